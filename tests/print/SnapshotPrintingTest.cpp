@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "print/SnapshotPrinting.h"
+#include "print/WindowPicture.h"
+
+namespace torvex {
+namespace {
+
+const QColor kPanelColour(0, 160, 0);
+
+// A small window with a menu bar and one solid green panel filling its body.
+class SampleWindow : public QDialog {
+  public:
+    explicit SampleWindow(QSize size) {
+        setWindowTitle(QStringLiteral("TorvexTool"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* menuBar = new QMenuBar(this);
+        menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+        layout->setMenuBar(menuBar);
+        auto* panel = new QLabel(this);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, kPanelColour);
+        panel->setPalette(palette);
+        layout->addWidget(panel);
+        resize(size);
+        show();
+    }
+};
+
+TEST(WindowPicture, FramesTheWholeWindowWithACaptionBar) {
+    SampleWindow window(QSize(300, 200));
+    const QImage picture = CaptureWindowPicture(window);
+
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(),
+              QSize(300 + 2 * kFrameWidth, 200 + kCaptionHeight + 2 * kFrameWidth));
+    const QColor caption = window.palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 1), caption);
+    // The body of the window sits below the caption and the menu bar.
+    EXPECT_EQ(picture.pixelColor(150, picture.height() - 20), kPanelColour);
+}
+
+// Runs a command-line tool of poppler; skips the test when it is not installed.
+QString RunPoppler(const QString& tool, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PrintCase {
+    const char* name;
+    QSize windowSize;
+    QPageLayout::Orientation chosenInDialog;
+};
+
+class PrintingToPdf : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintingToPdf, GivesOneLandscapePageWithTheWindowAtPhysicalSize) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    const PrintCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    SampleWindow window(c.windowSize);
+    const QImage picture = CaptureWindowPicture(window);
+
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    const PrintDialogStep toPdf = [&](QPrinter& chosen, QWidget*) {
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(pdf);
+        chosen.setPageOrientation(c.chosenInDialog);
+        return true;
+    };
+    ASSERT_TRUE(toPdf(printer, &window));
+    ASSERT_TRUE(PrintPicture(picture, 96, 96, printer));
+
+    const QString info = RunPoppler(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts")) ||
+                info.contains(QStringLiteral("841.89 x 595.28 pts")) ||
+                info.contains(QStringLiteral("841.92 x 595.2 pts")))
+        << info.toStdString();
+
+    // Rendered at the screen's 96 dpi, one window pixel is one page pixel again.
+    RunPoppler(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    const QSize shown = picture.size().boundedTo(page.size());
+    const QPoint insidePanel(shown.width() / 2, shown.height() - 20);
+    EXPECT_LT(qAbs(page.pixelColor(insidePanel).green() - kPanelColour.green()), 16);
+    EXPECT_LT(page.pixelColor(insidePanel).red(), 16);
+    if (picture.width() + 10 < page.width()) {
+        EXPECT_EQ(page.pixelColor(picture.width() + 8, insidePanel.y()), QColor(Qt::white));
+    }
+    if (picture.height() + 10 < page.height()) {
+        EXPECT_EQ(page.pixelColor(insidePanel.x(), picture.height() + 8), QColor(Qt::white));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PrintingToPdf,
+    ::testing::Values(
+        PrintCase{"MainWindowSize", QSize(875, 713), QPageLayout::Landscape},
+        PrintCase{"PortraitChosenStillLandscape", QSize(600, 400), QPageLayout::Portrait},
+        PrintCase{"WiderThanThePageIsCutOff", QSize(1400, 900), QPageLayout::Landscape}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
+
+TEST(PrintPicture, ReportsAnOutputFileThatCannotBeWritten) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("missing-folder/window.pdf")));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    EXPECT_FALSE(PrintPicture(picture, 96, 96, printer));
+}
+
+TEST(PreparePrinter, SetsA4LandscapeAndTheDocumentName) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.docName(), QStringLiteral("Torvex"));
+}
+
+}  // namespace
+}  // namespace torvex
