@@ -1,0 +1,63 @@
+#include "engine/NumberText.h"
+
+#include <locale.h>
+#include <clocale>
+#include <cstdlib>
+
+#include <array>
+#include <charconv>
+
+namespace torvex {
+namespace {
+
+constexpr std::size_t kFieldWidth = 10;
+
+// The "C" locale, made once for the life of the process.
+locale_t ClassicLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// Right-aligns `text` in a field of kFieldWidth characters, as printf's width does.
+std::string Padded(std::string text) {
+    if (text.size() < kFieldWidth) {
+        text.insert(0, kFieldWidth - text.size(), ' ');
+    }
+    return text;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    // strtod needs a terminated text; short texts stay in the string's own buffer.
+    const std::string terminated(text);
+    const locale_t classic = ClassicLocale();
+    // glibc always provides the "C" locale; the plain call only guards against a null handle.
+    return classic != locale_t{} ? strtod_l(terminated.c_str(), nullptr, classic)
+                                 : std::strtod(terminated.c_str(), nullptr);
+}
+
+std::string FormatResult(double value) {
+    // Large enough for the longest fixed-point double: 309 digits, sign, point and decimals.
+    std::array<char, 330> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, 3)
+                         .ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string FormatFixedPadded(double value) {
+    return Padded(FormatResult(value));
+}
+
+std::string FormatInt(int value) {
+    std::array<char, 16> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string FormatIntPadded(int value) {
+    return Padded(FormatInt(value));
+}
+
+}  // namespace torvex
