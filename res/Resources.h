@@ -38,6 +38,7 @@ struct ControlTemplate {
     bool disabled = false;
     bool textBound = false;                   // the dialog transfers its text to and from a member
     std::span<const std::string_view> items;  // fixed list items of a combo box
+    int picture = 0;  // resource number of the picture a Picture control shows from the start
 };
 
 struct DialogTemplate {
@@ -50,8 +51,8 @@ struct DialogTemplate {
 };
 
 // One entry of a menu bar in reading order: depth 0 is a top-level popup, depth 1 its items,
-// depth 2 the items of a sub-menu. A popup and a separator have command 0; a separator has an
-// empty text.
+// depth 2 the items of a sub-menu, depth 3 those of a sub-menu's sub-menu. A popup and a
+// separator have command 0; a separator has an empty text.
 struct MenuEntry {
     int depth;
     int command;
