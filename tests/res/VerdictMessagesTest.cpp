@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "res/Resources.h"
+#include "res/StringEntry.h"
+#include "res/VerdictMessages.h"
+
+namespace torvex::res {
+namespace {
+
+TEST(VerdictMessages, TakesTheJapaneseTexts) {
+    const VerdictMessages m = VerdictMessagesOf(JapaneseResources());
+    EXPECT_EQ(m.inertiaNG, "使用不可：\u3000負荷イナーシャを小さくしてください\r\n");
+    EXPECT_EQ(m.speedNG, "使用不可：\u3000最高速度を下げてください\r\n");
+    EXPECT_EQ(m.torqueNG, "使用不可：\u3000負荷トルクを小さくしてください\r\n");
+    EXPECT_EQ(m.usable, "使用可能");
+    EXPECT_EQ(m.torqueCaution, "要確認：\u3000トルクに余裕がありません\r\n");
+}
+
+// A string table that answers with the id, to see which id feeds which message.
+constexpr StringEntry kIdTexts[] = {
+    {135, "135"}, {136, "136"}, {137, "137"}, {138, "138"}, {145, "145"},
+};
+
+std::string_view IdText(int id) {
+    return FindString(kIdTexts, id);
+}
+
+TEST(VerdictMessages, TakesEachMessageFromItsOwnId) {
+    const ResourceSet set{Language::English, &IdText, nullptr, nullptr, {}};
+    const VerdictMessages m = VerdictMessagesOf(set);
+    EXPECT_EQ(m.inertiaNG, "135");
+    EXPECT_EQ(m.speedNG, "136");
+    EXPECT_EQ(m.torqueNG, "137");
+    EXPECT_EQ(m.usable, "138");
+    EXPECT_EQ(m.torqueCaution, "145");
+}
+
+}  // namespace
+}  // namespace torvex::res
