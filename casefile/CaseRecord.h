@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "casefile/CaseFileLayout.h"
+#include "casefile/Expected.h"
+#include "engine/SizingCase.h"
+#include "units/DisplayUnits.h"
+
+namespace torvex {
+
+// The readiness mask at which Calculate is offered, and its value in a new form.
+inline constexpr unsigned kCompleteInputMask = 8191;
+inline constexpr unsigned kInitialInputMask = 8096;
+
+// Everything a case file holds: the inputs, the readiness mask and the display units.
+struct CaseRecord {
+    SizingCase form;
+    unsigned inputReadyMask = kInitialInputMask;
+    DisplayUnits units;
+};
+
+// The fifty field texts of a record, as the writer stores them: selections and integers as
+// decimal numbers ("-1" for no selection), input texts unchanged.
+CaseTexts CaptureCaseTexts(const CaseRecord& record);
+
+// Applies field `field` as read from a file: a selection or integer by CaseFieldIndex (a negative
+// selection becomes -1, no selection; whether an index fits its list is the form's matter), an
+// input text as its characters; a display unit sets the current and the previous unit. A display
+// unit that names no unit is refused (the record is left as it was). Fields past 49 change nothing.
+std::optional<CaseFileError> ApplyCaseField(int field, std::string_view text, CaseRecord& record);
+
+// Applies the fields a file holds, in order, to a copy of `start`; fields the file does not
+// hold keep their values. On an error nothing is applied.
+Expected<CaseRecord> ApplyCaseFields(std::span<const std::string> fields, CaseRecord start);
+
+}  // namespace torvex
