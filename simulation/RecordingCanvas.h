@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "simulation/Canvas.h"
+
+namespace torvex {
+
+// A canvas that keeps every drawing operation as data, so a drawing can be checked to the pixel.
+class RecordingCanvas : public Canvas {
+  public:
+    struct Line {
+        PenKind pen;
+        Point from;
+        Point to;  // not drawn itself
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+    struct Text {
+        Point at;
+        TextAnchor anchor;
+        std::string text;
+        friend bool operator==(const Text&, const Text&) = default;
+    };
+    struct Rect {
+        int left, top, right, bottom;
+        friend bool operator==(const Rect&, const Rect&) = default;
+    };
+
+    void Frame(int width, int height) override;
+    void Erase(int left, int top, int right, int bottom) override;
+    void SelectPen(PenKind pen) override { pen_ = pen; }
+    void MoveTo(Point to) override { position_ = to; }
+    void LineTo(Point to) override;
+    void Label(Point at, TextAnchor anchor, std::string_view text) override;
+
+    // Forgets everything drawn so far.
+    void Clear();
+
+    const std::vector<Rect>& frames() const { return frames_; }
+    const std::vector<Rect>& erased() const { return erased_; }
+    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<Text>& labels() const { return labels_; }
+    // The lines drawn with one pen, in drawing order.
+    std::vector<Line> LinesWith(PenKind pen) const;
+
+  private:
+    PenKind pen_ = PenKind::Axis;
+    Point position_;
+    std::vector<Rect> frames_;
+    std::vector<Rect> erased_;
+    std::vector<Line> lines_;
+    std::vector<Text> labels_;
+};
+
+}  // namespace torvex
