@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <variant>
+
+#include "casefile/CaseFileLayout.h"
+
+namespace torvex {
+
+// Why a case file could not be read or written.
+enum class FileProblem {
+    NotFound,        // no file of that name
+    FolderNotFound,  // the folder of the path does not exist
+    IsDirectory,     // the path names a folder
+    AccessDenied,    // no permission to read or to replace the file
+    ReadFailed,      // the system refused the read
+    WriteFailed,     // the system refused the write (a full disk, a device error, ...)
+};
+
+struct FileFailure {
+    FileProblem problem;
+    QString path;
+    QString systemText;  // the system's own words, when it gave any
+};
+
+// The first 1000 bytes of a case file (fewer when the file is shorter), opened for reading only:
+// a read-only file opens, and a missing file is reported, never created.
+std::variant<QByteArray, FileFailure> ReadCaseFileStart(const QString& path);
+
+// Puts `image` at the start of the file at `path` and keeps whatever the file holds beyond its
+// first 1000 bytes. The new content replaces the file in one step, so a failure on the way
+// (a full disk included) leaves the previous file as it was and never a half-written case.
+std::optional<FileFailure> SaveCaseFileImage(const QString& path, const CaseFileImage& image);
+
+}  // namespace torvex

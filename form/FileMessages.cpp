@@ -1,0 +1,80 @@
+#include "form/FileMessages.h"
+
+#include <QDir>
+#include <array>
+
+namespace torvex {
+
+namespace {
+
+constexpr int kJapanese = 1;
+
+struct ProblemText {
+    FileProblem problem;
+    const char16_t* japanese;
+    const char16_t* english;
+};
+
+// %1 is the file's path.
+constexpr std::array<ProblemText, 6> kProblemTexts{{
+    {FileProblem::NotFound, u"ファイル \"%1\" が見つかりません。",
+     u"The file \"%1\" does not exist."},
+    {FileProblem::FolderNotFound, u"ファイル \"%1\" のフォルダが見つかりません。",
+     u"The folder of \"%1\" does not exist."},
+    {FileProblem::IsDirectory, u"\"%1\" はフォルダです。ファイルを指定してください。",
+     u"\"%1\" is a folder, not a file."},
+    {FileProblem::AccessDenied, u"ファイル \"%1\" にアクセスする権限がありません。",
+     u"You have no permission to access the file \"%1\"."},
+    {FileProblem::ReadFailed, u"ファイル \"%1\" を読み込めませんでした。",
+     u"The file \"%1\" could not be read."},
+    {FileProblem::WriteFailed,
+     u"ファイル \"%1\" に書き込めませんでした。ディスクの空き容量を確認してください。",
+     u"The file \"%1\" could not be written. Check the free space on the disk."},
+}};
+
+QString Pick(int language, const char16_t* japanese, const char16_t* english) {
+    return QString::fromUtf16(language == kJapanese ? japanese : english);
+}
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString WithSystemText(QString message, const QString& systemText, int language) {
+    if (!systemText.isEmpty()) {
+        message += Pick(language, u"\n（%1）", u"\n(%1)").arg(systemText);
+    }
+    return message;
+}
+
+}  // namespace
+
+QString FileFailureMessage(const FileFailure& failure, int language) {
+    for (const ProblemText& text : kProblemTexts) {
+        if (text.problem == failure.problem) {
+            return WithSystemText(
+                Pick(language, text.japanese, text.english).arg(Shown(failure.path)),
+                failure.systemText, language);
+        }
+    }
+    return Shown(failure.path);
+}
+
+QString CaseNotSavedMessage(const QString& path, const CaseFileError& error, int language) {
+    return Pick(language, u"ケースを \"%1\" に保存できません。ファイルは変更されていません。\n%2",
+                u"The case cannot be saved to \"%1\"; the file was not changed.\n%2")
+        .arg(Shown(path), QString::fromStdString(error.message));
+}
+
+QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int language) {
+    return Pick(language, u"\"%1\" はケースファイルとして読み込めません。\n%2",
+                u"\"%1\" cannot be read as a case file.\n%2")
+        .arg(Shown(path), QString::fromStdString(error.message));
+}
+
+QString PrintFailedMessage(const QString& printer, int language) {
+    return Pick(language, u"\"%1\" に印刷できませんでした。", u"Printing to \"%1\" failed.")
+        .arg(printer);
+}
+
+}  // namespace torvex
