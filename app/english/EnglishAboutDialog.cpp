@@ -1,0 +1,29 @@
+#include "app/english/EnglishTables.h"
+#include "res/ControlIds.h"
+#include "res/ControlRow.h"
+#include "res/ResourceIds.h"
+
+// Dialog 100, the About box, in English: the program icon, name and version, the copyright
+// line and the OK button.
+namespace torvex::res {
+namespace {
+
+using enum ControlKind;
+using namespace row;
+
+// clang-format off
+constexpr ControlTemplate kControls[] = {
+    PlainPicture(IDR_MAINFRAME, 11, 17, 21, 20),
+    Plain(Static, "TorvexTool Version 1.0", 42, 14, 114, 8),
+    Plain(Static, "Copyright (C) 2026 Torvex", 42, 26, 114, 8),
+    Ctl(IDOK, "IDOK", DefaultPushButton, "OK", 178, 7, 50, 14, Shown),
+};
+// clang-format on
+
+}  // namespace
+
+const DialogTemplate kEnglishAboutDialog{
+    IDD_ABOUTBOX, "About TorvexTool", 235, 55, "IPAPGothic", 9, kControls,
+};
+
+}  // namespace torvex::res

@@ -1,0 +1,10 @@
+#include "app/english/EnglishLibrary.h"
+#include "app/english/EnglishTables.h"
+
+extern "C" __attribute__((visibility("default"))) const torvex::res::ResourceSet*
+TorvexEnglishResources() {
+    using namespace torvex::res;
+    static const ResourceSet set{Language::English, &EnglishString, &kEnglishMainDialog,
+                                 &kEnglishAboutDialog, kEnglishMenu};
+    return &set;
+}
