@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+namespace torvex {
+
+// The grey sunken frame of a graph. The simulation draws into an image of the frame's client
+// size; the frame shows that image on every repaint, so covering the window keeps the drawing.
+class GraphFrame : public QFrame {
+    Q_OBJECT
+
+  public:
+    explicit GraphFrame(QWidget* parent = nullptr);
+
+    QSize ClientSize() const { return contentsRect().size(); }
+    const QImage& Image() const { return m_image; }
+    void SetImage(const QImage& image);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage m_image;
+};
+
+}  // namespace torvex

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+
+#include "form/InputReadyMask.h"
+#include "res/ControlIds.h"
+#include "res/ResourceIds.h"
+
+// Which controls of a reducer group show for each reducer kind, as data.
+namespace torvex::layout {
+
+// The controls and readiness bits of one reducer group.
+struct ReducerControls {
+    int type, inHead, outHead, ratioLabel, in, colon, out, ratioUnit;
+    int massMode, inMass, outMass, massUnit;
+    int pcdLabel, inPcd, outPcd, pcdUnit;
+    int beltLabel, belt, beltUnit;
+    int efficiencyLabel, efficiency, efficiencyUnit;
+    unsigned bitIn, bitOut, bitEfficiency;
+};
+
+inline constexpr ReducerControls kReducer1{
+    res::IDC_RED1_TYPE,
+    res::IDC_RED1_IN_HEAD,
+    res::IDC_RED1_OUT_HEAD,
+    res::IDC_RED1_RATIO_LABEL,
+    res::IDC_RED1_IN,
+    res::IDC_RED1_RATIO_COLON,
+    res::IDC_RED1_OUT,
+    res::IDC_RED1_RATIO_UNIT,
+    res::IDC_RED1_MASS_MODE,
+    res::IDC_RED1_IN_MASS,
+    res::IDC_RED1_OUT_MASS,
+    res::IDC_RED1_MASS_UNIT,
+    res::IDC_RED1_PCD_LABEL,
+    res::IDC_RED1_IN_PCD,
+    res::IDC_RED1_OUT_PCD,
+    res::IDC_RED1_PCD_UNIT,
+    res::IDC_RED1_BELT_WEIGHT_LABEL,
+    res::IDC_RED1_BELT_WEIGHT,
+    res::IDC_RED1_BELT_WEIGHT_UNIT,
+    res::IDC_RED1_EFFICIENCY_LABEL,
+    res::IDC_RED1_EFFICIENCY,
+    res::IDC_RED1_EFFICIENCY_UNIT,
+    ReadyBit::Red1In,
+    ReadyBit::Red1Out,
+    ReadyBit::Red1Efficiency,
+};
+
+inline constexpr ReducerControls kReducer2{
+    res::IDC_RED2_TYPE,
+    res::IDC_RED2_IN_HEAD,
+    res::IDC_RED2_OUT_HEAD,
+    res::IDC_RED2_RATIO_LABEL,
+    res::IDC_RED2_IN,
+    res::IDC_RED2_RATIO_COLON,
+    res::IDC_RED2_OUT,
+    res::IDC_RED2_RATIO_UNIT,
+    res::IDC_RED2_MASS_MODE,
+    res::IDC_RED2_IN_MASS,
+    res::IDC_RED2_OUT_MASS,
+    res::IDC_RED2_MASS_UNIT,
+    res::IDC_RED2_PCD_LABEL,
+    res::IDC_RED2_IN_PCD,
+    res::IDC_RED2_OUT_PCD,
+    res::IDC_RED2_PCD_UNIT,
+    res::IDC_RED2_BELT_WEIGHT_LABEL,
+    res::IDC_RED2_BELT_WEIGHT,
+    res::IDC_RED2_BELT_WEIGHT_UNIT,
+    res::IDC_RED2_EFFICIENCY_LABEL,
+    res::IDC_RED2_EFFICIENCY,
+    res::IDC_RED2_EFFICIENCY_UNIT,
+    ReadyBit::Red2In,
+    ReadyBit::Red2Out,
+    ReadyBit::Red2Efficiency,
+};
+
+// Reducer kinds as the kind lists order them.
+enum ReducerKind : int { kReducerNone = 0, kReducerGear = 1, kReducerPulley = 2 };
+// Reducer mass modes.
+enum ReducerMassMode : int { kReducerInertia = 0, kReducerWeight = 1 };
+
+// How a row shows for one reducer kind: hidden, shown, or shown only in the weight mode.
+enum class Show { No, Yes, ForWeight };
+
+using ReducerControl = int ReducerControls::*;
+
+struct ReducerRow {
+    std::array<ReducerControl, 4> controls;  // unused places are nullptr
+    std::array<Show, 3> byKind;              // none, gear, pulley
+};
+
+inline constexpr std::array<ReducerRow, 9> kReducerRows{{
+    {{&ReducerControls::inHead, &ReducerControls::outHead}, {Show::No, Show::Yes, Show::Yes}},
+    {{&ReducerControls::ratioLabel}, {Show::No, Show::Yes, Show::Yes}},
+    {{&ReducerControls::in, &ReducerControls::out}, {Show::No, Show::Yes, Show::Yes}},
+    {{&ReducerControls::colon}, {Show::No, Show::Yes, Show::No}},
+    {{&ReducerControls::ratioUnit}, {Show::No, Show::No, Show::Yes}},
+    {{&ReducerControls::massMode, &ReducerControls::inMass, &ReducerControls::outMass,
+      &ReducerControls::massUnit},
+     {Show::No, Show::Yes, Show::Yes}},
+    {{&ReducerControls::pcdLabel, &ReducerControls::inPcd, &ReducerControls::outPcd,
+      &ReducerControls::pcdUnit},
+     {Show::No, Show::ForWeight, Show::No}},
+    {{&ReducerControls::beltLabel, &ReducerControls::belt, &ReducerControls::beltUnit},
+     {Show::No, Show::No, Show::Yes}},
+    {{&ReducerControls::efficiencyLabel, &ReducerControls::efficiency,
+      &ReducerControls::efficiencyUnit},
+     {Show::No, Show::Yes, Show::Yes}},
+}};
+
+// Label of the ratio row per kind (0: left as it is).
+inline constexpr std::array<int, 3> kRatioLabelString{0, res::IDS_REDUCTION_RATIO,
+                                                      res::IDS_PULLEY_DIAMETER};
+// Unit of the reducer mass edits per mass mode.
+inline constexpr std::array<const char*, 2> kReducerMassUnit{"kgcm^2", "kg"};
+
+// True when `row` shows for a reducer of `kind` in mass mode `massMode`.
+constexpr bool ReducerRowShown(const ReducerRow& row, int kind, int massMode) {
+    if (kind < 0 || kind > 2)
+        return false;
+    const Show show = row.byKind[static_cast<std::size_t>(kind)];
+    return show == Show::Yes || (show == Show::ForWeight && massMode == kReducerWeight);
+}
+
+}  // namespace torvex::layout

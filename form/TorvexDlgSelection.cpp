@@ -1,0 +1,236 @@
+// Selection handlers of the motor, the reducers, the mechanism and its modes.
+#include <QComboBox>
+
+#include "form/MechanismLayout.h"
+#include "form/ReducerLayout.h"
+#include "form/TorvexDlg.h"
+#include "form/UnitLists.h"
+#include "res/ControlIds.h"
+#include "res/ResourceIds.h"
+#include "units/UnitNames.h"
+
+namespace torvex {
+
+using namespace res;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr bool IsReducerKind(int kind) {
+    return kind >= 0 && kind <= 2;
+}
+constexpr bool IsMechanism(int mechanism) {
+    return mechanism >= 0 && mechanism < kMechanismCount;
+}
+constexpr bool IsLinear(int mechanism) {
+    return mechanism >= 0 && mechanism <= 3;
+}
+
+}  // namespace
+
+void CTorvexDlg::OnCbnSelchangeMotorModel() {
+    UpdateData(true);
+    const int model = Selection(IDC_MOTOR_MODEL);
+    const bool chosen = model >= 0;
+    SetReady(ReadyBit::Motor, chosen);
+    EnableControl(IDC_RED1_TYPE, chosen);
+    EnableControl(IDC_MECHANISM, chosen);
+    Text(IDC_MOTOR_MODEL) =
+        chosen ? Combo(IDC_MOTOR_MODEL)->itemText(model) : LoadString(IDS_SELECT_MOTOR);
+    RefreshCalculateButton();
+    UpdateData(false);
+}
+
+// ---- Reducers ---------------------------------------------------------------------------------
+
+void CTorvexDlg::OnCbnSelchangeRed1Type() {
+    OnCbnSelchangeReducerType(layout::kReducer1);
+}
+void CTorvexDlg::OnCbnSelchangeRed2Type() {
+    OnCbnSelchangeReducerType(layout::kReducer2);
+}
+void CTorvexDlg::OnCbnSelchangeRed1MassMode() {
+    OnCbnSelchangeReducerMassMode(layout::kReducer1);
+}
+void CTorvexDlg::OnCbnSelchangeRed2MassMode() {
+    OnCbnSelchangeReducerMassMode(layout::kReducer2);
+}
+
+void CTorvexDlg::OnCbnSelchangeReducerType(const layout::ReducerControls& reducer) {
+    UpdateData(true);
+    const int kind = Selection(reducer.type);
+    const bool first = reducer.type == layout::kReducer1.type;
+    const bool present = kind == layout::kReducerGear || kind == layout::kReducerPulley;
+    const int massMode = Selection(reducer.massMode);
+    if (IsReducerKind(kind)) {
+        SetReady(reducer.bitIn, !present || IsNonZero(reducer.in));
+        SetReady(reducer.bitOut, !present || IsNonZero(reducer.out));
+        SetReady(reducer.bitEfficiency, !present || IsNonZero(reducer.efficiency));
+        for (const layout::ReducerRow& row : layout::kReducerRows)
+            for (layout::ReducerControl control : row.controls)
+                if (control)
+                    ShowControl(reducer.*control, layout::ReducerRowShown(row, kind, massMode));
+    }
+    if (present) {
+        Text(reducer.ratioLabel) =
+            LoadString(layout::kRatioLabelString[static_cast<std::size_t>(kind)]);
+        if (massMode == layout::kReducerInertia || massMode == layout::kReducerWeight)
+            Text(reducer.massUnit) =
+                QString::fromLatin1(layout::kReducerMassUnit[static_cast<std::size_t>(massMode)]);
+    }
+    if (first) {
+        // Reducer 2 exists only behind reducer 1; without reducer 1 it is reset to none.
+        ShowControl(IDC_RED2_GROUP, present);
+        ShowControl(IDC_RED2_TYPE, present);
+        if (kind == layout::kReducerNone) {
+            Select(IDC_RED2_TYPE, layout::kReducerNone);
+            OnCbnSelchangeRed2Type();
+        }
+    }
+    RefreshCalculateButton();
+    UpdateData(false);
+}
+
+void CTorvexDlg::OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer) {
+    UpdateData(true);
+    const int massMode = Selection(reducer.massMode);
+    const bool gear = Selection(reducer.type) == layout::kReducerGear;
+    if (massMode == layout::kReducerInertia || massMode == layout::kReducerWeight) {
+        Text(reducer.massUnit) =
+            QString::fromLatin1(layout::kReducerMassUnit[static_cast<std::size_t>(massMode)]);
+        const bool pcdShown = massMode == layout::kReducerWeight && gear;
+        if (massMode == layout::kReducerInertia || pcdShown)
+            for (int id : {reducer.pcdLabel, reducer.inPcd, reducer.outPcd, reducer.pcdUnit})
+                ShowControl(id, pcdShown);
+    }
+    UpdateData(false);
+}
+
+// ---- Mechanism --------------------------------------------------------------------------------
+
+QString CTorvexDlg::LayoutText(const layout::TextValue& value) const {
+    const DisplayUnits& units = m_state.displayUnits;
+    switch (value.from) {
+        case layout::TextFrom::String:
+            return LoadString(value.string);
+        case layout::TextFrom::Literal:
+            return QString::fromLatin1(value.literal);
+        case layout::TextFrom::TorqueUnit:
+            return UnitName(TorqueUnitName(units.torque));
+        case layout::TextFrom::AngleUnit:
+            return UnitName(AngleUnitName(units.angle));
+        case layout::TextFrom::SpeedUnit:
+            return UnitName(SpeedUnitName(units.speed));
+        case layout::TextFrom::FrictionByMode:
+            return Selection(IDC_FRICTION_MODE) == 0 ? u"N"_s : QString();
+        case layout::TextFrom::Keep:
+            break;
+    }
+    return QString();
+}
+
+void CTorvexDlg::ApplyMechanismLayout(int mechanism) {
+    const auto family = static_cast<std::size_t>(layout::FamilyOf(mechanism));
+    const MechanismMemory& memory = m_state.mechanismMemory[static_cast<std::size_t>(mechanism)];
+
+    QStringList frictionItems;
+    for (int id : layout::kFrictionItems[family])
+        if (id != 0)
+            frictionItems << LoadString(id);
+    FillList(IDC_FRICTION_MODE, frictionItems);
+    Select(IDC_FRICTION_MODE, memory.frictionMode);
+
+    if (layout::kMassModeItems[family][0] != 0) {
+        QStringList massItems;
+        for (int id : layout::kMassModeItems[family])
+            massItems << LoadString(id);
+        FillList(IDC_MECH_MASS_MODE, massItems);
+        Select(IDC_MECH_MASS_MODE, memory.massMode);
+    }
+
+    for (const layout::TextRow& row : layout::kMechanismTexts) {
+        const layout::TextValue& value = row.byFamily[family];
+        if (value.from != layout::TextFrom::Keep)
+            Text(row.control) = LayoutText(value);
+    }
+    Text(layout::kAppSpeedUnitText.control) =
+        LayoutText(layout::kAppSpeedUnitText.byFamily[family]);
+
+    for (const layout::ShowRow& row : layout::kMechanismRows) {
+        const layout::Row show = row.byFamily[family];
+        if (show == layout::Row::Keep)
+            continue;
+        for (int id : row.controls)
+            ShowControl(id, show == layout::Row::Shown);
+    }
+
+    if (layout::kField5Required[family]) {
+        SetReady(ReadyBit::MechField5, IsNonZero(IDC_MECH_FIELD5));
+    } else {
+        SetReady(ReadyBit::MechField5, true);
+        if (family == layout::kScrew)
+            RefreshCalculateButton();
+    }
+}
+
+void CTorvexDlg::OnCbnSelchangeMechanism() {
+    UpdateData(true);
+    ShowControl(IDC_MECH_PICTURE, true);
+    SetReady(ReadyBit::Mechanism, true);
+    const int mechanism = Selection(IDC_MECHANISM);
+    RefreshMechanismView();
+    const bool chosen = IsMechanism(mechanism);
+    if (chosen)
+        ApplyMechanismLayout(mechanism);
+    UpdateData(false);
+    UpdateData(true);
+    m_state.currentMechanism = chosen ? mechanism : -1;
+    if (chosen) {
+        const MechanismMemory& memory =
+            m_state.mechanismMemory[static_cast<std::size_t>(mechanism)];
+        Select(IDC_MOTION_BASIS, memory.motionBasis);
+        OnCbnSelchangeMotionBasis();
+        const bool application = memory.motionBasis == 0;
+        Select(IDC_SPEED_UNIT, application ? memory.speedUnitApp : memory.speedUnitMotor);
+        Select(IDC_ACCEL_MODE, application ? memory.accelModeApp : memory.accelModeMotor);
+        OnCbnSelchangeAccelMode();
+    }
+    RefreshCalculateButton();
+    UpdateData(false);
+    OnCbnSelchangeSpeedUnit();
+    OnCbnSelchangeMechMassMode();
+}
+
+void CTorvexDlg::OnCbnSelchangeFrictionMode() {
+    UpdateData(true);
+    const int mode = Selection(IDC_FRICTION_MODE);
+    if (IsLinear(m_state.currentMechanism))
+        Text(IDC_FRICTION_UNIT) = mode == 0 ? u"N"_s : QString();
+    if (MechanismMemory* memory = m_state.CurrentMemory())
+        memory->frictionMode = mode;
+    UpdateData(false);
+}
+
+void CTorvexDlg::OnCbnSelchangeMechMassMode() {
+    UpdateData(true);
+    const int mode = Selection(IDC_MECH_MASS_MODE);
+    const int mechanism = m_state.currentMechanism;
+    if (mode >= 0 && mode <= 2 && IsMechanism(mechanism)) {
+        const layout::MassModeRule& rule =
+            layout::kMassModeRules[static_cast<std::size_t>(mode)]
+                                  [static_cast<std::size_t>(layout::FamilyOf(mechanism))];
+        if (rule.field4Unit.from != layout::TextFrom::Keep)
+            Text(IDC_MECH_FIELD4_UNIT) = LayoutText(rule.field4Unit);
+        const std::pair<layout::Row, const std::array<int, 3>&> rows[] = {
+            {rule.field5, layout::kField5Row}, {rule.field6, layout::kField6Row}};
+        for (const auto& [show, ids] : rows)
+            if (show != layout::Row::Keep)
+                for (int id : ids)
+                    ShowControl(id, show == layout::Row::Shown);
+    }
+    if (MechanismMemory* memory = m_state.CurrentMemory())
+        memory->massMode = mode;
+    UpdateData(false);
+}
+
+}  // namespace torvex

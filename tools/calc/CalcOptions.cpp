@@ -1,0 +1,122 @@
+#include "tools/calc/CalcOptions.h"
+
+#include <charconv>
+
+namespace torvex::calc {
+
+namespace {
+
+constexpr int kMaxGraphSide = 10000;
+
+ParsedOptions Refuse(std::string message) {
+    return ParsedOptions{std::nullopt, std::move(message)};
+}
+
+std::optional<int> ParseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() ||
+        text.front() == '-' || value < 1 || value > kMaxGraphSide) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<GraphSize> ParseGraphSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseSide(text.substr(0, x));
+    const auto height = ParseSide(text.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return GraphSize{*width, *height};
+}
+
+// Splits "--name=value" into its name and value; other arguments come back whole.
+std::pair<std::string_view, std::optional<std::string_view>> SplitInlineValue(
+    std::string_view arg) {
+    const auto equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string_view::npos) {
+        return {arg, std::nullopt};
+    }
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+}  // namespace
+
+ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
+    CalcOptions options;
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (onlyFiles || arg == "-" || !arg.starts_with("-")) {
+            options.files.emplace_back(arg);
+            continue;
+        }
+        const auto [name, inlineValue] = SplitInlineValue(arg);
+        const auto value = [&, name = name,
+                            inlineValue = inlineValue]() -> std::optional<std::string_view> {
+            if (inlineValue) {
+                return inlineValue;
+            }
+            if (i + 1 < args.size()) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        if (name == "--") {
+            onlyFiles = true;
+        } else if (name == "--json" && !inlineValue) {
+            options.json = true;
+        } else if ((name == "-h" || name == "--help") && !inlineValue) {
+            options.help = true;
+        } else if (name == "--lang") {
+            const auto language = value();
+            if (!language) {
+                return Refuse("--lang needs a language: ja or en");
+            }
+            if (*language == "ja") {
+                options.language = OutputLanguage::Japanese;
+            } else if (*language == "en") {
+                options.language = OutputLanguage::English;
+            } else {
+                return Refuse("unknown language '" + std::string(*language) +
+                              "' for --lang: use ja or en");
+            }
+        } else if (name == "--graph-size") {
+            const auto size = value();
+            if (!size) {
+                return Refuse("--graph-size needs a size WxH, for example 297x163");
+            }
+            const auto parsed = ParseGraphSize(*size);
+            if (!parsed) {
+                return Refuse("bad graph size '" + std::string(*size) +
+                              "': give WxH with whole numbers from 1 to " +
+                              std::to_string(kMaxGraphSide) + ", for example 297x163");
+            }
+            options.graphSize = *parsed;
+        } else {
+            return Refuse("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (options.files.empty() && !options.help) {
+        return Refuse("no case file given");
+    }
+    return ParsedOptions{std::move(options), {}};
+}
+
+std::string_view CalcUsage() {
+    return "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] FILE.tvx...\n"
+           "Sizes each case file as the program does after opening it, in the order given,\n"
+           "as consecutive calculations of one program run.\n"
+           "  --json            one JSON object per file, one per line\n"
+           "  --lang ja|en      language of the labels and verdict messages (default ja)\n"
+           "  --graph-size WxH  client size of the torque graph in pixels (default 297x163)\n"
+           "  -h, --help        show this text\n"
+           "Exit status: 0 every file was sized, 1 a file could not be read, 2 bad usage.\n";
+}
+
+}  // namespace torvex::calc

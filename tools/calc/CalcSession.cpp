@@ -1,0 +1,51 @@
+#include "tools/calc/CalcSession.h"
+
+#include "tools/calc/SelectionLists.h"
+
+namespace torvex::calc {
+
+namespace {
+
+constexpr int kMechanismField = 21;
+
+void KeepSelectionInItsList(int field, CalcSession& session) {
+    const auto size = SelectionListSize(field, session.record.form, session.currentMechanism);
+    const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+    int& selection = session.record.form.*input.selection;
+    if (size && selection >= *size) {
+        selection = -1;
+    }
+}
+
+// The mechanism handler: the shown layout follows the list, and the vertical flag follows a
+// mechanism that is selected.
+void ShowMechanism(CalcSession& session) {
+    session.currentMechanism = MechanismOfSelection(session.record.form.mechanism);
+    if (session.currentMechanism >= 0) {
+        const bool vertical = session.currentMechanism == 1 || session.currentMechanism == 3;
+        session.state.profile.verticalMechanism = vertical ? 1 : 0;
+    }
+}
+
+}  // namespace
+
+std::optional<CaseFileError> ReplayCaseFields(std::span<const std::string> fields,
+                                              CalcSession& session) {
+    CalcSession replayed = session;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int field = static_cast<int>(i);
+        if (auto error = ApplyCaseField(field, fields[i], replayed.record)) {
+            return error;
+        }
+        if (i < kCaseFields.size() && kCaseFields[i].selection != nullptr) {
+            KeepSelectionInItsList(field, replayed);
+        }
+        if (field == kMechanismField) {
+            ShowMechanism(replayed);
+        }
+    }
+    session = std::move(replayed);
+    return std::nullopt;
+}
+
+}  // namespace torvex::calc

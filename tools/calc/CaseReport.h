@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Calculate.h"
+#include "tools/calc/CalcOptions.h"
+#include "tools/calc/CalcSession.h"
+
+namespace torvex::calc {
+
+// Everything the tool reports for one opened case; both outputs are written from this.
+struct CaseReport {
+    std::string file;
+    bool complete = false;  // the mask was 8191 and the case was calculated
+    unsigned inputReadyMask = 0;
+    int mechanism = -1;
+    DisplayUnits units;
+    // Filled only for a complete case.
+    std::vector<std::pair<std::string_view, std::string>> results;  // result control, text
+    unsigned verdictFlags = 0;
+    std::vector<std::pair<std::string_view, double>> motionProfile;  // field name, value
+};
+
+// Sizes the case now in the session (after its fields were replayed) as the program does after
+// opening it: when the mask is complete it runs Calculate, which updates the session's state.
+CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictMessages& messages,
+                          const CalcOptions& options);
+
+}  // namespace torvex::calc

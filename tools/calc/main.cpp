@@ -1,0 +1,76 @@
+// torvex-calc: sizes case files without a window, as the program does after opening them.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseFileIo.h"
+#include "tools/calc/CalcOptions.h"
+#include "tools/calc/CalcSession.h"
+#include "tools/calc/CaseReport.h"
+#include "tools/calc/JsonReport.h"
+#include "tools/calc/Messages.h"
+#include "tools/calc/TextReport.h"
+
+namespace {
+
+using namespace torvex;
+using namespace torvex::calc;
+
+constexpr int kExitSized = 0;
+constexpr int kExitUnreadable = 1;
+constexpr int kExitUsage = 2;
+
+// Reads and replays one file; on failure says why on stderr and leaves the session unchanged.
+bool OpenCase(const std::string& file, CalcSession& session) {
+    const auto bytes = ReadCaseFileBytes(file);
+    if (!bytes) {
+        std::cerr << "torvex-calc: " << bytes.error().message << '\n';
+        return false;
+    }
+    const auto fields = DecodeCaseFile(*bytes);
+    if (!fields) {
+        std::cerr << "torvex-calc: " << file << ": " << fields.error().message << '\n';
+        return false;
+    }
+    if (const auto error = ReplayCaseFields(*fields, session)) {
+        std::cerr << "torvex-calc: " << file << ": " << error->message << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ParsedOptions parsed = ParseCalcOptions(args);
+    if (!parsed.options) {
+        std::cerr << "torvex-calc: " << parsed.error << '\n' << CalcUsage();
+        return kExitUsage;
+    }
+    const CalcOptions& options = *parsed.options;
+    if (options.help) {
+        std::cout << CalcUsage();
+        return kExitSized;
+    }
+
+    const VerdictMessages messages = VerdictMessagesFor(options.language);
+    CalcSession session;
+    int status = kExitSized;
+    for (const std::string& file : options.files) {
+        if (!OpenCase(file, session)) {
+            status = kExitUnreadable;
+            continue;
+        }
+        const CaseReport report = SizeOpenedCase(file, session, messages, options);
+        if (options.json) {
+            std::cout << JsonReport(report) << '\n';
+        } else {
+            std::cout << TextReport(report, options.language) << '\n';
+        }
+    }
+    std::cout.flush();
+    return status;
+}
