@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include "simulation/Canvas.h"
+
+namespace torvex {
+
+// The canvas of the window and of picture export: paints into an image of the graph's client
+// size. Lines are aliased and leave out their end point, text uses the label font.
+class ImageCanvas : public Canvas {
+  public:
+    // Paints into `image` until the canvas is destroyed.
+    explicit ImageCanvas(QImage& image);
+
+    void Frame(int width, int height) override;
+    void Erase(int left, int top, int right, int bottom) override;
+    void SelectPen(PenKind pen) override;
+    void MoveTo(Point to) override;
+    void LineTo(Point to) override;
+    void Label(Point at, TextAnchor anchor, std::string_view text) override;
+
+  private:
+    QPainter painter_;
+    PenKind pen_ = PenKind::Axis;
+    QPoint position_;
+};
+
+// A white image of a graph's client size, ready for an ImageCanvas.
+QImage MakeGraphImage(int width, int height);
+
+// The label font: a proportional Japanese gothic face with a 10-pixel cell.
+QFont GraphLabelFont();
+
+}  // namespace torvex
