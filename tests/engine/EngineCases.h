@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Calculate.h"
+
+namespace torvex::testing_cases {
+
+// The verdict messages of the Japanese string table.
+inline VerdictMessages JapaneseMessages() {
+    return {"使用不可：　負荷イナーシャを小さくしてください\r\n",
+            "使用不可：　最高速度を下げてください\r\n",
+            "使用不可：　負荷トルクを小さくしてください\r\n", "使用可能",
+            "要確認：　トルクに余裕がありません\r\n"};
+}
+
+// Everything one Calculate reads.
+struct Inputs {
+    SizingCase form;
+    int mechanism = 0;
+    DisplayUnits units;
+    SizingState state;
+};
+
+// The worked base case: KX10-S1, belt horizontal, no reducer, 1 kg table on a 20 mm pulley,
+// 0.1 kg belt, pulleys of 0.05 kg·cm², 1000 mm/s² to 100 mm/s over 100 mm.
+inline Inputs BaseCase() {
+    Inputs s;
+    SizingCase& f = s.form;
+    f.motorModel = 0;
+    f.mechanism = 0;
+    f.loadWeight = "1";
+    f.frictionMode = 0;
+    f.friction = "0";
+    f.mechField3 = "0.1";
+    f.mechMassMode = 0;
+    f.mechField4 = "0.05";
+    f.mechField5 = "20";
+    f.extForce = "0";
+    f.speed = "100";
+    f.speedUnit = 0;
+    f.accelMode = 0;
+    f.accel = "1000";
+    f.accelUnit = 0;
+    f.distance = "100";
+    f.distanceUnit = 0;
+    return s;
+}
+
+// Chooses a mechanism the way the form does, with the vertical flag its handler sets.
+inline void ChooseMechanism(Inputs& s, int mechanism) {
+    s.mechanism = mechanism;
+    s.form.mechanism = mechanism;
+    s.state.profile.verticalMechanism = (mechanism == 1 || mechanism == 3) ? 1 : 0;
+}
+
+inline SizingResult Calculated(Inputs& s) {
+    return Calculate(s.form, s.mechanism, s.units, JapaneseMessages(), s.state);
+}
+
+inline const std::string& TextOf(const SizingResult& result, std::string_view control) {
+    for (const ResultField& field : kResultFields) {
+        if (field.control == control) {
+            return result.*field.text;
+        }
+    }
+    static const std::string kUnknown = "<unknown control>";
+    return kUnknown;
+}
+
+inline double ProfileValue(const MotionProfile& profile, std::string_view name) {
+    for (const ProfileField& field : kProfileFields) {
+        if (field.name == name) {
+            return profile.*field.value;
+        }
+    }
+    return -12345;
+}
+
+using Texts = std::vector<std::pair<std::string_view, std::string>>;
+using Values = std::vector<std::pair<std::string_view, double>>;
+
+// One worked example: how it differs from the base case, and what it must show and publish.
+struct Scenario {
+    const char* name;
+    std::function<void(Inputs&)> arrange;
+    Texts texts;
+    Values profile = {};
+};
+
+}  // namespace torvex::testing_cases
+
+namespace torvex::testing_cases {
+
+// Names a scenario in test failures.
+inline void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+// Runs a scenario and checks its texts exactly and its published values to 1e-9 relative.
+class CalculateScenario : public ::testing::TestWithParam<Scenario> {};
+
+inline std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
+    return info.param.name;
+}
+
+}  // namespace torvex::testing_cases
