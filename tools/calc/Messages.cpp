@@ -1,26 +1,65 @@
 #include "tools/calc/Messages.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/english/EnglishLibrary.h"
 #include "res/Resources.h"
 #include "res/VerdictMessages.h"
 
 namespace torvex::calc {
 
-const VerdictMessages& EnglishVerdictMessages() {
-    static const VerdictMessages messages{
-        .inertiaNG = "Not usable: reduce the load inertia\r\n",
-        .speedNG = "Not usable: lower the maximum speed\r\n",
-        .torqueNG = "Not usable: reduce the load torque\r\n",
-        .usable = "Usable",
-        .torqueCaution = "Check: no torque margin\r\n",
-    };
-    return messages;
+namespace {
+
+constexpr char kEnglishLibraryFile[] = "libEngLishRes.so";
+
+std::filesystem::path OwnFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
 }
 
-VerdictMessages VerdictMessagesFor(OutputLanguage language) {
-    if (language == OutputLanguage::English) {
-        return EnglishVerdictMessages();
+// The English resource set, or the reason it cannot be had. The library stays loaded for the
+// rest of the run, as the program keeps it.
+const res::ResourceSet* LoadEnglishResources(std::string& reason) {
+    const std::filesystem::path folder = OwnFolder();
+    if (folder.empty()) {
+        reason = "the tool's own folder is unknown";
+        return nullptr;
     }
-    return res::VerdictMessagesOf(res::JapaneseResources());
+    const std::filesystem::path library = folder / kEnglishLibraryFile;
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* error = dlerror();
+        reason = error != nullptr ? error : library.string() + " cannot be loaded";
+        return nullptr;
+    }
+    auto* entry = reinterpret_cast<res::EnglishResourcesFunction>(
+        dlsym(handle, res::kEnglishResourcesSymbol));
+    const res::ResourceSet* resources = entry != nullptr ? entry() : nullptr;
+    if (resources == nullptr) {
+        reason = library.string() + " holds no English resources";
+    }
+    return resources;
+}
+
+}  // namespace
+
+LanguageMessages VerdictMessagesFor(OutputLanguage language) {
+    LanguageMessages messages;
+    if (language == OutputLanguage::English) {
+        std::string reason;
+        if (const res::ResourceSet* english = LoadEnglishResources(reason)) {
+            messages.verdict = res::VerdictMessagesOf(*english);
+            return messages;
+        }
+        messages.warning = "English verdict messages are not available (" + reason +
+                           "); they are given in Japanese";
+    }
+    messages.verdict = res::VerdictMessagesOf(res::JapaneseResources());
+    return messages;
 }
 
 }  // namespace torvex::calc

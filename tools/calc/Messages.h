@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Calculate.h"
 #include "tools/calc/CalcOptions.h"
 
 namespace torvex::calc {
 
-// The verdict messages in the chosen language: Japanese from the program's string table,
-// English from the tool's own table below until the English resource set is available here.
-VerdictMessages VerdictMessagesFor(OutputLanguage language);
+struct LanguageMessages {
+    VerdictMessages verdict;
+    std::string warning;  // set when the chosen language is not available
+};
 
-// The English verdict messages (string ids 135-138 and 145).
-const VerdictMessages& EnglishVerdictMessages();
+// The verdict messages in the chosen language: Japanese from the program's own string table,
+// English from the English resource library next to the tool (libEngLishRes.so in the tool's
+// own folder, never the current one). Without that library the messages stay Japanese and the
+// warning says why.
+LanguageMessages VerdictMessagesFor(OutputLanguage language);
 
 }  // namespace torvex::calc

@@ -56,7 +56,10 @@ int main(int argc, char** argv) {
         return kExitSized;
     }
 
-    const VerdictMessages messages = VerdictMessagesFor(options.language);
+    const LanguageMessages messages = VerdictMessagesFor(options.language);
+    if (!messages.warning.empty()) {
+        std::cerr << "torvex-calc: " << messages.warning << '\n';
+    }
     CalcSession session;
     int status = kExitSized;
     for (const std::string& file : options.files) {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
             status = kExitUnreadable;
             continue;
         }
-        const CaseReport report = SizeOpenedCase(file, session, messages, options);
+        const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);
         if (options.json) {
             std::cout << JsonReport(report) << '\n';
         } else {

@@ -1,0 +1,114 @@
+#include "tools/calc/CalcOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace torvex::calc {
+namespace {
+
+ParsedOptions Parse(std::vector<std::string_view> args) {
+    return ParseCalcOptions(args);
+}
+
+struct AcceptedCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    bool json;
+    OutputLanguage language;
+    int width;
+    int height;
+    std::vector<std::string> files;
+};
+
+class CalcOptionsAccepted : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(CalcOptionsAccepted, ReadsOptionsAndFilesInOrder) {
+    const AcceptedCase& c = GetParam();
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.options->json, c.json);
+    EXPECT_EQ(parsed.options->language, c.language);
+    EXPECT_EQ(parsed.options->graphSize.width, c.width);
+    EXPECT_EQ(parsed.options->graphSize.height, c.height);
+    EXPECT_EQ(parsed.options->files, c.files);
+}
+
+constexpr auto ja = OutputLanguage::Japanese;
+constexpr auto en = OutputLanguage::English;
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CalcOptionsAccepted,
+    testing::Values(
+        AcceptedCase{"defaults", {"a.tvx"}, false, ja, 297, 163, {"a.tvx"}},
+        AcceptedCase{"all_options",
+                     {"--json", "--lang", "en", "--graph-size", "400x200", "a.tvx", "b.tvx"},
+                     true,
+                     en,
+                     400,
+                     200,
+                     {"a.tvx", "b.tvx"}},
+        AcceptedCase{"inline_values",
+                     {"--lang=ja", "--graph-size=1x10000", "a.tvx"},
+                     false,
+                     ja,
+                     1,
+                     10000,
+                     {"a.tvx"}},
+        AcceptedCase{"options_after_files", {"a.tvx", "--json"}, true, ja, 297, 163, {"a.tvx"}},
+        AcceptedCase{"double_dash_ends_options",
+                     {"--", "--json", "-x.tvx"},
+                     false,
+                     ja,
+                     297,
+                     163,
+                     {"--json", "-x.tvx"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* says;
+};
+
+class CalcOptionsRefused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(CalcOptionsRefused, SaysWhatIsWrong) {
+    const ParsedOptions parsed = Parse(GetParam().args);
+    ASSERT_FALSE(parsed.options.has_value());
+    EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CalcOptionsRefused,
+    testing::Values(
+        RefusedCase{"no_files", {}, "no case file"},
+        RefusedCase{"only_options", {"--json"}, "no case file"},
+        RefusedCase{"unknown_option", {"--xml", "a.tvx"}, "--xml"},
+        RefusedCase{"json_with_value", {"--json=1", "a.tvx"}, "--json=1"},
+        RefusedCase{"unknown_language", {"--lang", "de", "a.tvx"}, "'de'"},
+        RefusedCase{"language_missing", {"a.tvx", "--lang"}, "--lang needs"},
+        RefusedCase{"size_missing", {"a.tvx", "--graph-size"}, "--graph-size needs"},
+        RefusedCase{"size_without_x", {"--graph-size", "297", "a.tvx"}, "'297'"},
+        RefusedCase{"size_zero", {"--graph-size", "0x163", "a.tvx"}, "'0x163'"},
+        RefusedCase{"size_negative", {"--graph-size", "-1x163", "a.tvx"}, "'-1x163'"},
+        RefusedCase{"size_too_big", {"--graph-size", "297x10001", "a.tvx"}, "'297x10001'"},
+        RefusedCase{"size_not_a_number", {"--graph-size=axb", "a.tvx"}, "'axb'"},
+        RefusedCase{"size_trailing_text", {"--graph-size=297x163px", "a.tvx"}, "'297x163px'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalcOptions, HelpNeedsNoFiles) {
+    const ParsedOptions parsed = Parse({"--help"});
+    ASSERT_TRUE(parsed.options.has_value());
+    EXPECT_TRUE(parsed.options->help);
+}
+
+TEST(CalcOptions, UsageNamesEveryOption) {
+    for (const char* option : {"--json", "--lang ja|en", "--graph-size WxH", "FILE.tvx"}) {
+        EXPECT_NE(CalcUsage().find(option), std::string_view::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace torvex::calc

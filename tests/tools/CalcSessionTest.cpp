@@ -1,0 +1,121 @@
+#include "tools/calc/CalcSession.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "casefile/Utf.h"
+
+namespace torvex::calc {
+namespace {
+
+// The fifty fields of a new form, with the given fields replaced, as a file would hold them.
+std::vector<std::string> Fields(const std::map<int, std::string>& changes) {
+    std::vector<std::string> fields;
+    for (const std::u16string& text : CaptureCaseTexts(CaseRecord{})) {
+        fields.push_back(Utf16ToUtf8(text));
+    }
+    for (const auto& [field, text] : changes) {
+        fields[static_cast<std::size_t>(field)] = text;
+    }
+    return fields;
+}
+
+struct SelectionCase {
+    const char* name;
+    std::map<int, std::string> fields;
+    int SizingCase::*selection;
+    int expected;
+};
+
+class ReplayedSelections : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(ReplayedSelections, KeepOnlyIndexesTheirListsHold) {
+    CalcSession session;
+    ASSERT_FALSE(ReplayCaseFields(Fields(GetParam().fields), session).has_value());
+    EXPECT_EQ(session.record.form.*GetParam().selection, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ReplayedSelections,
+    testing::Values(
+        SelectionCase{"last_motor", {{0, "14"}}, &SizingCase::motorModel, 14},
+        SelectionCase{"motor_beyond_catalogue", {{0, "15"}}, &SizingCase::motorModel, -1},
+        SelectionCase{"unselected_motor", {{0, "-1"}}, &SizingCase::motorModel, -1},
+        SelectionCase{"mechanism_beyond_list", {{21, "5"}}, &SizingCase::mechanism, -1},
+        SelectionCase{
+            "friction_coefficient_on_belt", {{21, "0"}, {23, "1"}}, &SizingCase::frictionMode, 1},
+        SelectionCase{
+            "rotary_has_one_friction_item", {{21, "4"}, {23, "1"}}, &SizingCase::frictionMode, -1},
+        SelectionCase{
+            "rotary_keeps_mass_mode", {{21, "4"}, {26, "2"}}, &SizingCase::mechMassMode, 2},
+        SelectionCase{
+            "screw_mass_mode_beyond_list", {{21, "2"}, {26, "3"}}, &SizingCase::mechMassMode, -1},
+        SelectionCase{"linear_application_speed_has_one_unit",
+                      {{21, "0"}, {34, "1"}},
+                      &SizingCase::speedUnit,
+                      -1},
+        SelectionCase{"motor_motion_offers_pps",
+                      {{21, "0"}, {31, "1"}, {34, "1"}},
+                      &SizingCase::speedUnit,
+                      1},
+        SelectionCase{"no_mechanism_no_unit_lists", {{34, "0"}}, &SizingCase::speedUnit, -1},
+        SelectionCase{"acceleration_in_g", {{21, "2"}, {37, "1"}}, &SizingCase::accelUnit, 1},
+        SelectionCase{"acceleration_time_offers_sec_only",
+                      {{21, "2"}, {35, "1"}, {37, "1"}},
+                      &SizingCase::accelUnit,
+                      -1},
+        SelectionCase{
+            "rotary_acceleration_in_rad_only", {{21, "4"}, {37, "1"}}, &SizingCase::accelUnit, -1},
+        SelectionCase{"motor_motion_distance_in_pulses",
+                      {{21, "4"}, {31, "1"}, {40, "1"}},
+                      &SizingCase::distanceUnit,
+                      1},
+        SelectionCase{"torque_graph_beyond_list", {{45, "2"}}, &SizingCase::torqueGraphUnit, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplayedMechanism, SetsTheShownMechanismAndTheVerticalFlag) {
+    CalcSession session;
+    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "3"}}), session).has_value());
+    EXPECT_EQ(session.currentMechanism, 3);
+    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
+
+    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "4"}}), session).has_value());
+    EXPECT_EQ(session.currentMechanism, 4);
+    EXPECT_EQ(session.state.profile.verticalMechanism, 0);
+
+    // No mechanism: the layout is gone, the flag keeps its last value.
+    session.state.profile.verticalMechanism = 1;
+    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "9"}}), session).has_value());
+    EXPECT_EQ(session.currentMechanism, -1);
+    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
+}
+
+TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheForm) {
+    CalcSession session;
+    ASSERT_FALSE(
+        ReplayCaseFields(Fields({{21, "2"}, {33, "250"}, {46, "8191"}}), session).has_value());
+    std::vector<std::string> shortFile = Fields({{0, "3"}});
+    shortFile.resize(1);
+    ASSERT_FALSE(ReplayCaseFields(shortFile, session).has_value());
+    EXPECT_EQ(session.record.form.motorModel, 3);
+    EXPECT_EQ(session.currentMechanism, 2);
+    EXPECT_EQ(session.record.form.speed, "250");
+    EXPECT_EQ(session.record.inputReadyMask, 8191u);
+}
+
+TEST(ReplayedFile, AnUnreadableFileLeavesTheSessionUnchanged) {
+    CalcSession session;
+    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "1"}, {33, "250"}}), session).has_value());
+    const auto error = ReplayCaseFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}), session);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, 48);
+    EXPECT_EQ(session.currentMechanism, 1);
+    EXPECT_EQ(session.record.form.speed, "250");
+    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
+}
+
+}  // namespace
+}  // namespace torvex::calc
