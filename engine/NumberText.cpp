@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <system_error>
 
 namespace torvex {
 namespace {
@@ -16,6 +17,19 @@ constexpr std::size_t kFieldWidth = 10;
 locale_t ClassicLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return locale;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+double ReadWithCLibrary(std::string_view text) {
+    // strtod needs a terminated text; short texts stay in the string's own buffer.
+    const std::string terminated(text);
+    const locale_t classic = ClassicLocale();
+    // glibc always provides the "C" locale; the plain call only guards against a null handle.
+    return classic != locale_t{} ? strtod_l(terminated.c_str(), nullptr, classic)
+                                 : std::strtod(terminated.c_str(), nullptr);
 }
 
 // Right-aligns `text` in a field of kFieldWidth characters, as printf's width does.
@@ -29,12 +43,19 @@ std::string Padded(std::string text) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-    // strtod needs a terminated text; short texts stay in the string's own buffer.
-    const std::string terminated(text);
-    const locale_t classic = ClassicLocale();
-    // glibc always provides the "C" locale; the plain call only guards against a null handle.
-    return classic != locale_t{} ? strtod_l(terminated.c_str(), nullptr, classic)
-                                 : std::strtod(terminated.c_str(), nullptr);
+    // Plain decimal texts, the usual case, are read in place; anything else (blanks, "+",
+    // inf, nan, hexadecimal, out of range) goes through the C library.
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (!digits.empty() && (IsDigit(digits.front()) || digits.front() == '.')) {
+        double value = 0;
+        const char* const last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(text.data(), last, value);
+        const bool hexadecimal = end != last && (*end == 'x' || *end == 'X');
+        if (error == std::errc{} && !hexadecimal) {
+            return value;
+        }
+    }
+    return ReadWithCLibrary(text);
 }
 
 std::string FormatResult(double value) {

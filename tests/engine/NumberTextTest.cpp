@@ -49,7 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"2e+", 2}, ReadCase{"\u30005", 0}, ReadCase{"0x1A", 26},
                     ReadCase{"0x", 0}, ReadCase{"inf", kInf}, ReadCase{"-Infinity", -kInf},
                     ReadCase{"nan", kNaN}, ReadCase{"1e400", kInf}, ReadCase{"1e-400", 0},
-                    ReadCase{"0.1", 0.1}, ReadCase{"10.000000000000002", 10.000000000000002}));
+                    ReadCase{"-0x1A", -26}, ReadCase{"-.5", -0.5}, ReadCase{"-", 0},
+                    ReadCase{".", 0}, ReadCase{"4e-320", 4e-320}, ReadCase{"0.1", 0.1},
+                    ReadCase{"10.000000000000002", 10.000000000000002}));
+
+// Random texts of number-like characters read exactly as the C library reads them.
+TEST(ReadNumber, MatchesTheCLibraryOnNumberLikeTexts) {
+    constexpr std::string_view kAlphabet =
+        "0123456789012345678901234567890123456789..--+eExXp inaf";
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += kAlphabet[pick(random)];
+        }
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double value = ReadNumber(text);
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(std::isnan(value)) << '"' << text << '"';
+        } else {
+            ASSERT_EQ(value, expected) << '"' << text << '"';
+            ASSERT_EQ(std::signbit(value), std::signbit(expected)) << '"' << text << '"';
+        }
+    }
+}
 
 // A text cut out of a longer buffer is read without what follows it.
 TEST(ReadNumber, StopsAtTheEndOfAView) {

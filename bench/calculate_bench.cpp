@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Calculate.h"
+#include "engine/NumberText.h"
+
+namespace torvex {
+namespace {
+
+const VerdictMessages kMessages{"使用不可：　負荷イナーシャを小さくしてください\r\n",
+                                "使用不可：　最高速度を下げてください\r\n",
+                                "使用不可：　負荷トルクを小さくしてください\r\n", "使用可能",
+                                "要確認：　トルクに余裕がありません\r\n"};
+
+// KX10-S1, belt horizontal, no reducer, application motion.
+SizingCase BaseCase() {
+    SizingCase form;
+    form.motorModel = 0;
+    form.mechanism = 0;
+    form.loadWeight = "1";
+    form.friction = "0";
+    form.mechField3 = "0.1";
+    form.mechMassMode = 0;
+    form.mechField4 = "0.05";
+    form.mechField5 = "20";
+    form.extForce = "0";
+    form.speed = "100";
+    form.speedUnit = 0;
+    form.accel = "1000";
+    form.accelUnit = 0;
+    form.distance = "100";
+    form.distanceUnit = 0;
+    return form;
+}
+
+// KX20-D, gear then pulley reducer by weight, vertical ball screw given by density, motor
+// motion in pulses: the longest road through the pipeline.
+SizingCase TwoReducerBallScrew() {
+    SizingCase form = BaseCase();
+    form.motorModel = 9;
+    form.red1Type = 1;
+    form.red1In = "1";
+    form.red1Out = "3";
+    form.red1MassMode = 1;
+    form.red1InMass = "0.05";
+    form.red1OutMass = "0.2";
+    form.red1InPcd = "20";
+    form.red1OutPcd = "60";
+    form.red2Type = 2;
+    form.red2In = "20";
+    form.red2Out = "40";
+    form.red2MassMode = 1;
+    form.red2InMass = "0.03";
+    form.red2OutMass = "0.1";
+    form.red2BeltWeight = "0.02";
+    form.mechanism = 3;
+    form.loadWeight = "5";
+    form.frictionMode = 1;
+    form.friction = "0.05";
+    form.mechField3 = "10";
+    form.mechMassMode = 2;
+    form.mechField4 = "7.85";
+    form.mechField5 = "12";
+    form.mechField6 = "300";
+    form.extForce = "20";
+    form.motionBasis = 1;
+    form.speed = "20000";
+    form.speedUnit = 1;
+    form.accelMode = 0;
+    form.accel = "100";
+    form.accelUnit = 1;
+    form.distance = "50000";
+    form.distanceUnit = 1;
+    form.resolution = "1000";
+    return form;
+}
+
+void RunCalculate(benchmark::State& state, const SizingCase& form, int mechanism, double vertical) {
+    const DisplayUnits units;
+    SizingState sizing;
+    sizing.profile.verticalMechanism = vertical;
+    for (auto _ : state) {
+        SizingResult result = Calculate(form, mechanism, units, kMessages, sizing);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void BM_CalculateBaseCase(benchmark::State& state) {
+    RunCalculate(state, BaseCase(), 0, 0);
+}
+BENCHMARK(BM_CalculateBaseCase);
+
+void BM_CalculateTwoReducerBallScrewMotorMotion(benchmark::State& state) {
+    RunCalculate(state, TwoReducerBallScrew(), 3, 1);
+}
+BENCHMARK(BM_CalculateTwoReducerBallScrewMotorMotion);
+
+// The two text conversions every result goes through.
+void BM_ReadNumber(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadNumber("95.493"));
+    }
+}
+BENCHMARK(BM_ReadNumber);
+
+void BM_FormatResult(benchmark::State& state) {
+    double value = 95.492965857866594;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::string text = FormatResult(value);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_FormatResult);
+
+}  // namespace
+}  // namespace torvex
+
+BENCHMARK_MAIN();
