@@ -1,6 +1,9 @@
 #include "res/Pictures.h"
 
+#include <QCache>
 #include <QColor>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -50,6 +53,8 @@ const std::array kPictures = {
     PictureSource{IDB_LOGO, u":/torvex/pictures/logo.svg", {235, 28}, kLogoGround, false},
 };
 
+constexpr int kCachedRenderings = 16;
+
 // The usual sizes of a window icon, so that every one of them is drawn rather than scaled.
 constexpr int kIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
@@ -90,7 +95,17 @@ QImage LoadBitmap(int id, QSize size) {
         size = source->size;
     if (size.isEmpty())
         return {};
-    return Render(*source, size);
+    // The window asks for its mechanism picture on every paint: keep recent renderings (images
+    // are shared, so a hit costs no copy).
+    static QMutex mutex;
+    static QCache<QString, QImage> rendered(kCachedRenderings);
+    const QString key = QStringLiteral("%1:%2x%3").arg(id).arg(size.width()).arg(size.height());
+    const QMutexLocker lock(&mutex);
+    if (const QImage* hit = rendered.object(key))
+        return *hit;
+    const QImage image = Render(*source, size);
+    rendered.insert(key, new QImage(image));
+    return image;
 }
 
 QPixmap LoadPixmap(int id, QSize size) {

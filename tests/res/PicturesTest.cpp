@@ -92,6 +92,16 @@ TEST(Pictures, LogoHasOneExactGroundColourAroundItsMark) {
     EXPECT_LT(ground, 0.95);  // the wordmark covers the rest
 }
 
+TEST(Pictures, ChangingALoadedPictureLeavesTheNextLoadUntouched) {
+    QImage keyed = LoadBitmap(IDB_LOGO);
+    const QRgb ground = keyed.pixel(0, 0);
+    keyed.fill(Qt::red);  // as the dialog does when it keys out the ground
+    EXPECT_EQ(LoadBitmap(IDB_LOGO).pixel(0, 0), ground);
+    QImage picture = LoadBitmap(IDB_ROTARY_TABLE, {150, 150});
+    picture.fill(Qt::black);
+    EXPECT_EQ(LoadBitmap(IDB_ROTARY_TABLE, {150, 150}).pixel(0, 0), qRgb(255, 255, 255));
+}
+
 TEST(Pictures, IconHoldsCrispRenderingsOnATransparentGround) {
     const QIcon icon = LoadIcon(IDR_MAINFRAME);
     ASSERT_FALSE(icon.isNull());
