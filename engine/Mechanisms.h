@@ -2,14 +2,14 @@
 
 #include "engine/SizingCase.h"
 #include "units/DisplayUnits.h"
+#include "units/UnitConversion.h"
 
 namespace torvex {
 
-inline constexpr double kTwoPi = 6.283185307;
+// kTwoPi and kKgfcmPerNm come with the unit conversions.
 inline constexpr double kPi = 3.141592654;
 inline constexpr double kGravity = 9.806;     // N per kg of weight
 inline constexpr double kMmPerG = 9806.1992;  // mm/s² per G
-inline constexpr double kKgfcmPerNm = 10.2;
 
 // What the mechanism formulas read: the form, the motor's shaft diameter and the display units.
 struct MechanismInput {

@@ -5,7 +5,6 @@
 namespace torvex {
 namespace {
 
-enum MotionBasis : int { kApplicationMotion = 0, kMotorMotion = 1 };
 enum MotorUnit : int { kDisplayUnit = 0, kPulseUnit = 1 };  // speed, accel and distance lists
 enum AccelMode : int { kAccelGiven = 0, kAccelTimeGiven = 1 };
 
