@@ -53,7 +53,7 @@ const std::array kPictures = {
     PictureSource{IDB_LOGO, u":/torvex/pictures/logo.svg", {235, 28}, kLogoGround, false},
 };
 
-constexpr int kCachedRenderings = 16;
+constexpr int kCachedRenderings = 32;  // every picture at its usual sizes, with room to spare
 
 // The usual sizes of a window icon, so that every one of them is drawn rather than scaled.
 constexpr int kIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
@@ -118,7 +118,7 @@ QIcon LoadIcon(int id) {
         return {};
     QIcon icon;
     for (int side : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(Render(*source, {side, side})));
+        icon.addPixmap(QPixmap::fromImage(LoadBitmap(id, {side, side})));
     return icon;
 }
 
