@@ -1,6 +1,7 @@
 #include "casefile/CaseFileIo.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,7 @@ class CaseFileIo : public testing::Test {
   protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
-                ("torvex-casefile-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("torvex-casefile-" + std::to_string(::getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);

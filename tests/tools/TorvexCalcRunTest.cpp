@@ -1,6 +1,7 @@
 // Runs the built torvex-calc on the example cases and on broken inputs, as a user would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
