@@ -1,7 +1,8 @@
 #pragma once
 
-// Control identifiers of the main dialog (102) and the About dialog (100). The English resource
-// library uses the same numbers, so code addresses controls by these names only.
+// Control identifiers of the main dialog (102); the About dialog (100) uses IDOK and plain
+// controls. The English resource library uses the same numbers, so code addresses controls by
+// these names only.
 namespace torvex::res {
 
 inline constexpr int IDC_STATIC = -1;  // plain labels and group boxes that no code touches
