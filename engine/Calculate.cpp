@@ -1,5 +1,7 @@
 #include "engine/Calculate.h"
 
+#include <utility>
+
 #include "engine/Judgement.h"
 #include "engine/Mechanisms.h"
 #include "engine/MotorCatalogue.h"
@@ -171,7 +173,8 @@ SizingResult Calculate(const SizingCase& form, int currentMechanism, const Displ
     Move(run);
     Conclude(run);
     state.profile.torqueQueryFactor = row.queryFullScale / state.profile.maxTorque;
-    return run.result;
+    // The run is a local; its result is handed over, not copied.
+    return std::move(run.result);
 }
 
 }  // namespace torvex
