@@ -1,0 +1,77 @@
+// Saving and opening one case file, and sizing an opened case as torvex-calc does.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
+#include "tools/calc/CalcSession.h"
+#include "tools/calc/CaseReport.h"
+#include "tools/calc/Messages.h"
+
+namespace {
+
+using namespace torvex;
+
+CaseRecord BeltCase() {
+    CaseRecord c;
+    c.form.motorModel = 0;
+    c.form.mechanism = 0;
+    c.form.loadWeight = "1";
+    c.form.friction = "0";
+    c.form.mechField3 = "0.1";
+    c.form.mechMassMode = 0;
+    c.form.mechField4 = "0.05";
+    c.form.mechField5 = "20";
+    c.form.extForce = "0";
+    c.form.speed = "100";
+    c.form.speedUnit = 0;
+    c.form.accel = "1000";
+    c.form.accelUnit = 0;
+    c.form.distance = "100";
+    c.form.distanceUnit = 0;
+    c.inputReadyMask = kCompleteInputMask;
+    return c;
+}
+
+CaseFileImage BeltImage() {
+    return *EncodeCaseFile(CaptureCaseTexts(BeltCase()));
+}
+
+void BM_SaveCase(benchmark::State& state) {
+    const CaseRecord record = BeltCase();
+    for (auto _ : state) {
+        auto image = EncodeCaseFile(CaptureCaseTexts(record));
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_SaveCase);
+
+void BM_OpenCase(benchmark::State& state) {
+    const CaseFileImage image = BeltImage();
+    for (auto _ : state) {
+        auto fields = DecodeCaseFile(image);
+        auto record = ApplyCaseFields(*fields, CaseRecord{});
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_OpenCase);
+
+void BM_OpenAndSizeCase(benchmark::State& state) {
+    const CaseFileImage image = BeltImage();
+    const auto messages = calc::VerdictMessagesFor(calc::OutputLanguage::Japanese);
+    const calc::CalcOptions options;
+    calc::CalcSession session;
+    for (auto _ : state) {
+        const auto fields = DecodeCaseFile(image);
+        calc::ReplayCaseFields(*fields, session);
+        auto report = calc::SizeOpenedCase("belt.tvx", session, messages.verdict, options);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_OpenAndSizeCase);
+
+}  // namespace
+
+BENCHMARK_MAIN();
