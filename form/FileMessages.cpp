@@ -72,6 +72,11 @@ QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int 
         .arg(Shown(path), QString::fromStdString(error.message));
 }
 
+QString EmptyCaseMessage(const QString& path, int language) {
+    return Pick(language, u"\"%1\" にはケースのデータがありません。", u"\"%1\" holds no case data.")
+        .arg(Shown(path));
+}
+
 QString PrintFailedMessage(const QString& printer, int language) {
     return Pick(language, u"\"%1\" に印刷できませんでした。", u"Printing to \"%1\" failed.")
         .arg(printer);

@@ -14,6 +14,8 @@ QString FileFailureMessage(const FileFailure& failure, int language);
 QString CaseNotSavedMessage(const QString& path, const CaseFileError& error, int language);
 // A file whose content is no case; the form was not changed.
 QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int language);
+// A file that holds not one case field (an empty file, or no case at all).
+QString EmptyCaseMessage(const QString& path, int language);
 // A printer or print file that refused the job.
 QString PrintFailedMessage(const QString& printer, int language);
 

@@ -1,0 +1,200 @@
+// File > 開く, 上書き保存, 名前を付けて保存: case files written from and replayed into the form.
+#include <QAction>
+#include <QMenuBar>
+#include <variant>
+
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
+#include "casefile/Utf.h"
+#include "form/CaseFileStorage.h"
+#include "form/FileMessages.h"
+#include "form/TorvexDlg.h"
+#include "res/CommandIds.h"
+#include "res/ControlIds.h"
+
+namespace torvex {
+
+using namespace res;
+
+namespace {
+
+using Handler = void (CTorvexDlg::*)();
+
+// The selection handler that runs after a list's field is restored, by case-file field number.
+// Fields 44 and 45 (the graph quantities) only set the selection.
+struct ReplayHandler {
+    int field;
+    Handler handler;
+};
+
+constexpr ReplayHandler kReplayHandlers[] = {
+    {0, &CTorvexDlg::OnCbnSelchangeMotorModel},    {1, &CTorvexDlg::OnCbnSelchangeRed1Type},
+    {4, &CTorvexDlg::OnCbnSelchangeRed1MassMode},  {11, &CTorvexDlg::OnCbnSelchangeRed2Type},
+    {14, &CTorvexDlg::OnCbnSelchangeRed2MassMode}, {21, &CTorvexDlg::OnCbnSelchangeMechanism},
+    {23, &CTorvexDlg::OnCbnSelchangeFrictionMode}, {26, &CTorvexDlg::OnCbnSelchangeMechMassMode},
+    {31, &CTorvexDlg::OnCbnSelchangeMotionBasis},  {34, &CTorvexDlg::OnCbnSelchangeSpeedUnit},
+    {35, &CTorvexDlg::OnCbnSelchangeAccelMode},    {37, &CTorvexDlg::OnCbnSelchangeAccelUnit},
+    {40, &CTorvexDlg::OnCbnSelchangeDistanceUnit}, {41, &CTorvexDlg::OnCbnSelchangeDirection},
+};
+
+Handler ReplayHandlerOf(int field) {
+    for (const ReplayHandler& entry : kReplayHandlers) {
+        if (entry.field == field) {
+            return entry.handler;
+        }
+    }
+    return nullptr;
+}
+
+// The display unit a field restores, with the routine that relabels the form for it.
+struct UnitReplay {
+    int field;
+    int DisplayUnits::*current;
+    int DisplayUnits::*previous;
+    Handler apply;
+};
+
+constexpr UnitReplay kUnitReplays[] = {
+    {kSpeedUnitField, &DisplayUnits::speed, &DisplayUnits::previousSpeed,
+     &CTorvexDlg::ApplySpeedUnit},
+    {kTorqueUnitField, &DisplayUnits::torque, &DisplayUnits::previousTorque,
+     &CTorvexDlg::ApplyTorqueUnit},
+    {kAngleUnitField, &DisplayUnits::angle, &DisplayUnits::previousAngle,
+     &CTorvexDlg::ApplyAngleUnit},
+};
+
+}  // namespace
+
+void CTorvexDlg::EnableSaveCommand() {
+    if (QAction* save = MenuAction(IDM_FILE_SAVE)) {
+        save->setEnabled(true);
+    }
+}
+
+void CTorvexDlg::ShowFileError(const QString& message) {
+    if (m_fileSteps.showError) {
+        m_fileSteps.showError(this, message);
+    }
+}
+
+void CTorvexDlg::OnFileOpen() {
+    UpdateData(true);
+    const QString path =
+        m_fileSteps.chooseOpenPath ? m_fileSteps.chooseOpenPath(this, m_nLanguage) : QString();
+    if (!path.isEmpty()) {
+        // A file that cannot be read leaves the form, the current case and Save as they were,
+        // so a later Save never writes over a file that was not a case.
+        if (!ReadCaseFile(path)) {
+            return;
+        }
+        EnableSaveCommand();
+        m_state.currentCasePath = path;
+    }
+    FinishCaseOpen();
+}
+
+void CTorvexDlg::OnFileSave() {
+    UpdateData(true);
+    WriteCaseFile();
+    UpdateData(false);
+}
+
+void CTorvexDlg::OnFileSaveAs() {
+    UpdateData(true);
+    const QString path =
+        m_fileSteps.chooseSavePath ? m_fileSteps.chooseSavePath(this, m_nLanguage) : QString();
+    if (!path.isEmpty()) {
+        m_state.currentCasePath = path;
+        WriteCaseFile();
+        EnableSaveCommand();
+    }
+    UpdateData(false);
+}
+
+void CTorvexDlg::WriteCaseFile() {
+    UpdateData(true);
+    const QString& path = m_state.currentCasePath;
+    if (!path.isEmpty()) {
+        const CaseRecord record{CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
+        const Expected<CaseFileImage> image = EncodeCaseFile(CaptureCaseTexts(record));
+        if (!image) {
+            ShowFileError(CaseNotSavedMessage(path, image.error(), m_nLanguage));
+        } else if (const auto failure = SaveCaseFileImage(path, *image)) {
+            ShowFileError(FileFailureMessage(*failure, m_nLanguage));
+        }
+    }
+    UpdateData(false);
+}
+
+bool CTorvexDlg::ReadCaseFile(const QString& path) {
+    const auto bytes = ReadCaseFileStart(path);
+    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
+        ShowFileError(FileFailureMessage(*failure, m_nLanguage));
+        return false;
+    }
+    const QByteArray& data = std::get<QByteArray>(bytes);
+    const auto fields = DecodeCaseFile(
+        std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(data.constData()),
+                                       static_cast<std::size_t>(data.size())));
+    if (!fields) {
+        ShowFileError(CaseNotReadMessage(path, fields.error(), m_nLanguage));
+        return false;
+    }
+    // An empty file, or one without a single field end, is no case; opening it would only make
+    // it the target of the next Save.
+    if (fields->empty()) {
+        ShowFileError(EmptyCaseMessage(path, m_nLanguage));
+        return false;
+    }
+    // Every field is checked before the first one reaches the form, so a file that is refused
+    // leaves the form unchanged.
+    if (const auto checked = ApplyCaseFields(*fields, CaseRecord{}); !checked) {
+        ShowFileError(CaseNotReadMessage(path, checked.error(), m_nLanguage));
+        return false;
+    }
+    for (std::size_t field = 0; field < fields->size(); ++field) {
+        ReplayCaseField(static_cast<int>(field), (*fields)[field]);
+        UpdateData(false);
+    }
+    return true;
+}
+
+void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {
+    if (field < static_cast<int>(kCaseFields.size())) {
+        const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+        const int id = ControlId(input.control);
+        if (input.text) {
+            Text(id) = QString::fromStdString(Latin1ToUtf8(text));
+            return;
+        }
+        Select(id, CaseFieldIndex(text));
+        if (const Handler handler = ReplayHandlerOf(field)) {
+            (this->*handler)();
+        }
+        return;
+    }
+    if (field == kMaskField) {
+        m_state.inputReadyMask = static_cast<unsigned>(CaseFieldIndex(text));
+        return;
+    }
+    for (const UnitReplay& unit : kUnitReplays) {
+        if (unit.field == field) {
+            const int value = CaseFieldIndex(text);
+            m_state.displayUnits.*unit.current = value;
+            m_state.displayUnits.*unit.previous = value;
+            (this->*unit.apply)();
+        }
+    }
+}
+
+void CTorvexDlg::FinishCaseOpen() {
+    if (m_state.inputReadyMask == INPUT_READY_ALL) {
+        EnableControl(IDC_CALCULATE, true);
+        OnBnClickedCalculate();
+    } else {
+        EnableControl(IDC_CALCULATE, false);
+        EnableControl(IDC_UPDATE, false);
+    }
+}
+
+}  // namespace torvex

@@ -1,0 +1,159 @@
+// View > 単位: the display-unit commands and the routines that relabel the form, convert the
+// inputs expressed in the changed unit and rebuild the lists naming it.
+#include <QComboBox>
+#include <optional>
+
+#include "engine/NumberText.h"
+#include "form/TorvexDlg.h"
+#include "form/UnitLists.h"
+#include "res/ControlIds.h"
+#include "res/ResourceIds.h"
+#include "units/UnitConversion.h"
+#include "units/UnitNames.h"
+
+namespace torvex {
+
+using namespace res;
+
+namespace {
+
+constexpr int kTorqueResultUnitLabels[] = {IDC_R_EXT_TORQUE_UNIT, IDC_R_ACCEL_TORQUE_UNIT,
+                                           IDC_R_FRICTION_TORQUE_UNIT, IDC_R_GRAVITY_TORQUE_UNIT,
+                                           IDC_R_TOTAL_TORQUE_UNIT};
+constexpr int kTorqueGraphUnitItem[] = {IDS_TORQUE_GRAPH_NM, IDS_TORQUE_GRAPH_KGFCM};
+// The distance list's second item under motor motion.
+constexpr char kPulseItem[] = "pulse";
+
+// Replaces a number text by "%0.3f" of its value in the new unit; an empty or non-numeric text
+// reads as 0.
+void ConvertText(QString& text, const std::optional<UnitConversion>& conversion) {
+    if (conversion) {
+        const double value = ReadNumber(text.toStdString());
+        text = QString::fromStdString(FormatResult(conversion->Apply(value)));
+    }
+}
+
+}  // namespace
+
+void CTorvexDlg::ChooseDisplayUnit(int DisplayUnits::*current, int DisplayUnits::*previous,
+                                   int unit, void (CTorvexDlg::*apply)()) {
+    UpdateData(true);
+    DisplayUnits& units = m_state.displayUnits;
+    units.*previous = units.*current;
+    units.*current = unit;
+    (this->*apply)();
+    UpdateData(false);
+}
+
+void CTorvexDlg::OnSpeedUnitMin1() {
+    ChooseDisplayUnit(&DisplayUnits::speed, &DisplayUnits::previousSpeed, kSpeedMin,
+                      &CTorvexDlg::ApplySpeedUnit);
+}
+
+void CTorvexDlg::OnSpeedUnitRpm() {
+    ChooseDisplayUnit(&DisplayUnits::speed, &DisplayUnits::previousSpeed, kSpeedRpm,
+                      &CTorvexDlg::ApplySpeedUnit);
+}
+
+void CTorvexDlg::OnSpeedUnitRadPerSec() {
+    ChooseDisplayUnit(&DisplayUnits::speed, &DisplayUnits::previousSpeed, kSpeedRadS,
+                      &CTorvexDlg::ApplySpeedUnit);
+}
+
+void CTorvexDlg::OnTorqueUnitNm() {
+    ChooseDisplayUnit(&DisplayUnits::torque, &DisplayUnits::previousTorque, kTorqueNm,
+                      &CTorvexDlg::ApplyTorqueUnit);
+}
+
+void CTorvexDlg::OnTorqueUnitKgfcm() {
+    ChooseDisplayUnit(&DisplayUnits::torque, &DisplayUnits::previousTorque, kTorqueKgfcm,
+                      &CTorvexDlg::ApplyTorqueUnit);
+}
+
+void CTorvexDlg::OnAngleUnitDegree() {
+    ChooseDisplayUnit(&DisplayUnits::angle, &DisplayUnits::previousAngle, kAngleDegree,
+                      &CTorvexDlg::ApplyAngleUnit);
+}
+
+void CTorvexDlg::OnAngleUnitRad() {
+    ChooseDisplayUnit(&DisplayUnits::angle, &DisplayUnits::previousAngle, kAngleRad,
+                      &CTorvexDlg::ApplyAngleUnit);
+}
+
+void CTorvexDlg::RecalculateWhenComplete() {
+    if (m_state.inputReadyMask == INPUT_READY_ALL) {
+        OnBnClickedCalculate();
+    }
+}
+
+void CTorvexDlg::ApplySpeedUnit() {
+    UpdateData(true);
+    const DisplayUnits& units = m_state.displayUnits;
+    const QString name = UnitName(SpeedUnitName(units.speed));
+    Text(IDC_R_MAX_SPEED_UNIT) = name;
+    Text(IDC_UNIT_SPEED) = name;
+    if (SpeedInputIsRotational(Selection(IDC_MOTION_BASIS), Selection(IDC_SPEED_UNIT),
+                               m_state.currentMechanism)) {
+        ConvertText(Text(IDC_SPEED), SpeedConversion(units.previousSpeed, units.speed));
+    }
+    UpdateData(false);
+    OnCbnSelchangeSpeedUnit();
+    OnCbnSelchangeMotionBasis();
+    RecalculateWhenComplete();
+}
+
+void CTorvexDlg::ApplyTorqueUnit() {
+    UpdateData(true);
+    const DisplayUnits& units = m_state.displayUnits;
+    const QString name = UnitName(TorqueUnitName(units.torque));
+    for (const int label : kTorqueResultUnitLabels) {
+        Text(label) = name;
+    }
+    Text(IDC_UNIT_TORQUE) = name;
+
+    if (units.torque >= kTorqueNm && units.torque <= kTorqueKgfcm) {
+        const int graphItem = Selection(IDC_TORQUE_GRAPH_UNIT);
+        FillList(IDC_TORQUE_GRAPH_UNIT, {LoadString(kTorqueGraphUnitItem[units.torque]),
+                                         LoadString(IDS_TORQUE_GRAPH_QUERY)});
+        Select(IDC_TORQUE_GRAPH_UNIT, graphItem);
+    }
+
+    // Only the rotary table takes friction and external force as torques.
+    if (m_state.currentMechanism == kRotaryTable) {
+        Text(IDC_FRICTION_UNIT) = name;
+        Text(IDC_EXT_FORCE_UNIT) = name;
+        const auto conversion = TorqueConversion(units.previousTorque, units.torque);
+        ConvertText(Text(IDC_FRICTION), conversion);
+        ConvertText(Text(IDC_EXT_FORCE), conversion);
+    }
+    UpdateData(false);
+    RecalculateWhenComplete();
+}
+
+void CTorvexDlg::ApplyAngleUnit() {
+    UpdateData(true);
+    const DisplayUnits& units = m_state.displayUnits;
+    const QString name = UnitName(AngleUnitName(units.angle));
+    const auto conversion = AngleConversion(units.previousAngle, units.angle);
+    Text(IDC_UNIT_ANGLE) = name;
+
+    if (Selection(IDC_MOTION_BASIS) == kMotorMotion) {
+        // The distance is an angle only while the angle item (not "pulse") is selected.
+        const int item = Selection(IDC_DISTANCE_UNIT);
+        if (item == 0) {
+            ConvertText(Text(IDC_DISTANCE), conversion);
+        }
+        FillList(IDC_DISTANCE_UNIT, {name, QString::fromLatin1(kPulseItem)});
+        Select(IDC_DISTANCE_UNIT, item);
+    } else if (m_state.currentMechanism == kRotaryTable) {
+        const int item = Selection(IDC_DISTANCE_UNIT);
+        Text(IDC_APP_DISTANCE_UNIT) = name;
+        ConvertText(Text(IDC_DISTANCE), conversion);
+        FillList(IDC_DISTANCE_UNIT, {name});
+        Select(IDC_DISTANCE_UNIT, item);
+    }
+    UpdateData(false);
+    RecalculateWhenComplete();
+}
+
+}  // namespace torvex

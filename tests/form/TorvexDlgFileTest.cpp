@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <span>
+
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
+#include "casefile/Utf.h"
+#include "engine/SizingResult.h"
+#include "res/CommandIds.h"
+#include "res/ControlIds.h"
+#include "tests/form/DialogDriver.h"
+
+namespace torvex {
+namespace {
+
+using namespace res;
+using test::CompleteRotaryCase;
+using test::DialogDriver;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Bytes(const CaseFileImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.data()),
+                      static_cast<qsizetype>(image.size()));
+}
+
+// The field texts of a case file's bytes.
+CaseTexts Fields(const QByteArray& bytes) {
+    const auto fields = DecodeCaseFile(
+        std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
+    CaseTexts texts;
+    for (std::size_t i = 0; i < fields->size() && i < texts.size(); ++i) {
+        texts[i] = Utf8ToUtf16((*fields)[i]);
+    }
+    return texts;
+}
+
+QByteArray Encode(const CaseTexts& texts) {
+    return Bytes(EncodeCaseFile(texts).value());
+}
+
+// Every result text the form shows.
+std::vector<QString> Results(DialogDriver& form) {
+    std::vector<QString> results;
+    for (const ResultField& field : kResultFields) {
+        results.push_back(form.Shown(form.Dialog().ControlId(field.control)));
+    }
+    return results;
+}
+
+// A form whose file dialogs answer with prepared paths and whose messages are collected.
+class FileCommands : public ::testing::Test {
+  public:
+    void SetUp() override { Answer(form); }
+
+    void Answer(DialogDriver& driver) {
+        driver.Dialog().m_fileSteps = {
+            [this](QWidget*, int) { return openPath; },
+            [this](QWidget*, int) { return savePath; },
+            [](QPrinter&, QWidget*) { return false; },
+            [this](QWidget*, const QString& message) { messages << message; },
+        };
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void SaveAs(DialogDriver& driver, const QString& path) {
+        savePath = path;
+        driver.Command(IDM_FILE_SAVE_AS);
+    }
+    void Open(DialogDriver& driver, const QString& path) {
+        openPath = path;
+        driver.Command(IDM_FILE_OPEN);
+    }
+    bool SaveEnabled(DialogDriver& driver) {
+        return driver.Dialog().MenuAction(IDM_FILE_SAVE)->isEnabled();
+    }
+    // A complete rotary case, calculated and saved as "case.tvx".
+    QString SaveCompleteCase(DialogDriver& driver) {
+        CompleteRotaryCase(driver);
+        driver.Dialog().OnBnClickedCalculate();
+        SaveAs(driver, Path("case.tvx"));
+        return Path("case.tvx");
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    DialogDriver form{state};
+    QString openPath;
+    QString savePath;
+    QStringList messages;
+};
+
+TEST_F(FileCommands, WriteTheCodecImageAndTheSameBytesEveryTime) {
+    const QString path = SaveCompleteCase(form);
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const CaseRecord record{form.Dialog().CaptureCase(), state.inputReadyMask, state.displayUnits};
+    const QByteArray first = ReadAll(path);
+    EXPECT_EQ(first, Encode(CaptureCaseTexts(record)));
+    EXPECT_EQ(QString::fromStdU16String(Fields(first)[33]), QStringLiteral("60"));
+    EXPECT_EQ(QString::fromStdU16String(Fields(first)[46]), QStringLiteral("8191"));
+
+    form.Command(IDM_FILE_SAVE);
+    EXPECT_EQ(ReadAll(path), first);
+}
+
+TEST_F(FileCommands, ReopenACompleteCaseToTheSameResults) {
+    const QString path = SaveCompleteCase(form);
+    const std::vector<QString> saved = Results(form);
+    ASSERT_FALSE(saved.front().isEmpty());
+
+    form.Command(IDM_UNIT_TORQUE_KGFCM);
+    form.Command(IDM_UNIT_SPEED_RPM);
+    form.Choose(IDC_MECHANISM, test::kBallScrewHorizontal);
+    form.Choose(IDC_MECHANISM, test::kBeltHorizontal);
+    Open(form, path);
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(Results(form), saved);
+    EXPECT_EQ(form.Shown(IDC_UNIT_TORQUE), QStringLiteral("Nm"));
+    EXPECT_EQ(form.Selected(IDC_MECHANISM), test::kRotaryTable);
+    EXPECT_TRUE(form.Dialog().Control(IDC_CALCULATE)->isEnabled());
+}
+
+TEST_F(FileCommands, OpenTheStoredUnitsWithoutConverting) {
+    CompleteRotaryCase(form);
+    form.Command(IDM_UNIT_SPEED_RADS);
+    form.Command(IDM_UNIT_TORQUE_KGFCM);
+    form.Command(IDM_UNIT_ANGLE_RAD);
+    const QString speed = form.Shown(IDC_SPEED);
+    const QString friction = form.Shown(IDC_FRICTION);
+    const QString distance = form.Shown(IDC_DISTANCE);
+    SaveAs(form, Path("units.tvx"));
+
+    ProgramState freshState;
+    DialogDriver fresh(freshState);
+    Answer(fresh);
+    Open(fresh, Path("units.tvx"));
+
+    EXPECT_EQ(fresh.Shown(IDC_SPEED), speed);
+    EXPECT_EQ(fresh.Shown(IDC_FRICTION), friction);
+    EXPECT_EQ(fresh.Shown(IDC_DISTANCE), distance);
+    EXPECT_EQ(fresh.Shown(IDC_UNIT_SPEED), QStringLiteral("rad/s"));
+    EXPECT_EQ(fresh.Shown(IDC_UNIT_TORQUE), QStringLiteral("kgfcm"));
+    EXPECT_EQ(fresh.Shown(IDC_UNIT_ANGLE), QStringLiteral("rad"));
+    EXPECT_EQ(fresh.Shown(IDC_FRICTION_UNIT), QStringLiteral("kgfcm"));
+    EXPECT_EQ(fresh.Items(IDC_DISTANCE_UNIT), QStringList{QStringLiteral("rad")});
+    EXPECT_EQ(freshState.displayUnits.previousSpeed, kSpeedRadS);
+    EXPECT_EQ(freshState.displayUnits.previousTorque, kTorqueKgfcm);
+}
+
+TEST_F(FileCommands, ApplyOnlyTheFieldsOfAShortFile) {
+    CaseTexts texts = Fields(ReadAll(SaveCompleteCase(form)));
+    // The file ends after field 21, the mechanism, which becomes the belt.
+    texts[21] = u"0";
+    QByteArray bytes = Encode(texts);
+    int fieldEnds = 0;
+    qsizetype end = 0;
+    while (fieldEnds < 22) {
+        end = bytes.indexOf('\r', end) + 2;
+        ++fieldEnds;
+    }
+    bytes.truncate(end);
+    WriteAll(Path("short.tvx"), bytes);
+
+    ProgramState freshState;
+    DialogDriver fresh(freshState);
+    Answer(fresh);
+    fresh.Type(IDC_PPS_UNIT, QStringLiteral("250"));
+    Open(fresh, Path("short.tvx"));
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(fresh.Selected(IDC_MOTOR_MODEL), 0);
+    EXPECT_EQ(fresh.Selected(IDC_MECHANISM), test::kBeltHorizontal);
+    EXPECT_EQ(fresh.Shown(IDC_PPS_UNIT), QStringLiteral("250"));  // not in the file
+    EXPECT_EQ(fresh.Shown(IDC_SPEED), QString());
+    EXPECT_FALSE(fresh.Dialog().Control(IDC_CALCULATE)->isEnabled());
+    EXPECT_TRUE(SaveEnabled(fresh));
+}
+
+TEST_F(FileCommands, IgnoreFieldsAfterTheFiftieth) {
+    const QString path = SaveCompleteCase(form);
+    const std::vector<QString> saved = Results(form);
+    QByteArray bytes = ReadAll(path);
+    const qsizetype textEnd = bytes.lastIndexOf(QByteArray("\r\0", 2)) + 2;
+    const QByteArray extra = QByteArray(
+        "9\0"
+        "9\0\r\0"
+        "1\0\r\0",
+        10);
+    bytes = bytes.left(textEnd) + extra + QByteArray(1000 - textEnd - extra.size(), '\0');
+    WriteAll(Path("extra.tvx"), bytes);
+
+    ProgramState freshState;
+    DialogDriver fresh(freshState);
+    Answer(fresh);
+    Open(fresh, Path("extra.tvx"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(Results(fresh), saved);
+}
+
+TEST_F(FileCommands, TrustTheStoredMaskOfAFormWithEmptyTexts) {
+    CaseTexts texts = Fields(ReadAll(SaveCompleteCase(form)));
+    for (const int field : {22, 24, 25, 32, 33, 36, 39}) {
+        texts[static_cast<std::size_t>(field)].clear();
+    }
+    WriteAll(Path("empty.tvx"), Encode(texts));
+
+    ProgramState freshState;
+    DialogDriver fresh(freshState);
+    Answer(fresh);
+    Open(fresh, Path("empty.tvx"));
+    EXPECT_EQ(freshState.inputReadyMask, INPUT_READY_ALL);
+    EXPECT_TRUE(fresh.Dialog().Control(IDC_CALCULATE)->isEnabled());
+    EXPECT_FALSE(fresh.Shown(IDC_R_TOTAL_INERTIA).isEmpty());
+    EXPECT_EQ(fresh.Shown(IDC_SPEED), QString());
+}
+
+TEST_F(FileCommands, StoreAnUnselectedListAsMinusOneAndBringItBack) {
+    form.Choose(IDC_MOTOR_MODEL, 0);  // the mechanism list is enabled but nothing is chosen
+    form.Type(IDC_RESOLUTION, QString());
+    SaveAs(form, Path("unselected.tvx"));
+    const CaseTexts texts = Fields(ReadAll(Path("unselected.tvx")));
+    EXPECT_EQ(QString::fromStdU16String(texts[21]), QStringLiteral("-1"));
+    EXPECT_EQ(QString::fromStdU16String(texts[42]), QString());
+
+    form.Choose(IDC_MECHANISM, test::kRotaryTable);
+    form.Type(IDC_RESOLUTION, QStringLiteral("2000"));
+    Open(form, Path("unselected.tvx"));
+    EXPECT_EQ(form.Selected(IDC_MECHANISM), -1);
+    EXPECT_EQ(form.Shown(IDC_RESOLUTION), QString());
+}
+
+TEST_F(FileCommands, OpenAReadOnlyCaseWithoutChangingIt) {
+    const QString path = SaveCompleteCase(form);
+    const QByteArray bytes = ReadAll(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Open(form, path);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), QFileInfo(path).lastModified());
+}
+
+TEST_F(FileCommands, KeepSaveGreyedUntilAConfirmedOpenOrSaveAs) {
+    EXPECT_FALSE(SaveEnabled(form));
+    Open(form, QString());
+    SaveAs(form, QString());
+    EXPECT_FALSE(SaveEnabled(form));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const QString a = SaveCompleteCase(form);
+    EXPECT_TRUE(SaveEnabled(form));
+    const QString b = Path("b.tvx");
+    SaveAs(form, b);
+    const QByteArray savedA = ReadAll(a);
+    form.Type(IDC_SPEED, QStringLiteral("75"));
+    form.Command(IDM_FILE_SAVE);
+    EXPECT_EQ(ReadAll(a), savedA);
+    EXPECT_EQ(QString::fromStdU16String(Fields(ReadAll(b))[33]), QStringLiteral("75"));
+
+    Open(form, a);
+    form.Type(IDC_SPEED, QStringLiteral("80"));
+    form.Command(IDM_FILE_SAVE);
+    EXPECT_EQ(QString::fromStdU16String(Fields(ReadAll(a))[33]), QStringLiteral("80"));
+}
+
+// A File command that fails, and what the user and the disk see afterwards.
+struct FailureCase {
+    const char* name;
+    std::function<void(FileCommands&)> run;
+    const char* namedInMessage;  // a text the message must hold
+};
+
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+class FileCommandFailure : public FileCommands, public ::testing::WithParamInterface<FailureCase> {
+  public:
+    using FileCommands::Open;
+    using FileCommands::SaveAs;
+};
+
+TEST_P(FileCommandFailure, ShowsAMessageAndLosesNothing) {
+    const FailureCase& c = GetParam();
+    // A saved case that stays on disk, and a form with unsaved input.
+    const QString saved = SaveCompleteCase(form);
+    const QByteArray savedBytes = ReadAll(saved);
+    form.Type(IDC_SPEED, QStringLiteral("61"));
+    const std::vector<QString> results = Results(form);
+    const QString path = state.currentCasePath;
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    c.run(*this);
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QString::fromUtf8(c.namedInMessage)))
+        << messages.front().toStdString();
+    EXPECT_EQ(form.Shown(IDC_SPEED), QStringLiteral("61"));
+    EXPECT_EQ(Results(form), results);
+    EXPECT_EQ(ReadAll(saved), savedBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    EXPECT_EQ(state.currentCasePath == path, c.name != std::string("SaveAsMissingFolder") &&
+                                                 c.name != std::string("SaveAsFolder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, FileCommandFailure,
+    ::testing::Values(
+        FailureCase{"OpenMissingFile", [](FileCommands& t) { t.Open(t.form, t.Path("none.tvx")); },
+                    "none.tvx"},
+        FailureCase{"OpenMissingFolder",
+                    [](FileCommands& t) { t.Open(t.form, t.Path("gone/none.tvx")); }, "gone"},
+        FailureCase{"OpenFolder", [](FileCommands& t) { t.Open(t.form, t.Path("folder")); },
+                    "folder"},
+        FailureCase{"OpenNotACase",
+                    [](FileCommands& t) {
+                        WriteAll(t.Path("folder/notes.txt"),
+                                 QByteArray("these are notes, not a sizing case\n"));
+                        t.Open(t.form, t.Path("folder/notes.txt"));
+                    },
+                    "notes.txt"},
+        FailureCase{"OpenEmptyFile",
+                    [](FileCommands& t) {
+                        WriteAll(t.Path("folder/empty.tvx"), QByteArray());
+                        t.Open(t.form, t.Path("folder/empty.tvx"));
+                    },
+                    "empty.tvx"},
+        FailureCase{"OpenUnknownUnit",
+                    [](FileCommands& t) {
+                        CaseTexts texts = Fields(ReadAll(t.Path("case.tvx")));
+                        texts[47] = u"7";
+                        WriteAll(t.Path("folder/unit.tvx"), Encode(texts));
+                        t.Open(t.form, t.Path("folder/unit.tvx"));
+                    },
+                    "unit.tvx"},
+        FailureCase{"SaveAsMissingFolder",
+                    [](FileCommands& t) { t.SaveAs(t.form, t.Path("gone/new.tvx")); }, "new.tvx"},
+        FailureCase{"SaveAsFolder", [](FileCommands& t) { t.SaveAs(t.form, t.Path("folder")); },
+                    "folder"},
+        FailureCase{"SaveTooLongField",
+                    [](FileCommands& t) {
+                        t.form.Type(IDC_DISTANCE, QStringLiteral("12345678901234567890"));
+                        t.form.Command(IDM_FILE_SAVE);
+                        t.form.Type(IDC_DISTANCE, QStringLiteral("90"));
+                    },
+                    "IDC_DISTANCE"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
+    if (RunningAsRoot()) {
+        GTEST_SKIP() << "root writes files whatever their permissions";
+    }
+    const QString path = SaveCompleteCase(form);
+    const QByteArray bytes = ReadAll(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    form.Type(IDC_SPEED, QStringLiteral("61"));
+    form.Command(IDM_FILE_SAVE);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("case.tvx")));
+    EXPECT_EQ(ReadAll(path), bytes);
+}
+
+}  // namespace
+}  // namespace torvex
