@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/Calculate.h"
 #include "tests/engine/EngineCases.h"
@@ -274,6 +277,52 @@ TEST(Calculate, LeavesTheFieldsItDoesNotOwn) {
     EXPECT_EQ(setup.state.profile.torqueFullScale, 7);
     EXPECT_EQ(setup.state.profile.torqueFullScaleQuery, 8);
     EXPECT_EQ(setup.state.profile.verticalMechanism, 0);
+}
+
+}  // namespace
+}  // namespace torvex::testing_cases
+
+namespace torvex::testing_cases {
+namespace {
+
+// Any input, however odd (unreadable or extreme texts, selections off every list, unknown
+// mechanisms and units), gives a complete result with a consistent verdict and no crash.
+TEST(Calculate, AnyInputGivesACompleteConsistentResult) {
+    const std::vector<std::string> texts = {"",      "0",      "-0",     "1",   "2.5",  "-3",
+                                            "1e308", "-1e308", "1e-320", "inf", "-inf", "nan",
+                                            "abc",   "１",     "0x10",   " 7",  "1e999"};
+    std::mt19937 random(7);
+    const auto text = [&] { return texts[random() % texts.size()]; };
+    const auto selection = [&] { return static_cast<int>(random() % 9) - 2; };
+    for (int i = 0; i < 3000; ++i) {
+        Inputs in;
+        for (const CaseField& field : kCaseFields) {
+            if (field.selection != nullptr) {
+                in.form.*field.selection = selection();
+            } else {
+                in.form.*field.text = text();
+            }
+        }
+        in.form.motorModel = static_cast<int>(random() % 18) - 2;
+        ChooseMechanism(in, static_cast<int>(random() % 8) - 2);
+        in.units.speed = selection();
+        in.units.torque = selection();
+        in.units.angle = selection();
+        in.state.verdictFlags = random() % 64;
+        const SizingResult result = Calculated(in);
+        for (const ResultField& field : kResultFields) {
+            if (field.text != &SizingResult::motorInertia) {
+                ASSERT_FALSE((result.*field.text).empty()) << field.control;
+            }
+        }
+        using namespace VerdictFlags;
+        const unsigned flags = in.state.verdictFlags;
+        const bool failed = (flags & (InertiaNG | SpeedNG | TorqueNG)) != 0;
+        const bool caution = (flags & TorqueCaution) != 0;
+        ASSERT_EQ((flags & VerdictNG) != 0, failed);
+        ASSERT_EQ((flags & VerdictCaution) != 0, caution);
+        ASSERT_EQ(result.verdictMark, failed ? "NG" : caution ? "!?" : "OK");
+    }
 }
 
 }  // namespace
