@@ -36,7 +36,6 @@ class Expected {
 
     const T& value() const& { return std::get<T>(m_content); }
     T& value() & { return std::get<T>(m_content); }
-    T&& value() && { return std::get<T>(std::move(m_content)); }
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
 

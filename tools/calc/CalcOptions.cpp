@@ -57,8 +57,8 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
             continue;
         }
         const auto [name, inlineValue] = SplitInlineValue(arg);
-        const auto value = [&, name = name,
-                            inlineValue = inlineValue]() -> std::optional<std::string_view> {
+        // The option's value: after "=", or the next argument.
+        const auto value = [&, inlineValue = inlineValue]() -> std::optional<std::string_view> {
             if (inlineValue) {
                 return inlineValue;
             }
@@ -67,7 +67,7 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
             }
             return std::nullopt;
         };
-        if (name == "--") {
+        if (name == "--" && !inlineValue) {
             onlyFiles = true;
         } else if (name == "--json" && !inlineValue) {
             options.json = true;
