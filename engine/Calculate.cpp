@@ -38,7 +38,7 @@ double Shown(const std::string& text) {
     return ReadNumber(text);
 }
 
-// Step 3: the motor's catalogue row.
+// The motor's catalogue row; the time constant changes only with a row that has one.
 void TakeMotor(Run& run) {
     MotionProfile& profile = run.state.profile;
     run.result.motorInertia = std::string(run.row.rotorInertiaText);
@@ -49,13 +49,13 @@ void TakeMotor(Run& run) {
     }
 }
 
-// Steps 4-5: the reducers and their own inertia.
+// The reducers and their own inertia.
 void TakeReducers(Run& run) {
     run.reducers = ReducerTrainOf(run.form, Shown(run.result.motorInertia));
     Show(run.result.reducerInertia, run.reducers.inertia);
 }
 
-// Step 6: the mechanism's inertias seen at the motor shaft.
+// The mechanism's inertias seen at the motor shaft.
 void MechanismInertias(Run& run) {
     const auto atMotor = [&](double inertia) { return run.reducers.InertiaAtMotor(inertia); };
     Show(run.result.tableInertia, atMotor(run.mechanism.tableInertia(run.input)));
@@ -63,7 +63,7 @@ void MechanismInertias(Run& run) {
     Show(run.result.pulleyScrewInertia, atMotor(run.mechanism.pulleyScrewInertia(run.input)));
 }
 
-// Steps 7-8: the total of the shown parts, the inertia ratio and its check.
+// The total of the shown parts, the inertia ratio and its check on the unrounded ratio.
 void TotalInertia(Run& run) {
     SizingResult& r = run.result;
     const double sum = Shown(r.reducerInertia) + Shown(r.motorInertia) + Shown(r.tableInertia) +
@@ -75,19 +75,19 @@ void TotalInertia(Run& run) {
     run.judgement.CheckInertia(ratio);
 }
 
-// Step 9: the external torque.
+// The external torque.
 void ExternalTorque(Run& run) {
     Show(run.result.extTorque, run.reducers.Reflect(run.mechanism.externalTorque(run.input)));
 }
 
-// Step 10: the operating conditions and the motor's acceleration.
+// The operating conditions and the motor's acceleration.
 void MotorAcceleration(Run& run) {
     run.motion = OperatingConditions(run.mechanism, run.input, run.reducers);
     run.state.profile.motorAccel = run.motion.motorAccel;
     Show(run.result.accel, run.motion.motorAccel);
 }
 
-// Steps 11-14: the torque parts and their total, in N·m.
+// The torque parts and their total, in N·m.
 void Torques(Run& run) {
     SizingResult& r = run.result;
     Show(r.accelTorque, run.reducers.AccelerationTorque(Shown(r.accel), Shown(r.totalInertia)));
@@ -98,7 +98,7 @@ void Torques(Run& run) {
     Show(r.totalTorque, run.totalTorque);
 }
 
-// Step 15: the torque texts in the display unit.
+// The torque texts in the display unit; the total used for the ratio stays in N·m.
 void TorqueDisplayUnit(Run& run) {
     if (run.units.torque != kTorqueKgfcm) {
         return;
@@ -110,12 +110,12 @@ void TorqueDisplayUnit(Run& run) {
     }
 }
 
-// Step 16: the move, and the motor's speed and revolutions.
+// The move, and the motor's top speed and revolutions.
 void Move(Run& run) {
     MotionProfile& profile = run.state.profile;
     const LoadMotion& motion = run.motion;
     profile.appDistance = motion.appDistance;
-    run.move = PlanMove(motion.speed, motion.accel, motion.travel, Shown(run.form.decelRatio));
+    run.move = PlanMove(motion.speed, motion.accel, motion.travel, ReadNumber(run.form.decelRatio));
     profile.accelTime = run.move.accelTime;
     profile.constTime = run.move.constTime;
     profile.decelTime = run.move.decelTime;
@@ -128,7 +128,7 @@ void Move(Run& run) {
     profile.motorSpeedMin = profile.motorSpeedRadS / kTwoPi * 60;
 }
 
-// Steps 17-21: speed and torque checks, the shown speed and times, the verdict.
+// Speed and torque checks, the shown speed and times, the verdict.
 void Conclude(Run& run) {
     const MotionProfile& profile = run.state.profile;
     SizingResult& r = run.result;
