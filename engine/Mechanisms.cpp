@@ -192,7 +192,7 @@ double RotaryAccel(const MechanismInput& in) {
 }
 double RotaryTravel(const MechanismInput& in) {
     const double typed = Read(in.form.distance);
-    return in.units.angle == kAngleDegree ? typed / 360 * kTwoPi : typed;
+    return in.units.angle == kAngleRad ? typed : typed / 360 * kTwoPi;
 }
 double RotaryTurn(const MechanismInput&, double revolutions) {
     return revolutions * kTwoPi;
@@ -204,7 +204,7 @@ double RotaryShownSpeed(const MechanismInput& in, double speed) {
     return SpeedInRadS(in) ? speed : speed / kTwoPi * 60;
 }
 double RotaryShownTravel(const MechanismInput& in, double travel) {
-    return in.units.angle == kAngleDegree ? travel / kTwoPi * 360 : travel;
+    return in.units.angle == kAngleRad ? travel : travel / kTwoPi * 360;
 }
 
 constexpr MechanismModel kRotary{

@@ -41,7 +41,7 @@ double MotorTravelRev(const MechanismInput& in, double resolution) {
     if (InPulses(in.form.distanceUnit)) {
         return typed / resolution;
     }
-    return in.units.angle == kAngleDegree ? typed / 360 : typed / kTwoPi;
+    return in.units.angle == kAngleRad ? typed / kTwoPi : typed / 360;
 }
 
 }  // namespace
