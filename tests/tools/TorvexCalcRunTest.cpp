@@ -338,6 +338,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, TorvexCalcUsage,
                                                    {"--graph-size", "297by163", kBeltCase}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TorvexCalc, TheCommittedExamplesAreWhatTheGeneratorWrites) {
+    const std::string command = Quoted(TORVEX_MAKE_EXAMPLES) + " " + Quoted(Dir().string()) + " >" +
+                                Quoted((Dir() / "made").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const std::string* file : {&kBeltCase, &kScrewCase, &kRotaryCase}) {
+        const fs::path made = Dir() / fs::path(*file).filename();
+        EXPECT_EQ(Contents(made), Contents(*file)) << *file;
+        EXPECT_EQ(fs::file_size(*file), 1000u) << *file;
+    }
+}
+
 TEST_F(TorvexCalc, HelpGoesToStandardOutput) {
     const CalcRun run = Calc({"--help"});
     EXPECT_EQ(run.status, 0);
