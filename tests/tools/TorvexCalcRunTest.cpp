@@ -266,7 +266,7 @@ TEST_F(TorvexCalc, AnIncompleteCaseIsNotCalculated) {
 
 struct UnreadableCase {
     const char* name;
-    std::string bytes;  // empty: a folder of that name
+    std::string bytes;  // "missing": no such file, "folder": a folder of that name
     const char* reason;
 };
 
@@ -299,22 +299,24 @@ std::string FieldsWithSpeedUnit(const char* unit) {
     return bytes + std::string("\r\0", 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, TorvexCalcUnreadable,
-                         testing::Values(UnreadableCase{"missing", "missing", "No such file"},
-                                         UnreadableCase{"folder", "folder", "folder"},
-                                         UnreadableCase{"unit_out_of_range",
-                                                        FieldsWithSpeedUnit("7"),
-                                                        "field 47 (DisplayUnits.speed)"},
-                                         UnreadableCase{"field_too_long",
-                                                        [] {
-                                                            std::string bytes;
-                                                            for (int i = 0; i < 20; ++i) {
-                                                                bytes += std::string("9\0", 2);
-                                                            }
-                                                            return bytes + std::string("\r\0", 2);
-                                                        }(),
-                                                        "field 0 (IDC_MOTOR_MODEL)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TorvexCalcUnreadable,
+    testing::Values(UnreadableCase{"missing", "missing", "No such file"},
+                    UnreadableCase{"folder", "folder", "folder"},
+                    UnreadableCase{"empty_file", "", "holds no case"},
+                    UnreadableCase{"no_field_end", std::string(1000, '\0'), "holds no case"},
+                    UnreadableCase{"unit_out_of_range", FieldsWithSpeedUnit("7"),
+                                   "field 47 (DisplayUnits.speed)"},
+                    UnreadableCase{"field_too_long",
+                                   [] {
+                                       std::string bytes;
+                                       for (int i = 0; i < 20; ++i) {
+                                           bytes += std::string("9\0", 2);
+                                       }
+                                       return bytes + std::string("\r\0", 2);
+                                   }(),
+                                   "field 0 (IDC_MOTOR_MODEL)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UsageCase {
     const char* name;

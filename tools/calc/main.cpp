@@ -34,6 +34,12 @@ bool OpenCase(const std::string& file, CalcSession& session) {
         std::cerr << "torvex-calc: " << file << ": " << fields.error().message << '\n';
         return false;
     }
+    // Like the program, a file without a single field is not taken for a case.
+    if (fields->empty()) {
+        std::cerr << "torvex-calc: " << file << ": holds no case (no field in its first "
+                  << kCaseFileBytes << " bytes)\n";
+        return false;
+    }
     if (const auto error = ReplayCaseFields(*fields, session)) {
         std::cerr << "torvex-calc: " << file << ": " << error->message << '\n';
         return false;
