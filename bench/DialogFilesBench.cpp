@@ -1,0 +1,121 @@
+// The dialog's File, Print and unit commands on a complete case: saving, opening with the
+// replay through the form, printing the window to a PDF file, switching a display unit.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "form/ProgramState.h"
+#include "form/TorvexDlg.h"
+#include "print/SnapshotPrinting.h"
+#include "print/WindowPicture.h"
+#include "res/ControlIds.h"
+#include "res/Resources.h"
+
+namespace {
+
+using namespace torvex;
+using namespace torvex::res;
+
+void Choose(CTorvexDlg& dialog, int id, int index) {
+    QComboBox* combo = dialog.Combo(id);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void Type(CTorvexDlg& dialog, int id, const char* text) {
+    QLineEdit* edit = dialog.Edit(id);
+    edit->setText(QString::fromLatin1(text));
+    emit edit->textEdited(edit->text());
+}
+
+// A rotary table case, complete and calculated, with "case.tvx" as its file.
+struct CompleteCase {
+    CompleteCase() : dialog(state, JapaneseResources()) {
+        Choose(dialog, IDC_MOTOR_MODEL, 0);
+        Choose(dialog, IDC_MECHANISM, 4);
+        for (const auto& [id, text] : {std::pair{IDC_LOAD_WEIGHT, "5"},
+                                       {IDC_FRICTION, "0.1"},
+                                       {IDC_MECH_FIELD3, "10"},
+                                       {IDC_EXT_FORCE, "0.2"},
+                                       {IDC_SPEED, "60"},
+                                       {IDC_ACCEL, "100"},
+                                       {IDC_DISTANCE, "90"}}) {
+            Type(dialog, id, text);
+        }
+        dialog.OnBnClickedCalculate();
+        dialog.m_fileSteps.showError = [](QWidget*, const QString&) {};
+        state.currentCasePath = dir.filePath(QStringLiteral("case.tvx"));
+        dialog.WriteCaseFile();
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    CTorvexDlg dialog;
+};
+
+void BM_SaveCase(benchmark::State& run) {
+    CompleteCase c;
+    for (auto _ : run) {
+        c.dialog.WriteCaseFile();
+    }
+}
+BENCHMARK(BM_SaveCase)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenCaseAndRecalculate(benchmark::State& run) {
+    CompleteCase c;
+    for (auto _ : run) {
+        c.dialog.ReadCaseFile(c.state.currentCasePath);
+        c.dialog.FinishCaseOpen();
+    }
+}
+BENCHMARK(BM_OpenCaseAndRecalculate)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchSpeedUnitAndRecalculate(benchmark::State& run) {
+    CompleteCase c;
+    bool radians = false;
+    for (auto _ : run) {
+        radians = !radians;
+        radians ? c.dialog.OnSpeedUnitRadPerSec() : c.dialog.OnSpeedUnitMin1();
+    }
+}
+BENCHMARK(BM_SwitchSpeedUnitAndRecalculate)->Unit(benchmark::kMillisecond);
+
+void BM_CaptureWindow(benchmark::State& run) {
+    CompleteCase c;
+    c.dialog.show();
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(CaptureWindowPicture(c.dialog));
+    }
+}
+BENCHMARK(BM_CaptureWindow)->Unit(benchmark::kMillisecond);
+
+void BM_PrintWindowToPdf(benchmark::State& run) {
+    CompleteCase c;
+    c.dialog.show();
+    const QImage picture = CaptureWindowPicture(c.dialog);
+    for (auto _ : run) {
+        QPrinter printer(QPrinter::HighResolution);
+        PreparePrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.dir.filePath(QStringLiteral("window.pdf")));
+        benchmark::DoNotOptimize(PrintPicture(picture, 96, 96, printer));
+    }
+}
+BENCHMARK(BM_PrintWindowToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
