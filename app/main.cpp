@@ -1,14 +1,10 @@
-// TorvexTool: runs the main dialog in the Japanese interface until it is closed.
+// TorvexTool: the application object runs the main dialog until it is closed.
 #include <QApplication>
 
-#include "form/ProgramState.h"
-#include "form/TorvexDlg.h"
-#include "res/Resources.h"
+#include "app/TorvexApp.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    torvex::ProgramState state;
-    torvex::CTorvexDlg dialog(state, torvex::res::JapaneseResources());
-    dialog.exec();
-    return 0;
+    torvex::CTorvexApp torvexApp(QCoreApplication::applicationDirPath());
+    return torvexApp.InitInstance();
 }

@@ -24,10 +24,9 @@ constexpr std::string_view kFrictionModes[] = {"Friction", "Coeff. μ"};
 constexpr std::string_view kMotionBases[] = {"Load motion", "Motor motion"};
 constexpr std::string_view kAccelModes[] = {"Accel.", "Time"};
 constexpr std::string_view kDirections[] = {"Up", "Down"};
-constexpr std::string_view kSpeedGraphQuantities[] = {
-    "Motor speed (min-1)", "Motor speed (query)", "Load speed (mm/s)"};
-constexpr std::string_view kTorqueGraphQuantities[] = {"Motor torque (Nm)",
-                                                       "Motor torque (query)"};
+constexpr std::string_view kSpeedGraphQuantities[] = {"Motor speed (min-1)", "Motor speed (query)",
+                                                      "Load speed (mm/s)"};
+constexpr std::string_view kTorqueGraphQuantities[] = {"Motor torque (Nm)", "Motor torque (query)"};
 
 // clang-format off
 constexpr ControlTemplate kControls[] = {

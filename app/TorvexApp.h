@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/QtTranslation.h"
+#include "form/ProgramState.h"
+#include "res/Resources.h"
+
+namespace torvex {
+
+class CTorvexDlg;
+
+// The application: restores the interface language, loads the English resources, and runs the
+// main dialog modally until it ends with a code other than a language switch. A switch stores
+// the language, changes the resources and opens a fresh dialog; only the per-mechanism memory
+// and the current case path live on.
+class CTorvexApp {
+  public:
+    // `libraryFolder` is where the English resource library is looked for: the program's folder.
+    explicit CTorvexApp(QString libraryFolder);
+    ~CTorvexApp();
+
+    // Runs the whole program and returns the process exit status.
+    int InitInstance();
+
+    // The dialog of the current modal run (nullptr outside one) and the current language.
+    CTorvexDlg* CurrentDialog() const { return m_dialog.get(); }
+    int Language() const { return m_language; }
+    const res::ResourceSet& CurrentResources() const { return *m_resources; }
+
+  private:
+    void UseLanguage(int language);
+    void ReportMissingEnglishOnce();
+    void CreateDialog();
+
+    QString m_libraryFolder;
+    ProgramState m_state;
+    int m_language = 0;  // 0 until the setting is read
+    const res::ResourceSet* m_english = nullptr;
+    const res::ResourceSet* m_resources = nullptr;
+    std::unique_ptr<CTorvexDlg> m_dialog;
+    int m_exitCode = 0;
+    bool m_missingEnglishReported = false;
+    QtTranslation m_qtTranslation;
+};
+
+}  // namespace torvex

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/LanguageSetting.h"
+#include "form/DialogExitCodes.h"
+#include "res/CommandIds.h"
+#include "res/ControlIds.h"
+#include "res/ResourceIds.h"
+#include "tests/app/ShellTestSupport.h"
+
+using namespace torvex;
+using namespace torvex::test;
+
+namespace {
+
+QString LibraryFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+void Choose(CTorvexDlg& dialog, int comboId, int index) {
+    QComboBox* combo = dialog.Combo(comboId);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void RunCommand(CTorvexDlg& dialog, int command) {
+    dialog.MenuAction(command)->trigger();
+}
+
+QString UnitCaption(const CTorvexDlg& dialog) {
+    return dialog.Edit(res::IDC_UNIT_SPEED_CAPTION)->text();
+}
+
+class LanguageSwitch : public ::testing::Test {
+  protected:
+    PrivateSettings settings;
+};
+
+TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
+    CTorvexApp app(LibraryFolder());
+    int language = 0;
+    QString caption;
+    AppDriver driver(app, {[&](CTorvexDlg& dialog) {
+                         language = dialog.m_nLanguage;
+                         caption = UnitCaption(dialog);
+                         RunCommand(dialog, res::IDM_APP_EXIT);
+                     }});
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(driver.DialogRuns(), 1);
+    EXPECT_EQ(language, 1);
+    EXPECT_EQ(caption, QStringLiteral("回転速度"));
+    EXPECT_TRUE(settings.FolderIsEmpty());
+    EXPECT_TRUE(driver.Messages().isEmpty());
+}
+
+// The English dialog starts from scratch; only the mechanism memory and the case path live on.
+TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
+    CTorvexApp app(LibraryFolder());
+    struct Seen {
+        int language = 0;
+        QString caption, resolution, motor;
+        unsigned mask = 0;
+        int mechanism = 0, speedUnit = 0, rememberedBasis = 0;
+        QString casePath;
+        bool saveEnabled = true;
+    } english;
+    AppDriver driver(app,
+                     {[&](CTorvexDlg& dialog) {
+                          Choose(dialog, res::IDC_MOTOR_MODEL, 2);
+                          Choose(dialog, res::IDC_MECHANISM, 3);
+                          Choose(dialog, res::IDC_MOTION_BASIS, 1);
+                          QLineEdit* resolution = dialog.Edit(res::IDC_RESOLUTION);
+                          resolution->selectAll();
+                          QTest::keyClicks(resolution, QStringLiteral("5000"));
+                          RunCommand(dialog, res::IDM_UNIT_SPEED_RADS);
+                          dialog.State().currentCasePath = QStringLiteral("/cases/line 4.tvx");
+                          RunCommand(dialog, res::IDM_LANG_ENGLISH);
+                      },
+                      [&](CTorvexDlg& dialog) {
+                          english.language = dialog.m_nLanguage;
+                          english.caption = UnitCaption(dialog);
+                          english.resolution = dialog.Edit(res::IDC_RESOLUTION)->text();
+                          english.motor = dialog.Combo(res::IDC_MOTOR_MODEL)->currentText();
+                          english.mask = dialog.State().inputReadyMask;
+                          english.mechanism = dialog.State().currentMechanism;
+                          english.speedUnit = dialog.State().displayUnits.speed;
+                          english.rememberedBasis = dialog.State().mechanismMemory[3].motionBasis;
+                          english.casePath = dialog.State().currentCasePath;
+                          english.saveEnabled = dialog.MenuAction(res::IDM_FILE_SAVE)->isEnabled();
+                          RunCommand(dialog, res::IDM_APP_EXIT);
+                      }});
+    driver.Run();
+    EXPECT_EQ(driver.DialogRuns(), 2);
+    EXPECT_EQ(english.language, 2);
+    EXPECT_EQ(english.caption, QStringLiteral("Speed"));
+    EXPECT_EQ(english.resolution, QStringLiteral("1000"));
+    EXPECT_EQ(english.motor, QStringLiteral("Select a motor"));
+    EXPECT_EQ(english.mask, INPUT_READY_INITIAL);
+    EXPECT_EQ(english.mechanism, -1);
+    EXPECT_EQ(english.speedUnit, 0);
+    EXPECT_EQ(english.rememberedBasis, 1);
+    EXPECT_EQ(english.casePath, QStringLiteral("/cases/line 4.tvx"));
+    EXPECT_FALSE(english.saveEnabled);
+    EXPECT_EQ(ReadLanguageSetting(), 2);
+}
+
+// The setting is written at the switch, so the next start opens in the language chosen last.
+TEST_F(LanguageSwitch, NextStartUsesTheLanguageOfTheLastSwitch) {
+    struct Case {
+        int command;
+        int stored;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {res::IDM_LANG_ENGLISH, 2, "Speed"},
+        {res::IDM_LANG_JAPANESE, 1, "回転速度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            CTorvexApp first(LibraryFolder());
+            AppDriver driver(first, {[&](CTorvexDlg& d) { RunCommand(d, c.command); },
+                                     [&](CTorvexDlg& d) { RunCommand(d, res::IDM_APP_EXIT); }});
+            driver.Run();
+        }
+        EXPECT_EQ(ReadLanguageSetting(), c.stored);
+        CTorvexApp second(LibraryFolder());
+        QString caption;
+        AppDriver driver(second, {[&](CTorvexDlg& d) {
+                             caption = UnitCaption(d);
+                             RunCommand(d, res::IDM_APP_EXIT);
+                         }});
+        driver.Run();
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+    }
+}
+
+// Only 2 selects the English resources; the manual follows m_nLanguage (only 1 is Japanese).
+struct StoredLanguageCase {
+    int stored;  // -1: no setting at all
+    res::Language resources;
+    int dialogLanguage;
+};
+
+class StoredLanguage : public LanguageSwitch,
+                       public ::testing::WithParamInterface<StoredLanguageCase> {};
+
+TEST_P(StoredLanguage, ChoosesResourcesAndDialogLanguage) {
+    if (GetParam().stored >= 0)
+        PrivateSettings::StoreLanguage(GetParam().stored);
+    CTorvexApp app(LibraryFolder());
+    res::Language resources{};
+    int dialogLanguage = 0;
+    AppDriver driver(app, {[&](CTorvexDlg& dialog) {
+                         resources = dialog.Resources().language;
+                         dialogLanguage = dialog.m_nLanguage;
+                         dialog.reject();
+                     }});
+    driver.Run();
+    EXPECT_EQ(resources, GetParam().resources);
+    EXPECT_EQ(dialogLanguage, GetParam().dialogLanguage);
+    EXPECT_EQ(ReadLanguageSetting(), std::max(GetParam().stored, 0));  // reading writes nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Loc, StoredLanguage,
+                         ::testing::Values(StoredLanguageCase{-1, res::Language::Japanese, 1},
+                                           StoredLanguageCase{0, res::Language::Japanese, 1},
+                                           StoredLanguageCase{1, res::Language::Japanese, 1},
+                                           StoredLanguageCase{2, res::Language::English, 2},
+                                           StoredLanguageCase{3, res::Language::Japanese, 3}));
+
+TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
+    {
+        QSettings stored = PrivateSettings::Open();
+        stored.setValue(QStringLiteral("Torvex/Loc"), QStringLiteral("English please"));
+    }
+    EXPECT_EQ(ReadLanguageSetting(), 0);
+    CTorvexApp app(LibraryFolder());
+    res::Language resources{};
+    AppDriver driver(app, {[&](CTorvexDlg& dialog) {
+                         resources = dialog.Resources().language;
+                         dialog.reject();
+                     }});
+    driver.Run();
+    EXPECT_EQ(resources, res::Language::Japanese);
+}
+
+// Without the library the English setting shows Japanese and says so once per run.
+TEST_F(LanguageSwitch, MissingLibraryFallsBackToJapaneseAndSaysSoOnce) {
+    QTemporaryDir emptyFolder;
+    PrivateSettings::StoreLanguage(2);
+    CTorvexApp app(emptyFolder.path());
+    std::vector<res::Language> shown;
+    auto record = [&](CTorvexDlg& dialog) { shown.push_back(dialog.Resources().language); };
+    AppDriver driver(app, {[&](CTorvexDlg& d) { record(d), RunCommand(d, res::IDM_LANG_ENGLISH); },
+                           [&](CTorvexDlg& d) { record(d), RunCommand(d, res::IDM_LANG_JAPANESE); },
+                           [&](CTorvexDlg& d) { record(d), RunCommand(d, res::IDM_LANG_ENGLISH); },
+                           [&](CTorvexDlg& d) { record(d), RunCommand(d, res::IDM_APP_EXIT); }});
+    driver.Run();
+    EXPECT_EQ(shown, std::vector<res::Language>(4, res::Language::Japanese));
+    ASSERT_EQ(driver.Messages().size(), 1);
+    EXPECT_TRUE(driver.Messages().front().contains(QStringLiteral("libEngLishRes.so")));
+    EXPECT_TRUE(driver.Messages().front().contains(QDir::toNativeSeparators(emptyFolder.path())));
+    EXPECT_EQ(ReadLanguageSetting(), 2);
+}
+
+// The library is taken from the given folder only, never from the current directory.
+TEST_F(LanguageSwitch, LibraryInTheCurrentDirectoryIsIgnored) {
+    QTemporaryDir emptyFolder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(LibraryFolder());  // holds libEngLishRes.so
+    PrivateSettings::StoreLanguage(2);
+    CTorvexApp app(emptyFolder.path());
+    res::Language resources{};
+    AppDriver driver(app, {[&](CTorvexDlg& dialog) {
+                         resources = dialog.Resources().language;
+                         dialog.reject();
+                     }});
+    driver.Run();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(resources, res::Language::Japanese);
+    EXPECT_EQ(driver.Messages().size(), 1);
+}
+
+// Every way of closing the window ends the program after one run of the dialog.
+TEST_F(LanguageSwitch, EscapeExitAndCloseEndTheProgram) {
+    const std::function<void(CTorvexDlg&)> ways[] = {
+        [](CTorvexDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](CTorvexDlg& d) { RunCommand(d, res::IDM_APP_EXIT); },
+        [](CTorvexDlg& d) { d.close(); },
+    };
+    for (const auto& way : ways) {
+        CTorvexApp app(LibraryFolder());
+        AppDriver driver(app, {way});
+        EXPECT_EQ(driver.Run(), 0);
+        EXPECT_EQ(driver.DialogRuns(), 1);
+        EXPECT_EQ(app.CurrentDialog(), nullptr);
+    }
+}
+
+// Qt's own dialogs speak the interface language.
+TEST_F(LanguageSwitch, QtDialogsFollowTheInterfaceLanguage) {
+    CTorvexApp app(LibraryFolder());
+    QStringList cancel;
+    auto record = [&] { cancel << QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    AppDriver driver(app, {[&](CTorvexDlg& d) { record(), RunCommand(d, res::IDM_LANG_ENGLISH); },
+                           [&](CTorvexDlg& d) { record(), RunCommand(d, res::IDM_APP_EXIT); }});
+    driver.Run();
+    EXPECT_EQ(cancel, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("Cancel")}));
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "form/AboutDlg.h"
+#include "form/TorvexDlg.h"
+#include "res/CommandIds.h"
+#include "res/ControlIds.h"
+#include "tests/app/ShellTestSupport.h"
+
+using namespace torvex;
+
+namespace {
+
+// Receives the URLs that Help hands to the desktop instead of starting a viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+  public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// Closes the next message box that opens and keeps its text.
+QString CloseNextMessageBox(const std::function<void()>& action) {
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start(5);
+    action();
+    return text;
+}
+
+class ShellCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+    }
+
+    void Choose(int comboId, int index) {
+        QComboBox* combo = dialog.Combo(comboId);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void Run(int command) { dialog.MenuAction(command)->trigger(); }
+
+    ProgramState state;
+    CTorvexDlg dialog{state, res::JapaneseResources()};
+};
+
+// ---- Edit commands -------------------------------------------------------------------------
+
+struct EditCase {
+    const char* name;
+    int command;
+    bool selectAll;
+    const char* clipboardBefore;
+    const char* textAfter;
+    const char* clipboardAfter;
+    bool decelBitAfter;  // the update handler keeps the readiness bit of the field
+};
+
+class EditOnInput : public ShellCommands, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditOnInput, ReachesTheFocusedEditAndRunsItsUpdateHandler) {
+    const EditCase& c = GetParam();
+    Choose(res::IDC_MOTOR_MODEL, 0);
+    Choose(res::IDC_MECHANISM, 0);
+    QLineEdit* decel = dialog.Edit(res::IDC_DECEL_RATIO);
+    ASSERT_TRUE(decel->isVisible());
+    ASSERT_EQ(decel->text(), QStringLiteral("100"));
+    decel->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), decel);
+    if (c.selectAll)
+        decel->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboardBefore));
+
+    Run(c.command);
+
+    EXPECT_EQ(decel->text(), QString::fromUtf8(c.textAfter));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.clipboardAfter));
+    EXPECT_EQ((state.inputReadyMask & ReadyBit::DecelRatio) != 0, c.decelBitAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EditOnInput,
+    ::testing::Values(EditCase{"Cut", res::IDM_EDIT_CUT, true, "x", "", "100", false},
+                      EditCase{"Copy", res::IDM_EDIT_COPY, true, "x", "100", "100", true},
+                      EditCase{"PasteZero", res::IDM_EDIT_PASTE, true, "0", "0", "0", false},
+                      EditCase{"PasteNumber", res::IDM_EDIT_PASTE, true, "75", "75", "75", true},
+                      EditCase{"Delete", res::IDM_EDIT_CLEAR, true, "x", "", "x", false},
+                      EditCase{"DeleteWithoutSelection", res::IDM_EDIT_CLEAR, false, "x", "100",
+                               "x", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadOnlyCase {
+    const char* name;
+    int command;
+    const char* clipboardAfter;
+};
+
+class EditOnResult : public ShellCommands, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(EditOnResult, LeavesTheFieldAloneAndOnlyCopies) {
+    QLineEdit* result = dialog.Edit(res::IDC_R_TOTAL_INERTIA);
+    result->setText(QStringLiteral("1.234"));
+    result->setFocus();
+    result->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+
+    Run(GetParam().command);
+
+    EXPECT_EQ(result->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(GetParam().clipboardAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditOnResult,
+                         ::testing::Values(ReadOnlyCase{"Cut", res::IDM_EDIT_CUT, "9"},
+                                           ReadOnlyCase{"Copy", res::IDM_EDIT_COPY, "1.234"},
+                                           ReadOnlyCase{"Paste", res::IDM_EDIT_PASTE, "9"},
+                                           ReadOnlyCase{"Delete", res::IDM_EDIT_CLEAR, "9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellCommands, PasteIntoTheMotorModelTextChangesNoSelection) {
+    QComboBox* motor = dialog.Combo(res::IDC_MOTOR_MODEL);
+    motor->setFocus();
+    motor->lineEdit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("KX20"));
+    Run(res::IDM_EDIT_PASTE);
+    EXPECT_EQ(motor->lineEdit()->text(), QStringLiteral("KX20"));
+    EXPECT_EQ(motor->currentIndex(), -1);
+    EXPECT_EQ(state.inputReadyMask & ReadyBit::Motor, 0u);
+}
+
+TEST_F(ShellCommands, EditCommandsIgnoreListsAndButtons) {
+    Choose(res::IDC_MOTOR_MODEL, 0);
+    QComboBox* mechanism = dialog.Combo(res::IDC_MECHANISM);
+    mechanism->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("keep"));
+    for (int command :
+         {res::IDM_EDIT_CUT, res::IDM_EDIT_COPY, res::IDM_EDIT_PASTE, res::IDM_EDIT_CLEAR})
+        Run(command);
+    EXPECT_EQ(mechanism->currentIndex(), -1);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("keep"));
+}
+
+// ---- Help ----------------------------------------------------------------------------------
+
+struct HelpCase {
+    int language;
+    const char* guide;
+};
+
+class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase> {
+  protected:
+    void SetUp() override {
+        ShellCommands::SetUp();
+        previous = QDir::currentPath();
+        QDir::setCurrent(workingFolder.path());
+        dialog.m_nLanguage = GetParam().language;
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    QString GuidePath() const {
+        return QDir(workingFolder.path()).absoluteFilePath(QString::fromUtf8(GetParam().guide));
+    }
+
+    QTemporaryDir workingFolder{QDir::tempPath() + QStringLiteral("/torvex guide XXXXXX")};
+    QString previous;
+    UrlCatcher catcher;
+};
+
+TEST_P(Help, OpensTheGuideOfTheLanguageFromTheCurrentDirectory) {
+    QFile guide(GuidePath());
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    const QString message = CloseNextMessageBox([&] { Run(res::IDM_HELP_MANUAL); });
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(GuidePath()));
+}
+
+TEST_P(Help, NamesAMissingGuide) {
+    const QString message = CloseNextMessageBox([&] { Run(res::IDM_HELP_MANUAL); });
+    EXPECT_TRUE(message.contains(GuidePath())) << message.toStdString();
+    EXPECT_TRUE(catcher.urls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Help,
+                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
+                                           HelpCase{2, "TorvexGuide_E.pdf"},
+                                           HelpCase{3, "TorvexGuide_E.pdf"},
+                                           HelpCase{0, "TorvexGuide_E.pdf"}));
+
+// The guides are written next to the program by the build.
+TEST(Guides, ArePdfDocumentsNextToTheProgram) {
+    for (const char* name : {"TorvexGuide_J.pdf", "TorvexGuide_E.pdf"}) {
+        QFile guide(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(guide.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(guide.read(5) == "%PDF-") << name;
+        EXPECT_GT(guide.size(), 10000) << name;
+    }
+}
+
+// ---- About and Exit ------------------------------------------------------------------------
+
+TEST_F(ShellCommands, AboutShowsDialog100AndReturnsToTheUnchangedForm) {
+    Choose(res::IDC_MOTOR_MODEL, 4);
+    const unsigned mask = state.inputReadyMask;
+    QString caption;
+    QStringList texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+            caption = about->windowTitle();
+            for (const QLabel* label : about->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            QTest::keyClick(about, Qt::Key_Escape);
+        }
+    });
+    poll.start(5);
+    Run(res::IDM_APP_ABOUT);
+    EXPECT_EQ(caption, QStringLiteral("TorvexToolのバージョン情報"));
+    EXPECT_TRUE(texts.filter(QStringLiteral("1.0")).size() == 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.filter(QStringLiteral("Copyright")).size() == 1);
+    EXPECT_EQ(state.inputReadyMask, mask);
+    EXPECT_EQ(dialog.Combo(res::IDC_MOTOR_MODEL)->currentIndex(), 4);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {
+    QTimer::singleShot(0, &dialog, [this] { Run(res::IDM_APP_EXIT); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+}  // namespace
+
+#include "ShellCommandsTest.moc"
