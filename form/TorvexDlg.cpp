@@ -17,6 +17,7 @@
 #include "form/FormPictures.h"
 #include "form/GraphFrame.h"
 #include "res/CommandIds.h"
+#include "res/Pictures.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 
@@ -140,7 +141,7 @@ QString ToEditLines(QString text) {
 CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent)
     : QDialog(parent), m_state(state), m_resources(resources) {
     m_state.ResetForNewDialog();
-    m_hIcon = LoadWindowIcon();
+    m_hIcon = res::LoadIcon(IDR_MAINFRAME);  // every rendering size, for title bar and task bar
     m_verdictFont = QFont(QStringLiteral("IPAPGothic"));
     m_verdictFont.setPixelSize(kVerdictFontPixels);
     CreateControls();
@@ -317,8 +318,7 @@ void CTorvexDlg::ConnectHandlers() {
 }
 
 void CTorvexDlg::OnInitDialog() {
-    if (!m_hIcon.isNull())
-        setWindowIcon(QIcon(m_hIcon));
+    if (!m_hIcon.isNull()) setWindowIcon(m_hIcon);
     Text(IDC_MOTOR_MODEL) = LoadString(IDS_SELECT_MOTOR);
     for (int id : {IDC_RED1_TYPE, IDC_RED2_TYPE, IDC_RED1_MASS_MODE, IDC_RED2_MASS_MODE})
         Select(id, 0);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -210,7 +211,7 @@ class CTorvexDlg : public QDialog {
     QString m_noText;
     int m_transferDepth = 0;
 
-    QPixmap m_hIcon;
+    QIcon m_hIcon;
     QPixmap m_hLogoBitmap;
     QFont m_verdictFont;
     QPixmap m_mechPicture;

@@ -10,6 +10,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "res/Pictures.h"
 #include "res/ResourceIds.h"
 
 namespace torvex {
@@ -109,8 +110,10 @@ void CTorvexDlg::RefreshVerdictColours() {
 void CTorvexDlg::RederiveVerdictMark() {
     QString& text = Text(IDC_VERDICT_TEXT);
     QString& mark = Text(IDC_VERDICT_MARK);
-    if (text.isEmpty()) {
-        text = LoadString(IDS_USABLE);
+    // A usable verdict reads "usable" again on every later paint, so that text keeps "OK" too.
+    const QString usable = LoadString(IDS_USABLE);
+    if (text.isEmpty() || text == usable) {
+        text = usable;
         mark = u"OK"_s;
     } else if (text == LoadString(IDS_TORQUE_CAUTION)) {
         mark = u"!?"_s;
@@ -123,7 +126,8 @@ void CTorvexDlg::PrepareLogo() {
     auto* logo = qobject_cast<QLabel*>(Control(IDC_LOGO));
     if (!logo)
         return;
-    const QImage keyed = KeyOutLogo(LoadLogoImage(), palette().color(QPalette::Window).rgb());
+    const QImage keyed =
+        KeyOutLogo(res::LoadBitmap(IDB_LOGO), palette().color(QPalette::Window).rgb());
     m_hLogoBitmap = QPixmap::fromImage(keyed);
     logo->setPixmap(m_hLogoBitmap);
     if (!m_hLogoBitmap.isNull())

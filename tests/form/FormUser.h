@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "form/ProgramState.h"
+#include "form/TorvexDlg.h"
+#include "res/Resources.h"
+
+namespace torvex::test {
+
+// The main dialog in the hands of a user: picks items from lists, types into edits, clicks.
+class FormUser {
+  public:
+    explicit FormUser(ProgramState& state)
+        : dialog(std::make_unique<CTorvexDlg>(state, res::JapaneseResources())) {}
+
+    // Picks item `index` of a list from its drop-down.
+    void Choose(int id, int index) {
+        QComboBox* combo = dialog->Combo(id);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    // Picks the item with the given text.
+    void Choose(int id, const QString& item) { Choose(id, dialog->Combo(id)->findText(item)); }
+
+    // Clears an edit and types `text` key by key.
+    void Type(int id, const QString& text) {
+        QLineEdit* edit = dialog->Edit(id);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(edit, ch.toLatin1());
+            else  // a character of an input method, e.g. a full-width digit
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+        }
+    }
+
+    void Click(int id) { qobject_cast<QPushButton*>(dialog->Control(id))->click(); }
+
+    // What a control shows.
+    QString Shown(int id) const {
+        QWidget* control = dialog->Control(id);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(control))
+            return label->text();
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            return combo->currentText();
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+            return lines->toPlainText();
+        return {};
+    }
+
+    QStringList Items(int id) const {
+        QStringList items;
+        const QComboBox* combo = dialog->Combo(id);
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
+    // Shown on the form when the form is shown (the dialog itself need not be on screen).
+    bool Visible(int id) const { return !dialog->Control(id)->isHidden(); }
+    bool Enabled(int id) const { return dialog->Control(id)->isEnabled(); }
+
+    std::unique_ptr<CTorvexDlg> dialog;
+};
+
+}  // namespace torvex::test
