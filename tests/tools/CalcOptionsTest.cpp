@@ -41,7 +41,7 @@ constexpr auto en = OutputLanguage::English;
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CalcOptionsAccepted,
     testing::Values(
-        AcceptedCase{"defaults", {"a.tvx"}, false, ja, 297, 163, {"a.tvx"}},
+        AcceptedCase{"defaults", {"a.tvx"}, false, ja, 297, 164, {"a.tvx"}},
         AcceptedCase{"all_options",
                      {"--json", "--lang", "en", "--graph-size", "400x200", "a.tvx", "b.tvx"},
                      true,
@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      10000,
                      {"a.tvx"}},
-        AcceptedCase{"options_after_files", {"a.tvx", "--json"}, true, ja, 297, 163, {"a.tvx"}},
+        AcceptedCase{"options_after_files", {"a.tvx", "--json"}, true, ja, 297, 164, {"a.tvx"}},
         AcceptedCase{"double_dash_ends_options",
                      {"--", "--json", "-x.tvx"},
                      false,
                      ja,
                      297,
-                     163,
+                     164,
                      {"--json", "-x.tvx"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"size_negative", {"--graph-size", "-1x163", "a.tvx"}, "'-1x163'"},
         RefusedCase{"size_too_big", {"--graph-size", "297x10001", "a.tvx"}, "'297x10001'"},
         RefusedCase{"size_not_a_number", {"--graph-size=axb", "a.tvx"}, "'axb'"},
-        RefusedCase{"size_trailing_text", {"--graph-size=297x163px", "a.tvx"}, "'297x163px'"}),
+        RefusedCase{"size_trailing_text", {"--graph-size=297x163px", "a.tvx"}, "'297x163px'"},
+        RefusedCase{"plot_missing", {"a.tvx", "--plot"}, "--plot needs"},
+        RefusedCase{"plot_of_two_cases", {"--plot", "g.png", "a.tvx", "b.tvx"}, "exactly one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalcOptions, HelpNeedsNoFiles) {
@@ -105,7 +107,8 @@ TEST(CalcOptions, HelpNeedsNoFiles) {
 }
 
 TEST(CalcOptions, UsageNamesEveryOption) {
-    for (const char* option : {"--json", "--lang ja|en", "--graph-size WxH", "FILE.tvx"}) {
+    for (const char* option :
+         {"--json", "--lang ja|en", "--graph-size WxH", "--plot FILE.png", "FILE.tvx"}) {
         EXPECT_NE(CalcUsage().find(option), std::string_view::npos) << option;
     }
 }

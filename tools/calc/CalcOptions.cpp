@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "res/Resources.h"
+
 namespace torvex::calc {
 
 namespace {
@@ -45,7 +47,22 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitInlineValue(
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
+// Dialog units to pixels, as the dialog lays out its controls.
+constexpr int DialogUnitToPixel(int units) {
+    return units * 3 / 2;
+}
+
 }  // namespace
+
+GraphSize DialogGraphSize(std::string_view control) {
+    for (const res::ControlTemplate& row : res::JapaneseResources().mainDialog->controls) {
+        if (row.name == control) {
+            return {DialogUnitToPixel(row.x + row.w) - DialogUnitToPixel(row.x),
+                    DialogUnitToPixel(row.y + row.h) - DialogUnitToPixel(row.y)};
+        }
+    }
+    return {};
+}
 
 ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
     CalcOptions options;
@@ -89,15 +106,21 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
         } else if (name == "--graph-size") {
             const auto size = value();
             if (!size) {
-                return Refuse("--graph-size needs a size WxH, for example 297x163");
+                return Refuse("--graph-size needs a size WxH, for example 297x164");
             }
             const auto parsed = ParseGraphSize(*size);
             if (!parsed) {
                 return Refuse("bad graph size '" + std::string(*size) +
                               "': give WxH with whole numbers from 1 to " +
-                              std::to_string(kMaxGraphSide) + ", for example 297x163");
+                              std::to_string(kMaxGraphSide) + ", for example 297x164");
             }
             options.graphSize = *parsed;
+        } else if (name == "--plot") {
+            const auto file = value();
+            if (!file || file->empty()) {
+                return Refuse("--plot needs a PNG file name");
+            }
+            options.plot = std::string(*file);
         } else {
             return Refuse("unknown option '" + std::string(arg) + "'");
         }
@@ -105,18 +128,25 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
     if (options.files.empty() && !options.help) {
         return Refuse("no case file given");
     }
+    if (!options.plot.empty() && options.files.size() != 1 && !options.help) {
+        return Refuse("--plot draws the graphs of one case: give exactly one case file");
+    }
     return ParsedOptions{std::move(options), {}};
 }
 
 std::string_view CalcUsage() {
-    return "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] FILE.tvx...\n"
+    return "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--plot FILE.png]\n"
+           "                   FILE.tvx...\n"
            "Sizes each case file as the program does after opening it, in the order given,\n"
            "as consecutive calculations of one program run.\n"
            "  --json            one JSON object per file, one per line\n"
            "  --lang ja|en      language of the labels and verdict messages (default ja)\n"
-           "  --graph-size WxH  client size of the torque graph in pixels (default 297x163)\n"
+           "  --graph-size WxH  client size of the torque graph in pixels (default 297x164,\n"
+           "                    as in the dialog); it changes the load factor slightly\n"
+           "  --plot FILE.png   draw the speed and torque graphs of the one case given\n"
            "  -h, --help        show this text\n"
-           "Exit status: 0 every file was sized, 1 a file could not be read, 2 bad usage.\n";
+           "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
+           "not drawn, 2 bad usage.\n";
 }
 
 }  // namespace torvex::calc

@@ -10,15 +10,22 @@ namespace torvex::calc {
 
 enum class OutputLanguage { Japanese, English };
 
+// A graph's client size in pixels.
 struct GraphSize {
-    int width = 297;  // the torque graph's client size in the dialog, in pixels
-    int height = 163;
+    int width = 0;
+    int height = 0;
 };
+
+// The client size of a graph frame of the main dialog (IDC_SPEED_GRAPH, IDC_TORQUE_GRAPH), placed
+// from its template rectangle as the dialog places it: 1.5 pixels per dialog unit, each edge
+// truncated on its own, the sunken edge drawn around that rectangle.
+GraphSize DialogGraphSize(std::string_view control);
 
 struct CalcOptions {
     bool json = false;
     OutputLanguage language = OutputLanguage::Japanese;
-    GraphSize graphSize;
+    GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
+    std::string plot;  // PNG file to draw both graphs of the case into; empty for none
     bool help = false;
     std::vector<std::string> files;
 };

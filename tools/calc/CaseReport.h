@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Calculate.h"
+#include "simulation/SimulationDrawing.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
 
@@ -20,12 +21,15 @@ struct CaseReport {
     DisplayUnits units;
     // Filled only for a complete case.
     std::vector<std::pair<std::string_view, std::string>> results;  // result control, text
+    std::vector<std::pair<std::string_view, std::string>> inputs;   // written back by the graphs
     unsigned verdictFlags = 0;
     std::vector<std::pair<std::string_view, double>> motionProfile;  // field name, value
+    SimulationInputs simulation;  // what the two graphs are drawn from
 };
 
 // Sizes the case now in the session (after its fields were replayed) as the program does after
-// opening it: when the mask is complete it runs Calculate, which updates the session's state.
+// opening it: when the mask is complete it runs Calculate, which updates the session's state,
+// and draws the simulation, which adds its readouts and may write pulse commands back.
 CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictMessages& messages,
                           const CalcOptions& options);
 

@@ -82,7 +82,17 @@ std::string JsonReport(const CaseReport& report) {
             out += separator + JsonString(control) + ": " + JsonString(text);
             separator = ", ";
         }
-        out += "}, \"verdictFlags\": " + std::to_string(report.verdictFlags);
+        out += "}";
+        if (!report.inputs.empty()) {
+            out += ", \"inputs\": {";
+            separator = "";
+            for (const auto& [control, text] : report.inputs) {
+                out += separator + JsonString(control) + ": " + JsonString(text);
+                separator = ", ";
+            }
+            out += "}";
+        }
+        out += ", \"verdictFlags\": " + std::to_string(report.verdictFlags);
         out += ", \"motionProfile\": {";
         separator = "";
         for (const auto& [name, value] : report.motionProfile) {

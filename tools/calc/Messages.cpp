@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/english/EnglishLibrary.h"
+#include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "res/VerdictMessages.h"
 
@@ -53,12 +54,14 @@ LanguageMessages VerdictMessagesFor(OutputLanguage language) {
         std::string reason;
         if (const res::ResourceSet* english = LoadEnglishResources(reason)) {
             messages.verdict = res::VerdictMessagesOf(*english);
+            messages.timeAxisTitle = english->string(res::IDS_TIME_AXIS);
             return messages;
         }
         messages.warning = "English verdict messages are not available (" + reason +
                            "); they are given in Japanese";
     }
     messages.verdict = res::VerdictMessagesOf(res::JapaneseResources());
+    messages.timeAxisTitle = res::JapaneseResources().string(res::IDS_TIME_AXIS);
     return messages;
 }
 

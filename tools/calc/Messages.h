@@ -9,7 +9,8 @@ namespace torvex::calc {
 
 struct LanguageMessages {
     VerdictMessages verdict;
-    std::string warning;  // set when the chosen language is not available
+    std::string timeAxisTitle;  // title of the graphs' time axes (string 144)
+    std::string warning;        // set when the chosen language is not available
 };
 
 // The verdict messages in the chosen language: Japanese from the program's own string table,

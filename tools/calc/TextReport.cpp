@@ -77,8 +77,9 @@ constexpr std::array<Group, 3> kGroups{{
          {"IDC_R_CONST_TIME", Same({"一定速時間", "Constant speed time"}), Unit::Seconds, kAll},
          {"IDC_R_DECEL_TIME", Same({"減速時間", "Deceleration time"}), Unit::Seconds, kAll},
          {"IDC_R_TOTAL_TIME", Same({"総移動時間", "Total move time"}), Unit::Seconds, kAll},
+         {"IDC_R_LOAD_FACTOR", Same({"負荷率", "Load factor"}), Unit::Percent, kAll},
      }},
-     6},
+     7},
 }};
 
 constexpr Words kVerdictTitle{"判定", "Verdict"};

@@ -9,6 +9,7 @@
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseReport.h"
+#include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/Messages.h"
 #include "tools/calc/TextReport.h"
@@ -47,6 +48,24 @@ bool OpenCase(const std::string& file, CalcSession& session) {
     return true;
 }
 
+// Draws the graphs of a sized case into the --plot file; on failure says why on stderr.
+bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
+              const CalcOptions& options) {
+    if (!report.complete) {
+        std::cerr << "torvex-calc: " << report.file
+                  << ": the inputs are incomplete, so there are no graphs to draw\n";
+        return false;
+    }
+    SimulationInputs in = report.simulation;
+    in.timeTitle = messages.timeAxisTitle;
+    const std::string error = WriteGraphPicture(options.plot, in, options.graphSize);
+    if (!error.empty()) {
+        std::cerr << "torvex-calc: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +97,9 @@ int main(int argc, char** argv) {
             std::cout << JsonReport(report) << '\n';
         } else {
             std::cout << TextReport(report, options.language) << '\n';
+        }
+        if (!options.plot.empty() && !PlotCase(report, messages, options)) {
+            status = kExitUnreadable;
         }
     }
     std::cout.flush();

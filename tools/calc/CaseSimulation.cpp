@@ -1,0 +1,71 @@
+#include "tools/calc/CaseSimulation.h"
+
+#include "engine/NumberText.h"
+
+namespace torvex::calc {
+
+SimulationInputs SimulationInputsOf(const SizingCase& form, const SizingResult& result,
+                                    const DisplayUnits& units, const MotionProfile& profile,
+                                    std::string timeTitle) {
+    SimulationInputs in;
+    in.profile = profile;
+    in.drive = {ReadNumber(form.resolution), ReadNumber(form.ppsUnit)};
+    in.choices = {form.motionBasis, form.speedUnit, form.accelUnit, form.distanceUnit};
+    in.torque = {.total = ReadNumber(result.totalTorque),
+                 .accel = ReadNumber(result.accelTorque),
+                 .external = ReadNumber(result.extTorque),
+                 .friction = ReadNumber(result.frictionTorque),
+                 .gravity = ReadNumber(result.gravityTorque),
+                 .decelRatio = ReadNumber(form.decelRatio),
+                 .direction = form.direction};
+    in.speedDisplayUnit = units.speed;
+    in.torqueDisplayUnit = units.torque;
+    in.speedGraphUnit = form.speedGraphUnit;
+    in.torqueGraphUnit = form.torqueGraphUnit;
+    in.timeTitle = std::move(timeTitle);
+    return in;
+}
+
+SimulationOutputs DrawCaseSimulation(const SimulationInputs& in, GraphSize torqueSize,
+                                     Canvas& speed, Canvas& torque) {
+    const GraphSize speedSize = DialogGraphSize("IDC_SPEED_GRAPH");
+    return DrawSimulation(speed, MakeGraphGeometry(speedSize.width, speedSize.height), torque,
+                          MakeGraphGeometry(torqueSize.width, torqueSize.height), in);
+}
+
+SimulationTexts SimulationTextsOf(const SimulationOutputs& out) {
+    const PulseReadouts& r = out.readouts;
+    SimulationTexts texts;
+    texts.results = {{"IDC_R_LOAD_FACTOR", out.loadFactor},
+                     {"IDC_PARAM_P", r.paramP},
+                     {"IDC_PARAM_S", r.paramS},
+                     {"IDC_PARAM_A", r.paramA},
+                     {"IDC_APP_DISTANCE", r.appDistance},
+                     {"IDC_APP_SPEED", r.appSpeed}};
+    const std::pair<std::string_view, const std::optional<std::string>*> writeBacks[] = {
+        {"IDC_SPEED", &r.speedInput},
+        {"IDC_DISTANCE", &r.distanceInput},
+        {"IDC_ACCEL", &r.accelInput},
+    };
+    for (const auto& [control, text] : writeBacks) {
+        if (*text) {
+            texts.inputs.emplace_back(control, **text);
+        }
+    }
+    return texts;
+}
+
+void ApplyWrittenBackInputs(const SimulationOutputs& out, SizingCase& form) {
+    const PulseReadouts& r = out.readouts;
+    if (r.speedInput) {
+        form.speed = *r.speedInput;
+    }
+    if (r.distanceInput) {
+        form.distance = *r.distanceInput;
+    }
+    if (r.accelInput) {
+        form.accel = *r.accelInput;
+    }
+}
+
+}  // namespace torvex::calc
