@@ -16,9 +16,11 @@
 #include "form/DialogUnits.h"
 #include "form/FormPictures.h"
 #include "form/GraphFrame.h"
+#include "form/LabelSpace.h"
+#include "form/TextFit.h"
 #include "res/CommandIds.h"
-#include "res/Pictures.h"
 #include "res/ControlIds.h"
+#include "res/Pictures.h"
 #include "res/ResourceIds.h"
 
 namespace torvex {
@@ -187,7 +189,8 @@ void CTorvexDlg::CreateControls() {
 
 QWidget* CTorvexDlg::CreateControl(const ControlTemplate& row) {
     const QString text = FromUtf8(row.text);
-    const QRect rect = DialogRect(row.x, row.y, row.w, row.h);
+    const QRect rect =
+        DialogRect(row.x, row.y, LabelWidthUnits(*m_resources.mainDialog, row), row.h);
     QWidget* widget = nullptr;
     switch (row.kind) {
         case ControlKind::Static: {
@@ -253,6 +256,10 @@ QWidget* CTorvexDlg::CreateControl(const ControlTemplate& row) {
         }
     }
     widget->setGeometry(PlacedRect(row.kind, rect));
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        FitListWidth(list);
+    else
+        FitTextWidth(widget, text);
     if (row.kind == ControlKind::GroupBox)
         widget->lower();
     widget->setVisible(!row.hidden);
@@ -318,7 +325,8 @@ void CTorvexDlg::ConnectHandlers() {
 }
 
 void CTorvexDlg::OnInitDialog() {
-    if (!m_hIcon.isNull()) setWindowIcon(m_hIcon);
+    if (!m_hIcon.isNull())
+        setWindowIcon(m_hIcon);
     Text(IDC_MOTOR_MODEL) = LoadString(IDS_SELECT_MOTOR);
     for (int id : {IDC_RED1_TYPE, IDC_RED2_TYPE, IDC_RED1_MASS_MODE, IDC_RED2_MASS_MODE})
         Select(id, 0);
@@ -410,6 +418,7 @@ void CTorvexDlg::FillList(int id, const QStringList& items) {
     combo->clear();
     combo->addItems(items);
     combo->setCurrentIndex(-1);
+    FitListWidth(combo);
 }
 
 // ---- Text transfer ----------------------------------------------------------------------------
@@ -447,6 +456,7 @@ void CTorvexDlg::WriteControlText(int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
         edit->setCursorPosition(0);
+        FitTextWidth(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The first item that begins with the text is selected; otherwise the text goes into
         // the edit part and the list has no selection.
@@ -460,6 +470,7 @@ void CTorvexDlg::WriteControlText(int id, const QString& text) {
         combo->setEditText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
+        FitTextWidth(label, text);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         lines->setPlainText(ToEditLines(text));
     }

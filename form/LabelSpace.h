@@ -1,0 +1,12 @@
+#pragma once
+
+#include "res/Resources.h"
+
+namespace torvex {
+
+// The width in dialog units that a left-aligned label may take: its template width, widened to
+// the next control on its line or the inner edge of its group box, whichever comes first. Labels
+// are transparent, so the extra room only keeps longer texts from being clipped.
+int LabelWidthUnits(const res::DialogTemplate& dialog, const res::ControlTemplate& label);
+
+}  // namespace torvex

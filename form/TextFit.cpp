@@ -1,0 +1,54 @@
+#include "form/TextFit.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace torvex {
+namespace {
+
+constexpr int kNarrowestStretch = 70;  // percent of the normal width
+constexpr int kEditPadding = 8;        // frame and inner margins of a one-line field
+constexpr int kButtonPadding = 8;
+constexpr int kListPadding = 28;  // frame and drop-down arrow of a closed list
+
+// The room for text inside a control, or -1 for controls whose text is not fitted.
+int TextRoom(const QWidget* control) {
+    if (qobject_cast<const QLabel*>(control))
+        return control->width();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->isReadOnly() ? edit->width() - kEditPadding : -1;
+    if (qobject_cast<const QPushButton*>(control))
+        return control->width() - kButtonPadding;
+    return -1;
+}
+
+}  // namespace
+
+void FitListWidth(QComboBox* list) {
+    QString longest;
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i)
+        if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest))
+            longest = list->itemText(i);
+    FitTextWidth(list, longest);
+}
+
+void FitTextWidth(QWidget* control, const QString& text) {
+    const int room = TextRoom(control);
+    if (room <= 0)
+        return;
+    QFont font = control->font();
+    font.setStretch(QFont::AnyStretch);
+    const int need = QFontMetrics(font).horizontalAdvance(text);
+    const int stretch = need > room ? std::max(kNarrowestStretch, room * 100 / need) : 0;
+    if (stretch != 0)
+        font.setStretch(stretch);
+    if (font != control->font())
+        control->setFont(font);
+}
+
+}  // namespace torvex

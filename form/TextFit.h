@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace torvex {
+
+// Narrows the font of a label or read-only field just enough that `text` fits its width (down to
+// a readable limit), and restores the normal width when it fits. The dialog's texts are set for
+// a narrower system font than the one used here; condensing keeps them whole instead of cut off.
+void FitTextWidth(QWidget* control, const QString& text);
+
+// The same for a closed list, so that its longest item shows whole.
+void FitListWidth(QComboBox* list);
+
+}  // namespace torvex
