@@ -224,6 +224,20 @@ TEST(DialogSimulation, GraphListRedrawsOnlyTheValueLabels) {
     EXPECT_EQ(user.Shown(IDC_PARAM_S), u"16");
 }
 
+TEST(DialogSimulation, ANewResolutionTakesEffectAtTheNextRefresh) {
+    ProgramState state;
+    FormUser user(state);
+    Enter(user, kBaseCase);
+    user.Click(IDC_CALCULATE);
+    const QString pulses = user.Shown(IDC_PARAM_P);
+    ASSERT_EQ(pulses, u"1592");  // 1000 x 100 / (20 x pi) + 0.5
+
+    user.Type(IDC_RESOLUTION, QStringLiteral("2000"));
+    EXPECT_EQ(user.Shown(IDC_PARAM_P), pulses);
+    user.Click(IDC_UPDATE);
+    EXPECT_EQ(user.Shown(IDC_PARAM_P), u"3183");
+}
+
 TEST(DialogSimulation, CoveringTheWindowKeepsTheDrawing) {
     ProgramState state;
     FormUser user(state);
