@@ -11,7 +11,8 @@ namespace torvex {
 namespace {
 
 constexpr int kNarrowestStretch = 70;  // percent of the normal width
-constexpr int kEditPadding = 8;        // frame and inner margins of a one-line field
+constexpr int kStretchStep = 5;
+constexpr int kEditPadding = 8;  // frame and inner margins of a one-line field
 constexpr int kButtonPadding = 8;
 constexpr int kListPadding = 28;  // frame and drop-down arrow of a closed list
 
@@ -43,8 +44,13 @@ void FitTextWidth(QWidget* control, const QString& text) {
         return;
     QFont font = control->font();
     font.setStretch(QFont::AnyStretch);
-    const int need = QFontMetrics(font).horizontalAdvance(text);
-    const int stretch = need > room ? std::max(kNarrowestStretch, room * 100 / need) : 0;
+    // No glyph is wider than the em square: a short text fits without being measured.
+    const bool surelyFits = font.pixelSize() > 0 && text.size() * font.pixelSize() <= room;
+    const int need = surelyFits ? 0 : QFontMetrics(font).horizontalAdvance(text);
+    // Stretches come in steps, so that the few narrowed fonts are shared by many controls.
+    const int stretch =
+        need > room ? std::max(kNarrowestStretch, room * 100 / need / kStretchStep * kStretchStep)
+                    : 0;
     if (stretch != 0)
         font.setStretch(stretch);
     if (font != control->font())

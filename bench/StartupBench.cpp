@@ -1,0 +1,42 @@
+// Start-up of the main dialog to its first painted window, beside a bare dialog built the same
+// way (menu bar and client area of the same size). Run offscreen; the ratio of the two times is
+// the figure to watch. scripts in bench/startup_ratio measure whole processes and instructions.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench/StartupDialogs.h"
+
+namespace {
+
+using namespace torvex::bench;
+
+void BareDialogFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = MakeBareDialog();
+        ShowUntilPainted(*dialog);
+        benchmark::DoNotOptimize(dialog.get());
+    }
+}
+BENCHMARK(BareDialogFirstShow)->Unit(benchmark::kMillisecond);
+
+void MainDialogFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto main = std::make_unique<MainDialog>();
+        ShowUntilPainted(main->dialog);
+        benchmark::DoNotOptimize(main.get());
+    }
+}
+BENCHMARK(MainDialogFirstShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
