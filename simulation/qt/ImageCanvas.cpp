@@ -38,11 +38,9 @@ QPoint PointBeforeEnd(QPoint from, QPoint to) {
     return to - QPoint(qRound(dx / steps), qRound(dy / steps));
 }
 
-}  // namespace
-
-QFont GraphLabelFont() {
-    // The cell (ascent plus descent) is 10 pixels, so the em is a little smaller; measured on a
-    // large size for precision and given in points at the graph images' 96 dpi.
+// The label font: the cell (ascent plus descent) is 10 pixels, so the em is a little smaller.
+QFont MakeLabelFont() {
+    // Measured on a large size for precision, given in points at the graph images' 96 dpi.
     constexpr int kMeasurePixels = 100;
     QFont font(QStringLiteral("IPAPGothic"));
     font.setStyleHint(QFont::SansSerif);
@@ -50,6 +48,13 @@ QFont GraphLabelFont() {
     const QFontMetricsF metrics(font);
     const double emPixels = kLabelCellPixels * kMeasurePixels / metrics.height();
     font.setPointSizeF(emPixels * 72.0 / kGraphDpi);
+    return font;
+}
+
+}  // namespace
+
+QFont GraphLabelFont() {
+    static const QFont font = MakeLabelFont();
     return font;
 }
 
@@ -61,6 +66,10 @@ QImage MakeGraphImage(int width, int height) {
     return image;
 }
 
+ImageCanvas::~ImageCanvas() {
+    FlushPolyline();
+}
+
 ImageCanvas::ImageCanvas(QImage& image) : painter_(&image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -69,6 +78,7 @@ ImageCanvas::ImageCanvas(QImage& image) : painter_(&image) {
 }
 
 void ImageCanvas::Frame(int width, int height) {
+    FlushPolyline();
     const QPen pen = painter_.pen();
     painter_.fillRect(0, 0, width, height, Qt::white);
     painter_.setPen(PenFor(PenKind::Axis));
@@ -78,29 +88,48 @@ void ImageCanvas::Frame(int width, int height) {
 }
 
 void ImageCanvas::Erase(int left, int top, int right, int bottom) {
+    FlushPolyline();
     painter_.fillRect(left, top, right - left, bottom - top, Qt::white);
 }
 
 void ImageCanvas::SelectPen(PenKind pen) {
+    FlushPolyline();
     pen_ = pen;
     painter_.setPen(PenFor(pen));
 }
 
 void ImageCanvas::MoveTo(Point to) {
+    FlushPolyline();
     position_ = QPoint(to.x, to.y);
 }
 
 void ImageCanvas::LineTo(Point to) {
     const QPoint end(to.x, to.y);
-    if (end != position_) {
-        // Thin lines stop one pixel short of their end point; the 2-pixel pens with round caps
-        // draw their whole length, as wide pens do.
-        painter_.drawLine(position_, IsThin(pen_) ? PointBeforeEnd(position_, end) : end);
+    if (IsThin(pen_)) {
+        // Thin lines stop one pixel short of their end point.
+        if (end != position_) {
+            painter_.drawLine(position_, PointBeforeEnd(position_, end));
+        }
+    } else {
+        // The 2-pixel pens draw their whole length, as wide pens do; a run of them is painted
+        // as one polyline.
+        if (polyline_.isEmpty()) {
+            polyline_ << position_;
+        }
+        polyline_ << end;
     }
     position_ = end;
 }
 
+void ImageCanvas::FlushPolyline() {
+    if (polyline_.size() > 1) {
+        painter_.drawPolyline(polyline_);
+    }
+    polyline_.clear();
+}
+
 void ImageCanvas::Label(Point at, TextAnchor anchor, std::string_view text) {
+    FlushPolyline();
     const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     const double width = metrics.horizontalAdvance(label);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPolygon>
 
 #include "simulation/Canvas.h"
 
@@ -15,6 +16,9 @@ class ImageCanvas : public Canvas {
   public:
     // Paints into `image` until the canvas is destroyed.
     explicit ImageCanvas(QImage& image);
+    ~ImageCanvas() override;
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
 
     void Frame(int width, int height) override;
     void Erase(int left, int top, int right, int bottom) override;
@@ -24,9 +28,12 @@ class ImageCanvas : public Canvas {
     void Label(Point at, TextAnchor anchor, std::string_view text) override;
 
   private:
+    void FlushPolyline();
+
     QPainter painter_;
     PenKind pen_ = PenKind::Axis;
     QPoint position_;
+    QPolygon polyline_;  // wide-pen lines not painted yet
 };
 
 // A white image of a graph's client size, ready for an ImageCanvas.
