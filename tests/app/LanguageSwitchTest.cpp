@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/LanguageSetting.h"
@@ -67,6 +68,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
         int mechanism = 0, speedUnit = 0, rememberedBasis = 0;
         QString casePath;
         bool saveEnabled = true;
+        QString firstMenu;
     } english;
     AppDriver driver(app,
                      {[&](CTorvexDlg& dialog) {
@@ -91,6 +93,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
                           english.rememberedBasis = dialog.State().mechanismMemory[3].motionBasis;
                           english.casePath = dialog.State().currentCasePath;
                           english.saveEnabled = dialog.MenuAction(res::IDM_FILE_SAVE)->isEnabled();
+                          english.firstMenu = dialog.MenuBar()->actions().value(0)->text();
                           RunCommand(dialog, res::IDM_APP_EXIT);
                       }});
     driver.Run();
@@ -105,6 +108,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
     EXPECT_EQ(english.rememberedBasis, 1);
     EXPECT_EQ(english.casePath, QStringLiteral("/cases/line 4.tvx"));
     EXPECT_FALSE(english.saveEnabled);
+    EXPECT_EQ(english.firstMenu, QStringLiteral("&File"));
     EXPECT_EQ(ReadLanguageSetting(), 2);
 }
 
@@ -171,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Loc, StoredLanguage,
                                            StoredLanguageCase{0, res::Language::Japanese, 1},
                                            StoredLanguageCase{1, res::Language::Japanese, 1},
                                            StoredLanguageCase{2, res::Language::English, 2},
-                                           StoredLanguageCase{3, res::Language::Japanese, 3}));
+                                           StoredLanguageCase{3, res::Language::Japanese, 3}),
+                         [](const auto& info) {
+                             return info.param.stored < 0 ? std::string("Missing")
+                                                          : std::to_string(info.param.stored);
+                         });
 
 TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
     {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/EnglishLibraryLoader.h"
 #include "form/AboutDlg.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
@@ -205,11 +206,11 @@ TEST_P(Help, NamesAMissingGuide) {
     EXPECT_TRUE(catcher.urls.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Help,
-                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
-                                           HelpCase{2, "TorvexGuide_E.pdf"},
-                                           HelpCase{3, "TorvexGuide_E.pdf"},
-                                           HelpCase{0, "TorvexGuide_E.pdf"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Help,
+    ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"}, HelpCase{2, "TorvexGuide_E.pdf"},
+                      HelpCase{3, "TorvexGuide_E.pdf"}, HelpCase{0, "TorvexGuide_E.pdf"}),
+    [](const auto& info) { return "Language" + std::to_string(info.param.language); });
 
 // The guides are written next to the program by the build.
 TEST(Guides, ArePdfDocumentsNextToTheProgram) {
@@ -223,8 +224,25 @@ TEST(Guides, ArePdfDocumentsNextToTheProgram) {
 
 // ---- About and Exit ------------------------------------------------------------------------
 
-TEST_F(ShellCommands, AboutShowsDialog100AndReturnsToTheUnchangedForm) {
-    Choose(res::IDC_MOTOR_MODEL, 4);
+struct AboutCase {
+    const char* name;
+    bool english;
+    const char* caption;
+};
+
+class About : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
+    const res::ResourceSet* resources =
+        GetParam().english ? LoadEnglishResources(QCoreApplication::applicationDirPath())
+                           : &res::JapaneseResources();
+    ASSERT_NE(resources, nullptr);
+    ProgramState state;
+    CTorvexDlg dialog(state, *resources);
+    dialog.show();
+    QComboBox* motor = dialog.Combo(res::IDC_MOTOR_MODEL);
+    motor->setCurrentIndex(4);
+    emit motor->activated(4);
     const unsigned mask = state.inputReadyMask;
     QString caption;
     QStringList texts;
@@ -239,14 +257,20 @@ TEST_F(ShellCommands, AboutShowsDialog100AndReturnsToTheUnchangedForm) {
         }
     });
     poll.start(5);
-    Run(res::IDM_APP_ABOUT);
-    EXPECT_EQ(caption, QStringLiteral("TorvexToolのバージョン情報"));
-    EXPECT_TRUE(texts.filter(QStringLiteral("1.0")).size() == 1) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.filter(QStringLiteral("Copyright")).size() == 1);
+    dialog.MenuAction(res::IDM_APP_ABOUT)->trigger();
+    EXPECT_EQ(caption, QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(texts.filter(QStringLiteral("1.0")).size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("Copyright")).size(), 1);
     EXPECT_EQ(state.inputReadyMask, mask);
-    EXPECT_EQ(dialog.Combo(res::IDC_MOTOR_MODEL)->currentIndex(), 4);
+    EXPECT_EQ(motor->currentIndex(), 4);
     EXPECT_TRUE(dialog.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, About,
+                         ::testing::Values(AboutCase{"Japanese", false,
+                                                     "TorvexToolのバージョン情報"},
+                                           AboutCase{"English", true, "About TorvexTool"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {
     QTimer::singleShot(0, &dialog, [this] { Run(res::IDM_APP_EXIT); });
