@@ -33,13 +33,15 @@ QImage GraphImage(CTorvexDlg& dialog, GraphKind kind, const GraphGeometry& geome
     if (image.size() == QSize(geometry.width, geometry.height))
         return image;
     image = MakeGraphImage(geometry.width, geometry.height);
-    ImageCanvas canvas(image);
     MotionProfile noMove = dialog.State().sizing.profile;
     noMove.accelTime = noMove.constTime = noMove.decelTime = 0;
-    if (kind == GraphKind::Speed)
-        DrawSpeedGraph(canvas, geometry, noMove, timeTitle);
-    else
-        DrawTorqueGraph(canvas, geometry, noMove, TorqueInputs{}, kTorqueNm, timeTitle);
+    {
+        ImageCanvas canvas(image);
+        if (kind == GraphKind::Speed)
+            DrawSpeedGraph(canvas, geometry, noMove, timeTitle);
+        else
+            DrawTorqueGraph(canvas, geometry, noMove, TorqueInputs{}, kTorqueNm, timeTitle);
+    }
     return image;
 }
 
