@@ -206,6 +206,29 @@ TEST(DialogSimulation, NothingIsDrawnWhileAnInputIsMissing) {
         EXPECT_EQ(user.Shown(id), QString()) << id;
 }
 
+TEST(DialogSimulation, BeforeTheFirstCalculationARefreshShowsAnEmptyGridAndNoCommands) {
+    ProgramState state;
+    FormUser user(state);
+    SimulationCase motorMotion = kBaseCase;
+    motorMotion.motionBasis = 1;
+    motorMotion.units = {{IDC_SPEED_UNIT, "1"}, {IDC_ACCEL_UNIT, "1"}, {IDC_DISTANCE_UNIT, "1"}};
+    Enter(user, motorMotion);
+    ASSERT_EQ(state.inputReadyMask, INPUT_READY_ALL);
+
+    user.Choose(IDC_SPEED_GRAPH_UNIT, 1);
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(user.dialog.get(), &activation);
+
+    const QImage speed = GraphImage(user, GraphKind::Speed);
+    ASSERT_EQ(speed.size(), QSize(297, 170));
+    for (int x = 0; x < speed.width(); ++x) {
+        ASSERT_NE(speed.pixel(x, 13), 0xff0000ffu) << "no speed curve at x " << x;
+    }
+    for (int id : {IDC_PARAM_P, IDC_PARAM_S, IDC_PARAM_A, IDC_R_LOAD_FACTOR})
+        EXPECT_EQ(user.Shown(id), QString()) << id;
+    EXPECT_EQ(user.Shown(IDC_DISTANCE), u"100");  // the typed travel is not replaced by "0"
+}
+
 TEST(DialogSimulation, GraphListRedrawsOnlyTheValueLabels) {
     ProgramState state;
     FormUser user(state);
