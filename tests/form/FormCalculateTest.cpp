@@ -4,6 +4,7 @@
 #include "engine/Calculate.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
+#include "form/GraphFrame.h"
 #include "res/ControlIds.h"
 #include "res/VerdictMessages.h"
 #include "tests/form/FormUser.h"
@@ -199,6 +200,43 @@ TEST(FormCalculate, PaintDerivesTheMarkFromTheVerdictText) {
             user.dialog->repaint();
             EXPECT_EQ(user.dialog->Text(IDC_VERDICT_TEXT), QString::fromUtf8(row.shownText));
             EXPECT_EQ(user.dialog->Text(IDC_VERDICT_MARK), QString::fromUtf8(row.mark));
+        }
+    }
+}
+
+struct RedrawTrigger {
+    const char* name;
+    void (*run)(CTorvexDlg&);
+};
+
+// Window events that redraw the simulation while every input is usable.
+const RedrawTrigger kRedrawTriggers[] = {
+    {"move", [](CTorvexDlg& dialog) { dialog.move(dialog.pos() + QPoint(7, 5)); }},
+    {"activation",
+     [](CTorvexDlg& dialog) {
+         QEvent event(QEvent::ActivationChange);
+         QCoreApplication::sendEvent(&dialog, &event);
+     }},
+    {"update", [](CTorvexDlg& dialog) { dialog.OnBnClickedUpdate(); }},
+};
+
+TEST(FormRedraw, WindowEventsRedrawTheGraphsOnlyWhenEveryInputIsUsable) {
+    for (const RedrawTrigger& trigger : kRedrawTriggers) {
+        for (const bool complete : {false, true}) {
+            ProgramState state;
+            FormUser user(state);
+            Enter(user, kBaseCase);
+            if (!complete)
+                user.Type(IDC_DISTANCE, u"0"_s);
+            user.dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(user.dialog.get()));
+            for (GraphKind kind : {GraphKind::Speed, GraphKind::Torque})
+                user.dialog->Graph(kind)->SetImage(QImage());
+            trigger.run(*user.dialog);
+            QCoreApplication::processEvents();
+            for (GraphKind kind : {GraphKind::Speed, GraphKind::Torque})
+                EXPECT_EQ(user.dialog->Graph(kind)->Image().isNull(), !complete)
+                    << trigger.name << (complete ? " complete" : " incomplete");
         }
     }
 }

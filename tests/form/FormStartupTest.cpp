@@ -158,6 +158,44 @@ TEST(FormStartup, EnterDoesNothingAndEscapeEndsTheDialog) {
     EXPECT_EQ(finished.first().first().toInt(), static_cast<int>(QDialog::Rejected));
 }
 
+struct ColourCase {
+    unsigned flags;
+    QColor inertiaRatio, torqueRatio, maxSpeed, mark;
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kOrange(255, 127, 39);
+const QColor kBlue(0, 0, 255);
+
+// Red on a failure bit, orange on a caution bit only when the failure bit is clear, else blue.
+const ColourCase kColourCases[] = {
+    {0, kBlue, kBlue, kBlue, kBlue},
+    {VerdictFlags::InertiaNG | VerdictFlags::VerdictNG, kRed, kBlue, kBlue, kRed},
+    {VerdictFlags::TorqueCaution | VerdictFlags::VerdictCaution, kBlue, kOrange, kBlue, kOrange},
+    {VerdictFlags::TorqueNG | VerdictFlags::TorqueCaution | VerdictFlags::VerdictNG |
+         VerdictFlags::VerdictCaution,
+     kBlue, kRed, kBlue, kRed},
+    {VerdictFlags::SpeedNG | VerdictFlags::VerdictNG, kBlue, kBlue, kRed, kRed},
+};
+
+TEST(FormColours, VerdictCarryingControlsFollowTheVerdictFlags) {
+    for (const ColourCase& row : kColourCases) {
+        ProgramState state;
+        FormUser user(state);
+        state.sizing.verdictFlags = row.flags;
+        user.dialog->RefreshVerdictColours();
+        const std::pair<int, QColor> expected[] = {{IDC_R_INERTIA_RATIO, row.inertiaRatio},
+                                                   {IDC_R_TORQUE_RATIO, row.torqueRatio},
+                                                   {IDC_R_MAX_SPEED, row.maxSpeed},
+                                                   {IDC_VERDICT_MARK, row.mark}};
+        for (const auto& [id, colour] : expected) {
+            const QPalette palette = user.dialog->Control(id)->palette();
+            EXPECT_EQ(palette.color(QPalette::Text), colour) << row.flags << " " << id;
+            EXPECT_EQ(palette.color(QPalette::WindowText), colour) << row.flags << " " << id;
+        }
+    }
+}
+
 // ---- Text transfer ----------------------------------------------------------------------------
 
 TEST(FormTransfer, ReadTakesEveryShownTextAndWriteTouchesOnlyTextsThatDiffer) {
