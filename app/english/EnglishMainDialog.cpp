@@ -123,7 +123,7 @@ constexpr ControlTemplate kControls[] = {
     Ctl(IDC_MECH_FIELD7_UNIT, "IDC_MECH_FIELD7_UNIT", Static, "%", 203, 258, 8, 8, Hidden),
     Plain(GroupBox, "Operating conditions", 232, 138, 120, 134),
     Ctl(IDC_COND_DETAIL, "IDC_COND_DETAIL", PushButton, "Details", 298, 141, 50, 14, Hidden),
-    Ctl(IDC_EXT_FORCE_LABEL, "IDC_EXT_FORCE_LABEL", Static, "Ext. torque", 238, 160, 41, 8, Bound),
+    Ctl(IDC_EXT_FORCE_LABEL, "IDC_EXT_FORCE_LABEL", Static, "Ext. torq.", 238, 160, 40, 8, Bound),
     Ctl(IDC_EXT_FORCE, "IDC_EXT_FORCE", Edit, "", 279, 158, 32, 14, Hidden | Bound),
     Ctl(IDC_EXT_FORCE_UNIT, "IDC_EXT_FORCE_UNIT", Static, "kgfcm", 314, 161, 19, 8, Hidden | Bound),
     Ctl(IDC_MOTION_BASIS, "IDC_MOTION_BASIS", ComboDropList, "", 237, 174, 73, 30, Hidden, kMotionBases),

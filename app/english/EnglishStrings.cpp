@@ -42,7 +42,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_LOAD_WEIGHT, "Load mass"},
     {IDS_FRICTION_TORQUE, "Fric. torq."},
     {IDS_LOAD_INERTIA, "Load inertia"},
-    {IDS_EXT_TORQUE, "Ext. torque"},
+    {IDS_EXT_TORQUE, "Ext. torq."},
     {IDS_LOAD_PART, "Load"},
     {IDS_INERTIA_NG, "Not usable: reduce the load inertia\r\n"},
     {IDS_SPEED_NG, "Not usable: lower the top speed\r\n"},
