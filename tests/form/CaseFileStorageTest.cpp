@@ -178,6 +178,15 @@ TEST(WritingACaseFile, KeepsTheFilePermissions) {
     EXPECT_EQ(QFile::permissions(dir.CasePath()).toInt() & kModeBits, mode.toInt() & kModeBits);
 }
 
+TEST(WritingACaseFile, WritesThroughALinkAndKeepsIt) {
+    StorageDir dir(QByteArray(1000, 'o') + QByteArray("tail"));
+    const QString link = QDir(dir.Root()).filePath(QStringLiteral("link.tvx"));
+    ASSERT_TRUE(QFile::link(dir.CasePath(), link));
+    ASSERT_FALSE(SaveCaseFileImage(link, Image('n')).has_value());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(dir.CasePath()), Bytes(Image('n')) + QByteArray("tail"));
+}
+
 // Lowers the largest file this process may write, as a full disk would: a longer write fails
 // (EFBIG) instead of stopping the process.
 class FileSizeLimit {
