@@ -1,0 +1,56 @@
+// A language switch: the main dialog of one language is destroyed and a fresh one of the other
+// language is built and shown. Run offscreen. The English set comes from the library next to
+// this program, loaded once as the application does.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/EnglishLibraryLoader.h"
+#include "bench/StartupDialogs.h"
+
+namespace {
+
+using namespace torvex;
+
+const res::ResourceSet* English() {
+    static const res::ResourceSet* set =
+        LoadEnglishResources(QCoreApplication::applicationDirPath());
+    return set;
+}
+
+void SwitchTo(benchmark::State& state, const res::ResourceSet* resources) {
+    if (!resources) {
+        state.SkipWithError("libEngLishRes.so is not next to the benchmark");
+        return;
+    }
+    ProgramState program;
+    auto dialog = std::make_unique<CTorvexDlg>(program, res::JapaneseResources());
+    bench::ShowUntilPainted(*dialog);
+    for (auto _ : state) {
+        dialog.reset();
+        dialog = std::make_unique<CTorvexDlg>(program, *resources);
+        bench::ShowUntilPainted(*dialog);
+    }
+}
+
+void SwitchToJapanese(benchmark::State& state) {
+    SwitchTo(state, &res::JapaneseResources());
+}
+BENCHMARK(SwitchToJapanese)->Unit(benchmark::kMillisecond);
+
+void SwitchToEnglish(benchmark::State& state) {
+    SwitchTo(state, English());
+}
+BENCHMARK(SwitchToEnglish)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
