@@ -3,6 +3,8 @@
 #include <QDir>
 #include <array>
 
+#include "casefile/CaseFileLayout.h"
+
 namespace torvex {
 
 namespace {
@@ -47,6 +49,37 @@ QString WithSystemText(QString message, const QString& systemText, int language)
     return message;
 }
 
+struct CaseErrorText {
+    CaseFileErrorKind kind;
+    const char16_t* japanese;  // %1 is the field number, %2 its control
+};
+
+constexpr std::array<CaseErrorText, 4> kCaseErrorTexts{{
+    {CaseFileErrorKind::FieldTooLong,
+     u"項目 %1 (%2) の文字数が多すぎます。ケースファイルの 1 項目は 19 文字までです。"},
+    {CaseFileErrorKind::TextTooLong,
+     u"入力の文字数の合計がケースファイルに収まりません（項目 %1 (%2) まで）。"},
+    {CaseFileErrorKind::UnstorableCharacter,
+     u"項目 %1 (%2) にケースファイルに保存できない文字があります。"},
+    {CaseFileErrorKind::UnitOutOfRange, u"項目 %1 (%2) の単位の値が正しくありません。"},
+}};
+
+// What is wrong with the case, in the interface language; the codec's own words in English.
+QString CaseErrorDetail(const CaseFileError& error, int language) {
+    if (language == kJapanese) {
+        for (const CaseErrorText& text : kCaseErrorTexts) {
+            if (text.kind == error.kind) {
+                const std::string_view control = CaseFieldName(error.field);
+                return QString::fromUtf16(text.japanese)
+                    .arg(error.field)
+                    .arg(QString::fromLatin1(control.data(),
+                                             static_cast<qsizetype>(control.size())));
+            }
+        }
+    }
+    return QString::fromStdString(error.message);
+}
+
 }  // namespace
 
 QString FileFailureMessage(const FileFailure& failure, int language) {
@@ -63,13 +96,13 @@ QString FileFailureMessage(const FileFailure& failure, int language) {
 QString CaseNotSavedMessage(const QString& path, const CaseFileError& error, int language) {
     return Pick(language, u"ケースを \"%1\" に保存できません。ファイルは変更されていません。\n%2",
                 u"The case cannot be saved to \"%1\"; the file was not changed.\n%2")
-        .arg(Shown(path), QString::fromStdString(error.message));
+        .arg(Shown(path), CaseErrorDetail(error, language));
 }
 
 QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int language) {
     return Pick(language, u"\"%1\" はケースファイルとして読み込めません。\n%2",
                 u"\"%1\" cannot be read as a case file.\n%2")
-        .arg(Shown(path), QString::fromStdString(error.message));
+        .arg(Shown(path), CaseErrorDetail(error, language));
 }
 
 QString EmptyCaseMessage(const QString& path, int language) {

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "form/FileMessages.h"
+
+namespace torvex {
+namespace {
+
+constexpr int kJapanese = 1;
+constexpr int kEnglish = 2;
+
+struct ProblemCase {
+    FileProblem problem;
+    const char* japaneseWords;
+    const char* englishWords;
+};
+
+class FileFailureText : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(FileFailureText, NamesTheFileAndTheReasonInTheInterfaceLanguage) {
+    const ProblemCase& c = GetParam();
+    const FileFailure failure{c.problem, QStringLiteral("/cases/a b.tvx"),
+                              QStringLiteral("system words")};
+    const QString japanese = FileFailureMessage(failure, kJapanese);
+    const QString english = FileFailureMessage(failure, kEnglish);
+    for (const QString& message : {japanese, english}) {
+        EXPECT_TRUE(message.contains(QStringLiteral("\"/cases/a b.tvx\"")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("system words"))) << message.toStdString();
+    }
+    EXPECT_TRUE(japanese.contains(QString::fromUtf8(c.japaneseWords))) << japanese.toStdString();
+    EXPECT_TRUE(english.contains(QString::fromUtf8(c.englishWords))) << english.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryProblem, FileFailureText,
+    ::testing::Values(
+        ProblemCase{FileProblem::NotFound, "見つかりません", "does not exist"},
+        ProblemCase{FileProblem::FolderNotFound, "フォルダが見つかりません", "folder"},
+        ProblemCase{FileProblem::IsDirectory, "フォルダです", "is a folder"},
+        ProblemCase{FileProblem::AccessDenied, "権限", "permission"},
+        ProblemCase{FileProblem::ReadFailed, "読み込めません", "could not be read"},
+        ProblemCase{FileProblem::WriteFailed, "書き込めません", "could not be written"}));
+
+TEST(CaseNotSavedText, NamesTheFieldThatDoesNotFit) {
+    const CaseFileError error{CaseFileErrorKind::FieldTooLong, 33,
+                              "field 33 (IDC_SPEED) holds 20 characters"};
+    const QString japanese = CaseNotSavedMessage(QStringLiteral("/cases/a.tvx"), error, kJapanese);
+    EXPECT_TRUE(japanese.contains(QStringLiteral("33 (IDC_SPEED)"))) << japanese.toStdString();
+    EXPECT_TRUE(japanese.contains(QString::fromUtf8("19 文字"))) << japanese.toStdString();
+    const QString english = CaseNotSavedMessage(QStringLiteral("/cases/a.tvx"), error, kEnglish);
+    EXPECT_TRUE(english.contains(QStringLiteral("field 33 (IDC_SPEED) holds 20 characters")));
+    EXPECT_TRUE(english.contains(QStringLiteral("not changed")));
+}
+
+}  // namespace
+}  // namespace torvex
