@@ -2,10 +2,13 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <span>
 
@@ -13,6 +16,7 @@
 #include "casefile/CaseRecord.h"
 #include "casefile/Utf.h"
 #include "engine/SizingResult.h"
+#include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/form/DialogDriver.h"
@@ -363,6 +367,44 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "IDC_DISTANCE"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// The standard file dialog, answered by typing `name` once it is open; what it returns and the
+// filters it offered.
+struct DialogAnswer {
+    QString path;
+    QStringList filters;
+};
+
+DialogAnswer AnswerFileDialog(const std::function<QString(QWidget*, int)>& step,
+                              const QString& folder, const QString& name) {
+    DialogAnswer answer;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        answer.filters = dialog->nameFilters();
+        dialog->setDirectory(folder);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button
+    });
+    answer.path = step(nullptr, 1);
+    return answer;
+}
+
+TEST_F(FileCommands, StandardDialogsOfferCaseFilesAndAddTheExtension) {
+    const FileCommandSteps standard = StandardFileCommandSteps();
+    const DialogAnswer saved =
+        AnswerFileDialog(standard.chooseSavePath, dir.path(), QStringLiteral("bare"));
+    EXPECT_EQ(saved.filters, QStringList{QStringLiteral("TVX Files (*.tvx)")});
+    EXPECT_EQ(QFileInfo(saved.path).fileName(), QStringLiteral("bare.tvx"));
+
+    WriteAll(Path("there.tvx"), QByteArray(1000, '\0'));
+    const DialogAnswer opened =
+        AnswerFileDialog(standard.chooseOpenPath, dir.path(), QStringLiteral("there.tvx"));
+    EXPECT_EQ(opened.filters, QStringList{QStringLiteral("TVX Files (*.tvx)")});
+    EXPECT_EQ(opened.path, Path("there.tvx"));
+}
 
 TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
     if (RunningAsRoot()) {
