@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace torvex {
@@ -14,7 +16,7 @@ constexpr int kNarrowestStretch = 70;  // percent of the normal width
 constexpr int kStretchStep = 5;
 constexpr int kEditPadding = 8;  // frame and inner margins of a one-line field
 constexpr int kButtonPadding = 8;
-constexpr int kListPadding = 28;  // frame and drop-down arrow of a closed list
+constexpr int kListTextMargin = 4;  // inside the text field of a closed list
 
 // The room for text inside a control, or -1 for controls whose text is not fitted.
 int TextRoom(const QWidget* control) {
@@ -24,6 +26,14 @@ int TextRoom(const QWidget* control) {
         return edit->isReadOnly() ? edit->width() - kEditPadding : -1;
     if (qobject_cast<const QPushButton*>(control))
         return control->width() - kButtonPadding;
+    if (auto* list = qobject_cast<const QComboBox*>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        return field.width() - kListTextMargin;
+    }
     return -1;
 }
 
