@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "print/SnapshotPrinting.h"
@@ -136,6 +139,27 @@ TEST(PrintPicture, ReportsAnOutputFileThatCannotBeWritten) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     EXPECT_FALSE(PrintPicture(picture, 96, 96, printer));
+}
+
+TEST(StandardPrintDialog, OffersTheWholeDocumentOnlyAndReportsACancel) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    QAbstractPrintDialog::PrintDialogOptions options;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        seen = true;
+        options = dialog->options();
+        dialog->reject();
+    });
+    EXPECT_FALSE(RunStandardPrintDialog(printer, nullptr));
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
 }
 
 TEST(PreparePrinter, SetsA4LandscapeAndTheDocumentName) {
