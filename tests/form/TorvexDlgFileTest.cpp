@@ -284,6 +284,31 @@ TEST_F(FileCommands, KeepSaveGreyedUntilAConfirmedOpenOrSaveAs) {
     EXPECT_EQ(QString::fromStdU16String(Fields(ReadAll(a))[33]), QStringLiteral("80"));
 }
 
+TEST_F(FileCommands, BringBackTheTextsOfHiddenInputs) {
+    constexpr int kGear = 1;
+    constexpr int kNoReducer = 0;
+    CompleteRotaryCase(form);
+    form.Choose(IDC_RED1_TYPE, kGear);
+    form.Type(IDC_RED1_IN, QStringLiteral("3"));
+    form.Choose(IDC_RED1_TYPE, kNoReducer);
+    ASSERT_FALSE(form.Dialog().Control(IDC_RED1_IN)->isVisibleTo(&form.Dialog()));
+    SaveAs(form, Path("hidden.tvx"));
+
+    ProgramState freshState;
+    DialogDriver fresh(freshState);
+    Answer(fresh);
+    Open(fresh, Path("hidden.tvx"));
+    EXPECT_EQ(fresh.Shown(IDC_RED1_IN), QStringLiteral("3"));
+    EXPECT_FALSE(fresh.Dialog().Control(IDC_RED1_IN)->isVisibleTo(&fresh.Dialog()));
+}
+
+TEST_F(FileCommands, StartANewDialogWithSaveGreyedButTheCaseRemembered) {
+    const QString path = SaveCompleteCase(form);
+    DialogDriver next(state);  // the dialog a language switch builds
+    EXPECT_FALSE(SaveEnabled(next));
+    EXPECT_EQ(state.currentCasePath, path);
+}
+
 // A File command that fails, and what the user and the disk see afterwards.
 struct FailureCase {
     const char* name;
