@@ -159,16 +159,24 @@ QString CTorvexDlg::LoadString(int id) const {
 }
 
 void CTorvexDlg::CreateControls() {
-    const DialogTemplate& dialog = *m_resources.mainDialog;
-    setWindowTitle(FromUtf8(dialog.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    m_client = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A resource set without the main dialog gives an empty window rather than a crash.
+    if (!m_resources.mainDialog)
+        return;
+
+    const DialogTemplate& dialog = *m_resources.mainDialog;
+    setWindowTitle(FromUtf8(dialog.caption));
     QFont font(FromUtf8(dialog.fontFace));
     font.setPixelSize(FontPixels(dialog.fontPoints));
     setFont(font);
-
-    m_client = new QWidget(this);
     m_client->setFixedSize(DialogUnitsToPixels(dialog.width, dialog.height));
     for (const ControlTemplate& row : dialog.controls) {
         QWidget* widget = CreateControl(row);
@@ -180,11 +188,6 @@ void CTorvexDlg::CreateControls() {
         if (row.textBound || IsEditKind(row.kind) || row.kind == ControlKind::ComboDropDown)
             m_texts.insert(row.id, BoundText{widget, QString()});
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* CTorvexDlg::CreateControl(const ControlTemplate& row) {

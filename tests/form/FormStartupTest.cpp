@@ -196,6 +196,20 @@ TEST(FormColours, VerdictCarryingControlsFollowTheVerdictFlags) {
     }
 }
 
+TEST(FormStartup, ResourcesWithoutTheMainDialogGiveAnEmptyWorkingWindow) {
+    res::ResourceSet empty = JapaneseResources();
+    empty.mainDialog = nullptr;
+    ProgramState state;
+    CTorvexDlg dialog(state, empty);
+    dialog.UpdateData(true);
+    dialog.OnCbnSelchangeMechanism();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.repaint();
+    EXPECT_EQ(dialog.Control(IDC_SPEED), nullptr);
+    EXPECT_NE(dialog.MenuAction(IDM_FILE_OPEN), nullptr);
+}
+
 // ---- Text transfer ----------------------------------------------------------------------------
 
 TEST(FormTransfer, ReadTakesEveryShownTextAndWriteTouchesOnlyTextsThatDiffer) {
