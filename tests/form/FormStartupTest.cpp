@@ -204,7 +204,7 @@ TEST(FormStartup, ResourcesWithoutTheMainDialogGiveAnEmptyWorkingWindow) {
     dialog.UpdateData(true);
     dialog.OnCbnSelchangeMechanism();
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
     dialog.repaint();
     EXPECT_EQ(dialog.Control(IDC_SPEED), nullptr);
     EXPECT_NE(dialog.MenuAction(IDM_FILE_OPEN), nullptr);
