@@ -19,9 +19,12 @@ bool IsComplete(const res::ResourceSet* set) {
 const res::ResourceSet* LoadEnglishResources(const QString& folder) {
     // Owned for the whole run: the resource set lives inside the library.
     auto* library = new QLibrary(QDir(folder).absoluteFilePath(QStringLiteral("EngLishRes")));
+    const auto layout =
+        reinterpret_cast<res::EnglishLayoutFunction>(library->resolve(res::kEnglishLayoutSymbol));
     const auto entry = reinterpret_cast<res::EnglishResourcesFunction>(
         library->resolve(res::kEnglishResourcesSymbol));
-    const res::ResourceSet* set = entry ? entry() : nullptr;
+    const bool sameLayout = layout && layout() == res::kResourceLayout;
+    const res::ResourceSet* set = sameLayout && entry ? entry() : nullptr;
     if (IsComplete(set))
         return set;
     library->unload();

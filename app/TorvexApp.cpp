@@ -17,9 +17,9 @@ constexpr int kEnglish = static_cast<int>(res::Language::English);
 
 // Shown in both languages: the user asked for English but sees Japanese.
 constexpr auto kMissingEnglish =
-    u"The English interface is not available: the library libEngLishRes.so was not found in\n"
-    u"%1\nTorvexTool continues in Japanese.\n\n"
-    u"英語表示用のライブラリ libEngLishRes.so が上記のフォルダに見つからないため、"
+    u"The English interface is not available: the folder\n%1\n"
+    u"holds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n"
+    u"上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、"
     u"日本語で表示します。";
 
 }  // namespace

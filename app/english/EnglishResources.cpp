@@ -8,3 +8,7 @@ TorvexEnglishResources() {
                                  &kEnglishAboutDialog, kEnglishMenu};
     return &set;
 }
+
+extern "C" __attribute__((visibility("default"))) std::size_t TorvexEnglishResourcesLayout() {
+    return torvex::res::kResourceLayout;
+}

@@ -57,6 +57,14 @@ const ControlTemplate* Find(const DialogTemplate& dialog, int id) {
     return nullptr;
 }
 
+TEST_F(EnglishResources, LibraryWasBuiltWithTheseStructures) {
+    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/EngLishRes"));
+    const auto layout =
+        reinterpret_cast<EnglishLayoutFunction>(library.resolve(kEnglishLayoutSymbol));
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout(), kResourceLayout);
+}
+
 TEST_F(EnglishResources, IsTheEnglishSet) {
     EXPECT_EQ(english->language, Language::English);
     EXPECT_EQ(english->mainDialog->id, IDD_TORVEX_DIALOG);

@@ -197,11 +197,24 @@ TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
     EXPECT_EQ(resources, res::Language::Japanese);
 }
 
-// Without the library the English setting shows Japanese and says so once per run.
-TEST_F(LanguageSwitch, MissingLibraryFallsBackToJapaneseAndSaysSoOnce) {
-    QTemporaryDir emptyFolder;
+// Without a usable library the English setting shows Japanese and says so once per run.
+struct MissingLibraryCase {
+    const char* name;
+    const char* libraryFileContent;  // nullptr: no library file at all
+};
+
+class MissingLibrary : public LanguageSwitch,
+                       public ::testing::WithParamInterface<MissingLibraryCase> {};
+
+TEST_P(MissingLibrary, FallsBackToJapaneseAndSaysSoOnce) {
+    QTemporaryDir folder;
+    if (GetParam().libraryFileContent) {
+        QFile library(folder.filePath(QStringLiteral("libEngLishRes.so")));
+        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+        library.write(GetParam().libraryFileContent);
+    }
     PrivateSettings::StoreLanguage(2);
-    CTorvexApp app(emptyFolder.path());
+    CTorvexApp app(folder.path());
     std::vector<res::Language> shown;
     auto record = [&](CTorvexDlg& dialog) { shown.push_back(dialog.Resources().language); };
     AppDriver driver(app, {[&](CTorvexDlg& d) { record(d), RunCommand(d, res::IDM_LANG_ENGLISH); },
@@ -212,9 +225,15 @@ TEST_F(LanguageSwitch, MissingLibraryFallsBackToJapaneseAndSaysSoOnce) {
     EXPECT_EQ(shown, std::vector<res::Language>(4, res::Language::Japanese));
     ASSERT_EQ(driver.Messages().size(), 1);
     EXPECT_TRUE(driver.Messages().front().contains(QStringLiteral("libEngLishRes.so")));
-    EXPECT_TRUE(driver.Messages().front().contains(QDir::toNativeSeparators(emptyFolder.path())));
+    EXPECT_TRUE(driver.Messages().front().contains(QDir::toNativeSeparators(folder.path())));
     EXPECT_EQ(ReadLanguageSetting(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Library, MissingLibrary,
+                         ::testing::Values(MissingLibraryCase{"Absent", nullptr},
+                                           MissingLibraryCase{"NotALibrary", "not a library"},
+                                           MissingLibraryCase{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The library is taken from the given folder only, never from the current directory.
 TEST_F(LanguageSwitch, LibraryInTheCurrentDirectoryIsIgnored) {
