@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QUrl>
 
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
@@ -148,38 +149,52 @@ struct StoredLanguageCase {
     int stored;  // -1: no setting at all
     res::Language resources;
     int dialogLanguage;
+    const char* guide;
 };
 
 class StoredLanguage : public LanguageSwitch,
                        public ::testing::WithParamInterface<StoredLanguageCase> {};
 
-TEST_P(StoredLanguage, ChoosesResourcesAndDialogLanguage) {
+TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
     if (GetParam().stored >= 0)
         PrivateSettings::StoreLanguage(GetParam().stored);
+    QTemporaryDir workingFolder;
+    for (const char* guide : {"TorvexGuide_J.pdf", "TorvexGuide_E.pdf"}) {
+        QFile file(workingFolder.filePath(QString::fromUtf8(guide)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(workingFolder.path());
+    UrlCatcher catcher;
     CTorvexApp app(LibraryFolder());
     res::Language resources{};
     int dialogLanguage = 0;
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
                          resources = dialog.Resources().language;
                          dialogLanguage = dialog.m_nLanguage;
+                         RunCommand(dialog, res::IDM_HELP_MANUAL);
                          dialog.reject();
                      }});
     driver.Run();
+    QDir::setCurrent(previous);
     EXPECT_EQ(resources, GetParam().resources);
     EXPECT_EQ(dialogLanguage, GetParam().dialogLanguage);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(),
+              QUrl::fromLocalFile(workingFolder.filePath(QString::fromUtf8(GetParam().guide))));
     EXPECT_EQ(ReadLanguageSetting(), std::max(GetParam().stored, 0));  // reading writes nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(Loc, StoredLanguage,
-                         ::testing::Values(StoredLanguageCase{-1, res::Language::Japanese, 1},
-                                           StoredLanguageCase{0, res::Language::Japanese, 1},
-                                           StoredLanguageCase{1, res::Language::Japanese, 1},
-                                           StoredLanguageCase{2, res::Language::English, 2},
-                                           StoredLanguageCase{3, res::Language::Japanese, 3}),
-                         [](const auto& info) {
-                             return info.param.stored < 0 ? std::string("Missing")
-                                                          : std::to_string(info.param.stored);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Loc, StoredLanguage,
+    ::testing::Values(StoredLanguageCase{-1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
+                      StoredLanguageCase{0, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
+                      StoredLanguageCase{1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
+                      StoredLanguageCase{2, res::Language::English, 2, "TorvexGuide_E.pdf"},
+                      StoredLanguageCase{3, res::Language::Japanese, 3, "TorvexGuide_E.pdf"}),
+    [](const auto& info) {
+        return info.param.stored < 0 ? std::string("Missing") : std::to_string(info.param.stored);
+    });
 
 TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
     {

@@ -20,21 +20,9 @@
 #include "tests/app/ShellTestSupport.h"
 
 using namespace torvex;
+using torvex::test::UrlCatcher;
 
 namespace {
-
-// Receives the URLs that Help hands to the desktop instead of starting a viewer.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-  public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-  public slots:
-    void Open(const QUrl& url) { urls << url; }
-};
 
 // Closes the next message box that opens and keeps its text.
 QString CloseNextMessageBox(const std::function<void()>& action) {
@@ -278,5 +266,3 @@ TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {
 }
 
 }  // namespace
-
-#include "ShellCommandsTest.moc"

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,19 @@
 #include "form/TorvexDlg.h"
 
 namespace torvex::test {
+
+// Receives the URLs that Help hands to the desktop instead of starting a viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+  public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
 
 // A private settings folder for one test, so no test sees another's language setting. (Qt
 // reads XDG_CONFIG_HOME once per process; the folder of user settings is set directly.)
