@@ -224,7 +224,7 @@ constexpr ControlTemplate kControls[] = {
     Ctl(IDC_PARAM_S, "IDC_PARAM_S", ReadOnlyEdit, "", 456, 67, 40, 14, Bound),
     Plain(Static, "A=", 511, 70, 9, 8),
     Ctl(IDC_PARAM_A, "IDC_PARAM_A", ReadOnlyEdit, "", 520, 67, 40, 14, Bound),
-    Plain(GroupBox, "Actual application motion", 368, 90, 198, 24),
+    Plain(GroupBox, "Actual load motion", 368, 90, 198, 24),
     Plain(Static, "Travel", 375, 102, 28, 8),
     Ctl(IDC_APP_DISTANCE, "IDC_APP_DISTANCE", Static, "(0.000000000", 402, 102, 39, 8, Bound | Right),
     Ctl(IDC_APP_DISTANCE_UNIT, "IDC_APP_DISTANCE_UNIT", Static, "degree)", 443, 102, 23, 8, Bound),
