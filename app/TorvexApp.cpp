@@ -54,14 +54,11 @@ int CTorvexApp::InitInstance() {
 
 // Only 2 selects the English resources; any other stored value keeps the Japanese ones.
 void CTorvexApp::UseLanguage(int language) {
-    m_resources = &res::JapaneseResources();
-    if (language == kEnglish) {
-        if (m_english)
-            m_resources = m_english;
-        else
-            ReportMissingEnglishOnce();
-    }
+    const bool english = language == kEnglish && m_english;
+    m_resources = english ? m_english : &res::JapaneseResources();
     m_qtTranslation.Use(m_resources->language);
+    if (language == kEnglish && !english)
+        ReportMissingEnglishOnce();
 }
 
 void CTorvexApp::ReportMissingEnglishOnce() {
