@@ -48,9 +48,9 @@ QImage GraphImage(CTorvexDlg& dialog, GraphKind kind, const GraphGeometry& geome
 }  // namespace
 
 void CTorvexDlg::DrawSimulationGraph(GraphKind kind) {
-    if (!IsGraph(kind))
+    GraphFrame* frame = IsGraph(kind) ? Graph(kind) : nullptr;
+    if (!frame)  // not a graph, or a dialog template without that frame
         return;
-    GraphFrame* frame = Graph(kind);
     const QSize size = frame->ClientSize();
     const GraphGeometry geometry = MakeGraphGeometry(size.width(), size.height());
     const std::string timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
@@ -95,11 +95,11 @@ void CTorvexDlg::UpdateAxisLabelsAndReadouts(GraphKind kind) {
     UpdateData(true);
     const DriveSettings drive{ReadNumber(Text(IDC_RESOLUTION).toStdString()),
                               ReadNumber(Text(IDC_PPS_UNIT).toStdString())};
-    if (!IsGraph(kind))
+    GraphFrame* frame = IsGraph(kind) ? Graph(kind) : nullptr;
+    if (!frame)
         return;
     const MotionProfile& profile = m_state.sizing.profile;
 
-    GraphFrame* frame = Graph(kind);
     const QSize size = frame->ClientSize();
     const GraphGeometry geometry = MakeGraphGeometry(size.width(), size.height());
     SimulationInputs labelInputs;
