@@ -37,6 +37,13 @@ const res::ResourceSet* LoadEnglishResources(std::string& reason) {
         reason = error != nullptr ? error : library.string() + " cannot be loaded";
         return nullptr;
     }
+    // A library built with other resource structures would be read wrongly: refuse it.
+    auto* layout =
+        reinterpret_cast<res::EnglishLayoutFunction>(dlsym(handle, res::kEnglishLayoutSymbol));
+    if (layout == nullptr || layout() != res::kResourceLayout) {
+        reason = library.string() + " was built for another version of the program";
+        return nullptr;
+    }
     auto* entry = reinterpret_cast<res::EnglishResourcesFunction>(
         dlsym(handle, res::kEnglishResourcesSymbol));
     const res::ResourceSet* resources = entry != nullptr ? entry() : nullptr;
