@@ -22,10 +22,6 @@ void RecordingCanvas::Label(Point at, TextAnchor anchor, std::string_view text) 
     labels_.push_back({at, anchor, std::string(text)});
 }
 
-void RecordingCanvas::Clear() {
-    *this = RecordingCanvas{};
-}
-
 std::vector<RecordingCanvas::Line> RecordingCanvas::LinesWith(PenKind pen) const {
     std::vector<Line> out;
     std::copy_if(lines_.begin(), lines_.end(), std::back_inserter(out),

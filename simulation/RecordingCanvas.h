@@ -34,9 +34,6 @@ class RecordingCanvas : public Canvas {
     void LineTo(Point to) override;
     void Label(Point at, TextAnchor anchor, std::string_view text) override;
 
-    // Forgets everything drawn so far.
-    void Clear();
-
     const std::vector<Rect>& frames() const { return frames_; }
     const std::vector<Rect>& erased() const { return erased_; }
     const std::vector<Line>& lines() const { return lines_; }
