@@ -10,7 +10,6 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
-#include "res/Pictures.h"
 #include "res/ResourceIds.h"
 
 namespace torvex {
@@ -126,8 +125,7 @@ void CTorvexDlg::PrepareLogo() {
     auto* logo = qobject_cast<QLabel*>(Control(IDC_LOGO));
     if (!logo)
         return;
-    const QImage keyed =
-        KeyOutLogo(res::LoadBitmap(IDB_LOGO), palette().color(QPalette::Window).rgb());
+    const QImage keyed = KeyOutLogo(LoadLogoImage(), palette().color(QPalette::Window).rgb());
     m_hLogoBitmap = QPixmap::fromImage(keyed);
     logo->setPixmap(m_hLogoBitmap);
     if (!m_hLogoBitmap.isNull())
