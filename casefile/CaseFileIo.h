@@ -7,6 +7,10 @@
 #include "casefile/CaseFileLayout.h"
 #include "casefile/Expected.h"
 
+// Case file access for the headless tools (torvex-calc, the example generator), with the standard
+// library only. The window reads and saves through form/CaseFileStorage instead, whose Save
+// replaces the file in one step; the writer here works in place, which suits the tools that
+// write fresh files.
 namespace torvex {
 
 // Reads at most the first 1000 bytes of a case file (fewer when the file is shorter). A missing
