@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
+#include "res/ControlIds.h"
 #include "res/Resources.h"
 
 namespace torvex::test {
@@ -68,11 +71,39 @@ class FormUser {
         return items;
     }
 
+    // Chooses a command from the menu.
+    void Command(int command) { dialog->MenuAction(command)->trigger(); }
+
+    int Selected(int id) const { return dialog->Selection(id); }
+
     // Shown on the form when the form is shown (the dialog itself need not be on screen).
     bool Visible(int id) const { return !dialog->Control(id)->isHidden(); }
     bool Enabled(int id) const { return dialog->Control(id)->isEnabled(); }
 
     std::unique_ptr<CTorvexDlg> dialog;
 };
+
+inline constexpr int kBeltHorizontal = 0;
+inline constexpr int kBallScrewHorizontal = 2;
+inline constexpr int kRotaryTable = 4;
+inline constexpr int kMotorMotion = 1;
+
+// A motor and a mechanism chosen: the operating conditions are on the form.
+inline void ChooseMechanism(FormUser& user, int mechanism) {
+    user.Choose(res::IDC_MOTOR_MODEL, 0);
+    user.Choose(res::IDC_MECHANISM, mechanism);
+}
+
+// A rotary table sized under application motion: every input present, so the form is complete.
+inline void CompleteRotaryCase(FormUser& user) {
+    ChooseMechanism(user, kRotaryTable);
+    user.Type(res::IDC_LOAD_WEIGHT, QStringLiteral("5"));
+    user.Type(res::IDC_FRICTION, QStringLiteral("0.1"));
+    user.Type(res::IDC_MECH_FIELD3, QStringLiteral("10"));
+    user.Type(res::IDC_EXT_FORCE, QStringLiteral("0.2"));
+    user.Type(res::IDC_SPEED, QStringLiteral("60"));
+    user.Type(res::IDC_ACCEL, QStringLiteral("100"));
+    user.Type(res::IDC_DISTANCE, QStringLiteral("90"));
+}
 
 }  // namespace torvex::test

@@ -19,14 +19,14 @@
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
-#include "tests/form/DialogDriver.h"
+#include "tests/form/FormUser.h"
 
 namespace torvex {
 namespace {
 
 using namespace res;
 using test::CompleteRotaryCase;
-using test::DialogDriver;
+using test::FormUser;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -61,10 +61,10 @@ QByteArray Encode(const CaseTexts& texts) {
 }
 
 // Every result text the form shows.
-std::vector<QString> Results(DialogDriver& form) {
+std::vector<QString> Results(FormUser& form) {
     std::vector<QString> results;
     for (const ResultField& field : kResultFields) {
-        results.push_back(form.Shown(form.Dialog().ControlId(field.control)));
+        results.push_back(form.Shown(form.dialog->ControlId(field.control)));
     }
     return results;
 }
@@ -74,8 +74,8 @@ class FileCommands : public ::testing::Test {
   public:
     void SetUp() override { Answer(form); }
 
-    void Answer(DialogDriver& driver) {
-        driver.Dialog().m_fileSteps = {
+    void Answer(FormUser& driver) {
+        driver.dialog->m_fileSteps = {
             [this](QWidget*, int) { return openPath; },
             [this](QWidget*, int) { return savePath; },
             [](QPrinter&, QWidget*) { return false; },
@@ -84,28 +84,28 @@ class FileCommands : public ::testing::Test {
     }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void SaveAs(DialogDriver& driver, const QString& path) {
+    void SaveAs(FormUser& driver, const QString& path) {
         savePath = path;
         driver.Command(IDM_FILE_SAVE_AS);
     }
-    void Open(DialogDriver& driver, const QString& path) {
+    void Open(FormUser& driver, const QString& path) {
         openPath = path;
         driver.Command(IDM_FILE_OPEN);
     }
-    bool SaveEnabled(DialogDriver& driver) {
-        return driver.Dialog().MenuAction(IDM_FILE_SAVE)->isEnabled();
+    bool SaveEnabled(FormUser& driver) {
+        return driver.dialog->MenuAction(IDM_FILE_SAVE)->isEnabled();
     }
     // A complete rotary case, calculated and saved as "case.tvx".
-    QString SaveCompleteCase(DialogDriver& driver) {
+    QString SaveCompleteCase(FormUser& driver) {
         CompleteRotaryCase(driver);
-        driver.Dialog().OnBnClickedCalculate();
+        driver.dialog->OnBnClickedCalculate();
         SaveAs(driver, Path("case.tvx"));
         return Path("case.tvx");
     }
 
     QTemporaryDir dir;
     ProgramState state;
-    DialogDriver form{state};
+    FormUser form{state};
     QString openPath;
     QString savePath;
     QStringList messages;
@@ -114,7 +114,7 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, WriteTheCodecImageAndTheSameBytesEveryTime) {
     const QString path = SaveCompleteCase(form);
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    const CaseRecord record{form.Dialog().CaptureCase(), state.inputReadyMask, state.displayUnits};
+    const CaseRecord record{form.dialog->CaptureCase(), state.inputReadyMask, state.displayUnits};
     const QByteArray first = ReadAll(path);
     EXPECT_EQ(first, Encode(CaptureCaseTexts(record)));
     EXPECT_EQ(QString::fromStdU16String(Fields(first)[33]), QStringLiteral("60"));
@@ -139,7 +139,7 @@ TEST_F(FileCommands, ReopenACompleteCaseToTheSameResults) {
     EXPECT_EQ(Results(form), saved);
     EXPECT_EQ(form.Shown(IDC_UNIT_TORQUE), QStringLiteral("Nm"));
     EXPECT_EQ(form.Selected(IDC_MECHANISM), test::kRotaryTable);
-    EXPECT_TRUE(form.Dialog().Control(IDC_CALCULATE)->isEnabled());
+    EXPECT_TRUE(form.dialog->Control(IDC_CALCULATE)->isEnabled());
 }
 
 TEST_F(FileCommands, OpenTheStoredUnitsWithoutConverting) {
@@ -153,7 +153,7 @@ TEST_F(FileCommands, OpenTheStoredUnitsWithoutConverting) {
     SaveAs(form, Path("units.tvx"));
 
     ProgramState freshState;
-    DialogDriver fresh(freshState);
+    FormUser fresh(freshState);
     Answer(fresh);
     Open(fresh, Path("units.tvx"));
 
@@ -184,7 +184,7 @@ TEST_F(FileCommands, ApplyOnlyTheFieldsOfAShortFile) {
     WriteAll(Path("short.tvx"), bytes);
 
     ProgramState freshState;
-    DialogDriver fresh(freshState);
+    FormUser fresh(freshState);
     Answer(fresh);
     fresh.Type(IDC_PPS_UNIT, QStringLiteral("250"));
     Open(fresh, Path("short.tvx"));
@@ -194,7 +194,7 @@ TEST_F(FileCommands, ApplyOnlyTheFieldsOfAShortFile) {
     EXPECT_EQ(fresh.Selected(IDC_MECHANISM), test::kBeltHorizontal);
     EXPECT_EQ(fresh.Shown(IDC_PPS_UNIT), QStringLiteral("250"));  // not in the file
     EXPECT_EQ(fresh.Shown(IDC_SPEED), QString());
-    EXPECT_FALSE(fresh.Dialog().Control(IDC_CALCULATE)->isEnabled());
+    EXPECT_FALSE(fresh.dialog->Control(IDC_CALCULATE)->isEnabled());
     EXPECT_TRUE(SaveEnabled(fresh));
 }
 
@@ -212,7 +212,7 @@ TEST_F(FileCommands, IgnoreFieldsAfterTheFiftieth) {
     WriteAll(Path("extra.tvx"), bytes);
 
     ProgramState freshState;
-    DialogDriver fresh(freshState);
+    FormUser fresh(freshState);
     Answer(fresh);
     Open(fresh, Path("extra.tvx"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -227,11 +227,11 @@ TEST_F(FileCommands, TrustTheStoredMaskOfAFormWithEmptyTexts) {
     WriteAll(Path("empty.tvx"), Encode(texts));
 
     ProgramState freshState;
-    DialogDriver fresh(freshState);
+    FormUser fresh(freshState);
     Answer(fresh);
     Open(fresh, Path("empty.tvx"));
     EXPECT_EQ(freshState.inputReadyMask, INPUT_READY_ALL);
-    EXPECT_TRUE(fresh.Dialog().Control(IDC_CALCULATE)->isEnabled());
+    EXPECT_TRUE(fresh.dialog->Control(IDC_CALCULATE)->isEnabled());
     EXPECT_FALSE(fresh.Shown(IDC_R_TOTAL_INERTIA).isEmpty());
     EXPECT_EQ(fresh.Shown(IDC_SPEED), QString());
 }
@@ -291,20 +291,20 @@ TEST_F(FileCommands, BringBackTheTextsOfHiddenInputs) {
     form.Choose(IDC_RED1_TYPE, kGear);
     form.Type(IDC_RED1_IN, QStringLiteral("3"));
     form.Choose(IDC_RED1_TYPE, kNoReducer);
-    ASSERT_FALSE(form.Dialog().Control(IDC_RED1_IN)->isVisibleTo(&form.Dialog()));
+    ASSERT_FALSE(form.dialog->Control(IDC_RED1_IN)->isVisibleTo(form.dialog.get()));
     SaveAs(form, Path("hidden.tvx"));
 
     ProgramState freshState;
-    DialogDriver fresh(freshState);
+    FormUser fresh(freshState);
     Answer(fresh);
     Open(fresh, Path("hidden.tvx"));
     EXPECT_EQ(fresh.Shown(IDC_RED1_IN), QStringLiteral("3"));
-    EXPECT_FALSE(fresh.Dialog().Control(IDC_RED1_IN)->isVisibleTo(&fresh.Dialog()));
+    EXPECT_FALSE(fresh.dialog->Control(IDC_RED1_IN)->isVisibleTo(fresh.dialog.get()));
 }
 
 TEST_F(FileCommands, StartANewDialogWithSaveGreyedButTheCaseRemembered) {
     const QString path = SaveCompleteCase(form);
-    DialogDriver next(state);  // the dialog a language switch builds
+    FormUser next(state);  // the dialog a language switch builds
     EXPECT_FALSE(SaveEnabled(next));
     EXPECT_EQ(state.currentCasePath, path);
 }

@@ -8,20 +8,20 @@
 #include "print/WindowPicture.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
-#include "tests/form/DialogDriver.h"
+#include "tests/form/FormUser.h"
 
 namespace torvex {
 namespace {
 
 using namespace res;
-using test::DialogDriver;
+using test::FormUser;
 
 // The main dialog with its print dialog answered: to a PDF file, or cancelled.
 class PrintCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        form.Dialog().show();
-        form.Dialog().m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
+        form.dialog->show();
+        form.dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
             ++printDialogs;
             if (cancel) {
                 return false;
@@ -31,7 +31,7 @@ class PrintCommand : public ::testing::Test {
             printer.setPageOrientation(QPageLayout::Portrait);  // the user's choice is overridden
             return true;
         };
-        form.Dialog().m_fileSteps.showError = [this](QWidget*, const QString& message) {
+        form.dialog->m_fileSteps.showError = [this](QWidget*, const QString& message) {
             messages << message;
         };
     }
@@ -47,7 +47,7 @@ class PrintCommand : public ::testing::Test {
 
     QTemporaryDir dir;
     ProgramState state;
-    DialogDriver form{state};
+    FormUser form{state};
     bool cancel = false;
     int printDialogs = 0;
     QStringList messages;
@@ -58,12 +58,12 @@ TEST_F(PrintCommand, PrintsTheWholeWindowOnOneLandscapePage) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
     test::CompleteRotaryCase(form);
-    form.Dialog().OnBnClickedCalculate();
+    form.dialog->OnBnClickedCalculate();
     form.Command(IDM_FILE_PRINT);
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
-    const QImage& snapshot = form.Dialog().m_hPrintDib;
-    const QSize window = form.Dialog().size();
+    const QImage& snapshot = form.dialog->m_hPrintDib;
+    const QSize window = form.dialog->size();
     EXPECT_EQ(snapshot.deviceIndependentSize().toSize(),
               QSize(window.width() + 2 * kFrameWidth,
                     window.height() + kCaptionHeight + 2 * kFrameWidth));
@@ -75,7 +75,7 @@ TEST_F(PrintCommand, PrintsTheWholeWindowOnOneLandscapePage) {
     // At the screen's resolution the page shows the window pixel for pixel at its corner.
     Poppler(
         QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(form.Dialog().logicalDpiX()), QStringLiteral("-png"),
+        {QStringLiteral("-r"), QString::number(form.dialog->logicalDpiX()), QStringLiteral("-png"),
          QStringLiteral("-singlefile"), Pdf(), dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
@@ -108,26 +108,26 @@ TEST_F(PrintCommand, PrintsTheWholeWindowOnOneLandscapePage) {
 TEST_F(PrintCommand, KeepsOnlyTheLastSnapshotAndNoneWhenCancelled) {
     cancel = true;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_TRUE(form.Dialog().m_hPrintDib.isNull());
+    EXPECT_TRUE(form.dialog->m_hPrintDib.isNull());
     EXPECT_FALSE(QFile::exists(Pdf()));
 
     cancel = false;
     form.Command(IDM_FILE_PRINT);
-    const qint64 first = form.Dialog().m_hPrintDib.cacheKey();
-    EXPECT_FALSE(form.Dialog().m_hPrintDib.isNull());
+    const qint64 first = form.dialog->m_hPrintDib.cacheKey();
+    EXPECT_FALSE(form.dialog->m_hPrintDib.isNull());
 
     cancel = true;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_EQ(form.Dialog().m_hPrintDib.cacheKey(), first);
+    EXPECT_EQ(form.dialog->m_hPrintDib.cacheKey(), first);
 
     cancel = false;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_NE(form.Dialog().m_hPrintDib.cacheKey(), first);
+    EXPECT_NE(form.dialog->m_hPrintDib.cacheKey(), first);
     EXPECT_EQ(printDialogs, 4);
 }
 
 TEST_F(PrintCommand, ReportsAPrintFileThatCannotBeWritten) {
-    form.Dialog().m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
+    form.dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("gone/window.pdf")));
         return true;

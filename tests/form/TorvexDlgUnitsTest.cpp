@@ -7,13 +7,13 @@
 #include "engine/NumberText.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
-#include "tests/form/DialogDriver.h"
+#include "tests/form/FormUser.h"
 
 namespace torvex {
 namespace {
 
 using namespace res;
-using test::DialogDriver;
+using test::FormUser;
 
 using test::ChooseMechanism;
 using test::CompleteRotaryCase;
@@ -24,7 +24,7 @@ using test::kRotaryTable;
 class UnitCommands : public ::testing::Test {
   protected:
     ProgramState state;
-    DialogDriver form{state};
+    FormUser form{state};
 };
 
 TEST_F(UnitCommands, ConvertEachTimeFromTheThreeDecimalText) {
@@ -44,7 +44,7 @@ TEST_F(UnitCommands, ConvertEachTimeFromTheThreeDecimalText) {
 // One unit command on a prepared form and what the form shows afterwards.
 struct UnitCase {
     const char* name;
-    std::function<void(DialogDriver&)> prepare;
+    std::function<void(FormUser&)> prepare;
     int command;
     std::vector<std::pair<int, QString>> texts;      // control, text shown
     std::vector<std::pair<int, QStringList>> lists;  // list, its items
@@ -55,7 +55,7 @@ class UnitCommand : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitCommand, RelabelsConvertsAndRebuilds) {
     ProgramState state;
-    DialogDriver form(state);
+    FormUser form(state);
     const UnitCase& c = GetParam();
     c.prepare(form);
     form.Command(c.command);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, UnitCommand,
     ::testing::Values(
         UnitCase{"RotarySpeedToRadPerSec",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kRotaryTable);
                      f.Type(IDC_SPEED, S("60"));
                  },
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     S("アプリケーション速度(rad/s)")}}},
                  {{IDC_SPEED_UNIT, 0}}},
         UnitCase{"PpsSpeedIsLeftAlone",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Choose(IDC_MOTION_BASIS, kMotorMotion);
                      f.Choose(IDC_SPEED_UNIT, 1);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{IDC_SPEED_UNIT, {S("rad/s"), S("pps")}}},
                  {{IDC_SPEED_UNIT, 1}}},
         UnitCase{"MotorMotionSpeedConverts",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Choose(IDC_MOTION_BASIS, kMotorMotion);
                      f.Type(IDC_SPEED, S("3000"));
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {{IDC_SPEED_UNIT, 0}}},
         UnitCase{"LinearSpeedAndDistanceAreMillimetres",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Type(IDC_SPEED, S("60"));
                      f.Type(IDC_DISTANCE, S("90"));
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{IDC_DISTANCE_UNIT, {S("mm")}}, {IDC_SPEED_UNIT, {S("mm/s")}}},
                  {{IDC_DISTANCE_UNIT, 0}}},
         UnitCase{"RotaryFrictionKgfcmToNm",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kRotaryTable);
                      f.Command(IDM_UNIT_TORQUE_KGFCM);
                      f.Type(IDC_FRICTION, S("10.2"));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {}},
         UnitCase{"LinearFrictionIsAForce",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Type(IDC_FRICTION, S("10.2"));
                  },
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {S("モータトルク (kgfcm)"), S("モータトルク (クエリ応答データ)")}}},
                  {{IDC_TORQUE_GRAPH_UNIT, 0}}},
         UnitCase{"EmptyInputBecomesZero",
-                 [](DialogDriver& f) { ChooseMechanism(f, kRotaryTable); },
+                 [](FormUser& f) { ChooseMechanism(f, kRotaryTable); },
                  IDM_UNIT_ANGLE_RAD,
                  {{IDC_DISTANCE, S("0.000")},
                   {IDC_APP_DISTANCE_UNIT, S("rad")},
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{IDC_DISTANCE_UNIT, {S("rad")}}},
                  {{IDC_DISTANCE_UNIT, 0}}},
         UnitCase{"PulseDistanceKeepsItsValue",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Choose(IDC_MOTION_BASIS, kMotorMotion);
                      f.Choose(IDC_DISTANCE_UNIT, 1);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{IDC_DISTANCE_UNIT, {S("rad"), S("pulse")}}},
                  {{IDC_DISTANCE_UNIT, 1}}},
         UnitCase{"MotorMotionAngleConverts",
-                 [](DialogDriver& f) {
+                 [](FormUser& f) {
                      ChooseMechanism(f, kBeltHorizontal);
                      f.Choose(IDC_MOTION_BASIS, kMotorMotion);
                      f.Type(IDC_DISTANCE, S("180"));
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{IDC_DISTANCE_UNIT, {S("rad"), S("pulse")}}},
                  {{IDC_DISTANCE_UNIT, 0}}},
         UnitCase{"BeforeAnyMechanismOnlyRelabels",
-                 [](DialogDriver&) {},
+                 [](FormUser&) {},
                  IDM_UNIT_SPEED_RPM,
                  {{IDC_UNIT_SPEED, S("rpm")}, {IDC_R_MAX_SPEED_UNIT, S("rpm")}},
                  {{IDC_SPEED_UNIT, {}}, {IDC_DISTANCE_UNIT, {}}},
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnitCommands, RecalculateACompleteFormInTheNewUnit) {
     CompleteRotaryCase(form);
     ASSERT_EQ(state.inputReadyMask, INPUT_READY_ALL);
-    form.Dialog().OnBnClickedCalculate();
+    form.dialog->OnBnClickedCalculate();
     const double totalNm = ReadNumber(form.Shown(IDC_R_TOTAL_TORQUE).toStdString());
     ASSERT_NE(totalNm, 0.0);
 
@@ -206,7 +206,7 @@ TEST_F(UnitCommands, RecalculateACompleteFormInTheNewUnit) {
 
 TEST_F(UnitCommands, LeaveResultsOfAnIncompleteFormUntilTheNextCalculation) {
     CompleteRotaryCase(form);
-    form.Dialog().OnBnClickedCalculate();
+    form.dialog->OnBnClickedCalculate();
     const QString total = form.Shown(IDC_R_TOTAL_TORQUE);
     form.Type(IDC_DISTANCE, QString());
     ASSERT_NE(state.inputReadyMask, INPUT_READY_ALL);
