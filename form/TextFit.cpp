@@ -1,10 +1,12 @@
 #include "form/TextFit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -37,6 +39,29 @@ int TextRoom(const QWidget* control) {
     return -1;
 }
 
+// The opened list draws its items in the normal-width font, however the closed list is
+// condensed, and is at least as wide as a closed list that would show its longest item whole.
+void WidenOpenedList(QComboBox* list) {
+    QFont normal = list->font();
+    normal.setStretch(QFont::AnyStretch);
+    const QFontMetrics metrics(normal);
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        list->setItemData(i, normal, Qt::FontRole);
+        longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    QAbstractItemView* view = list->view();
+    int width = list->style()
+                    ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, 0), list)
+                    .width();
+    if (list->count() > list->maxVisibleItems())
+        width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
+}
+
 }  // namespace
 
 void FitListWidth(QComboBox* list) {
@@ -46,6 +71,7 @@ void FitListWidth(QComboBox* list) {
         if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest))
             longest = list->itemText(i);
     FitTextWidth(list, longest);
+    WidenOpenedList(list);
 }
 
 void FitTextWidth(QWidget* control, const QString& text) {

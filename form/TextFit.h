@@ -12,7 +12,8 @@ namespace torvex {
 // a narrower system font than the one used here; condensing keeps them whole instead of cut off.
 void FitTextWidth(QWidget* control, const QString& text);
 
-// The same for a closed list, so that its longest item shows whole.
+// The same for a closed list, so that its longest item shows whole; the opened list keeps the
+// normal width of its items and is made wide enough for the longest.
 void FitListWidth(QComboBox* list);
 
 }  // namespace torvex

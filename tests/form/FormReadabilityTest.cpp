@@ -1,0 +1,83 @@
+// Every choice of every list can be read: the opened list shows each item whole, in every
+// mechanism and reducer layout.
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <string>
+
+#include "res/ControlIds.h"
+#include "tests/form/FormUser.h"
+
+namespace torvex::test {
+namespace {
+
+using namespace res;
+
+struct LayoutCase {
+    const char* name;
+    int mechanism;
+    int reducer;   // kind of reducer 1, and of reducer 2 when not "none"
+    int massMode;  // of the mechanism, where it has a mass row
+};
+
+// Belt horizontal/vertical, ball screw horizontal/vertical, rotary; no reducer, gear, pulley.
+const LayoutCase kLayouts[] = {
+    {"belt horizontal, no reducer", 0, 0, 0},
+    {"belt vertical, gear", 1, 1, 1},
+    {"screw horizontal, pulley", 2, 2, 2},
+    {"screw vertical, gear", 3, 1, 0},
+    {"rotary, pulley", 4, 2, 0},
+};
+
+// The text of an opened list's items starts a few pixels inside its frame; both sides are kept.
+constexpr int kItemMargin = 8;
+
+// The font an opened list draws item `i` in: the item's own font, else the list's.
+QFont ItemFont(const QComboBox* list, int i) {
+    const QVariant own = list->itemData(i, Qt::FontRole);
+    return own.isValid() ? own.value<QFont>() : list->font();
+}
+
+// The closed list may condense its text to fit; the opened list shows every item at the normal
+// width and is wide enough for each.
+void ExpectEveryItemWhole(QComboBox* list, const char* layout) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    int room = view->viewport()->width();
+    if (view->verticalScrollBar()->isVisible())
+        room = std::min(room, view->verticalScrollBar()->x());
+    for (int i = 0; i < list->count(); ++i) {
+        const QFont font = ItemFont(list, i);
+        const std::string where = std::string(layout) + ": " + list->objectName().toStdString() +
+                                  " item " + list->itemText(i).toStdString();
+        EXPECT_TRUE(font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched)
+            << where << " is condensed to " << font.stretch();
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(list->itemText(i)) + 2 * kItemMargin, room)
+            << where;
+    }
+    list->hidePopup();
+}
+
+TEST(FormReadability, OpenedListsShowEveryItemWholeInEveryLayout) {
+    for (const LayoutCase& row : kLayouts) {
+        ProgramState state;
+        FormUser user{state};
+        user.dialog->show();
+        user.Choose(IDC_MOTOR_MODEL, 0);
+        user.Choose(IDC_RED1_TYPE, row.reducer);
+        if (row.reducer != 0)
+            user.Choose(IDC_RED2_TYPE, row.reducer);
+        user.Choose(IDC_MECHANISM, row.mechanism);
+        if (user.Visible(IDC_MECH_MASS_MODE))
+            user.Choose(IDC_MECH_MASS_MODE, row.massMode);
+        for (QComboBox* list : user.dialog->findChildren<QComboBox*>())
+            if (list->isVisible() && list->count() > 0)
+                ExpectEveryItemWhole(list, row.name);
+    }
+}
+
+}  // namespace
+}  // namespace torvex::test
