@@ -6,6 +6,7 @@
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
+#include "tests/engine/WorkedCase.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/Messages.h"
@@ -16,21 +17,7 @@ using namespace torvex;
 
 CaseRecord BeltCase() {
     CaseRecord c;
-    c.form.motorModel = 0;
-    c.form.mechanism = 0;
-    c.form.loadWeight = "1";
-    c.form.friction = "0";
-    c.form.mechField3 = "0.1";
-    c.form.mechMassMode = 0;
-    c.form.mechField4 = "0.05";
-    c.form.mechField5 = "20";
-    c.form.extForce = "0";
-    c.form.speed = "100";
-    c.form.speedUnit = 0;
-    c.form.accel = "1000";
-    c.form.accelUnit = 0;
-    c.form.distance = "100";
-    c.form.distanceUnit = 0;
+    c.form = testing_cases::WorkedBaseCase();
     c.inputReadyMask = kCompleteInputMask;
     return c;
 }

@@ -2,40 +2,19 @@
 
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
+#include "tests/engine/WorkedCase.h"
 
 namespace torvex {
 namespace {
 
-const VerdictMessages kMessages{"使用不可：　負荷イナーシャを小さくしてください\r\n",
-                                "使用不可：　最高速度を下げてください\r\n",
-                                "使用不可：　負荷トルクを小さくしてください\r\n", "使用可能",
-                                "要確認：　トルクに余裕がありません\r\n"};
+using testing_cases::WorkedBaseCase;
 
-// KX10-S1, belt horizontal, no reducer, application motion.
-SizingCase BaseCase() {
-    SizingCase form;
-    form.motorModel = 0;
-    form.mechanism = 0;
-    form.loadWeight = "1";
-    form.friction = "0";
-    form.mechField3 = "0.1";
-    form.mechMassMode = 0;
-    form.mechField4 = "0.05";
-    form.mechField5 = "20";
-    form.extForce = "0";
-    form.speed = "100";
-    form.speedUnit = 0;
-    form.accel = "1000";
-    form.accelUnit = 0;
-    form.distance = "100";
-    form.distanceUnit = 0;
-    return form;
-}
+const VerdictMessages kMessages = testing_cases::JapaneseMessages();
 
 // KX20-D, gear then pulley reducer by weight, vertical ball screw given by density, motor
 // motion in pulses: the longest road through the pipeline.
 SizingCase TwoReducerBallScrew() {
-    SizingCase form = BaseCase();
+    SizingCase form = WorkedBaseCase();
     form.motorModel = 9;
     form.red1Type = 1;
     form.red1In = "1";
@@ -85,7 +64,7 @@ void RunCalculate(benchmark::State& state, const SizingCase& form, int mechanism
 }
 
 void BM_CalculateBaseCase(benchmark::State& state) {
-    RunCalculate(state, BaseCase(), 0, 0);
+    RunCalculate(state, WorkedBaseCase(), 0, 0);
 }
 BENCHMARK(BM_CalculateBaseCase);
 

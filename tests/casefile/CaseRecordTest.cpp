@@ -7,6 +7,7 @@
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/Utf.h"
+#include "tests/engine/WorkedCase.h"
 
 namespace torvex {
 namespace {
@@ -37,21 +38,7 @@ std::vector<std::string> FieldsOfImage(const CaseRecord& record) {
 
 CaseRecord BeltCase() {
     CaseRecord record;
-    record.form.motorModel = 0;
-    record.form.mechanism = 0;
-    record.form.loadWeight = "1";
-    record.form.mechField3 = "0.1";
-    record.form.mechMassMode = 0;
-    record.form.mechField4 = "0.05";
-    record.form.mechField5 = "20";
-    record.form.friction = "0";
-    record.form.extForce = "0";
-    record.form.speed = "100";
-    record.form.speedUnit = 0;
-    record.form.accel = "1000";
-    record.form.accelUnit = 0;
-    record.form.distance = "100";
-    record.form.distanceUnit = 0;
+    record.form = testing_cases::WorkedBaseCase();
     record.inputReadyMask = kCompleteInputMask;
     return record;
 }

@@ -11,16 +11,9 @@
 #include <vector>
 
 #include "engine/Calculate.h"
+#include "tests/engine/WorkedCase.h"
 
 namespace torvex::testing_cases {
-
-// The verdict messages of the Japanese string table.
-inline VerdictMessages JapaneseMessages() {
-    return {"使用不可：　負荷イナーシャを小さくしてください\r\n",
-            "使用不可：　最高速度を下げてください\r\n",
-            "使用不可：　負荷トルクを小さくしてください\r\n", "使用可能",
-            "要確認：　トルクに余裕がありません\r\n"};
-}
 
 // Everything one Calculate reads.
 struct Inputs {
@@ -30,28 +23,10 @@ struct Inputs {
     SizingState state;
 };
 
-// The worked base case: KX10-S1, belt horizontal, no reducer, 1 kg table on a 20 mm pulley,
-// 0.1 kg belt, pulleys of 0.05 kg·cm², 1000 mm/s² to 100 mm/s over 100 mm.
+// The worked base case, mechanism 0 (belt horizontal) chosen.
 inline Inputs BaseCase() {
     Inputs s;
-    SizingCase& f = s.form;
-    f.motorModel = 0;
-    f.mechanism = 0;
-    f.loadWeight = "1";
-    f.frictionMode = 0;
-    f.friction = "0";
-    f.mechField3 = "0.1";
-    f.mechMassMode = 0;
-    f.mechField4 = "0.05";
-    f.mechField5 = "20";
-    f.extForce = "0";
-    f.speed = "100";
-    f.speedUnit = 0;
-    f.accelMode = 0;
-    f.accel = "1000";
-    f.accelUnit = 0;
-    f.distance = "100";
-    f.distanceUnit = 0;
+    s.form = WorkedBaseCase();
     return s;
 }
 
