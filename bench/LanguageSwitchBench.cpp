@@ -3,8 +3,6 @@
 // this program, loaded once as the application does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "app/EnglishLibraryLoader.h"
 #include "bench/StartupDialogs.h"
 
@@ -44,13 +42,3 @@ void SwitchToEnglish(benchmark::State& state) {
 BENCHMARK(SwitchToEnglish)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

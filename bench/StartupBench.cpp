@@ -3,8 +3,6 @@
 // the figure to watch. scripts in bench/startup_ratio measure whole processes and instructions.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "bench/StartupDialogs.h"
 
 namespace {
@@ -30,13 +28,3 @@ void MainDialogFirstShow(benchmark::State& state) {
 BENCHMARK(MainDialogFirstShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
