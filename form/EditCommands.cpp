@@ -8,7 +8,23 @@ namespace torvex {
 
 namespace {
 
-void ApplyToLineEdit(QLineEdit& edit, EditCommand command) {
+// Delete removes the selection only; without one it leaves the text alone.
+void DeleteSelection(QLineEdit& edit) {
+    if (edit.hasSelectedText())
+        edit.del();
+}
+
+void DeleteSelection(QPlainTextEdit& edit) {
+    QTextCursor cursor = edit.textCursor();
+    if (cursor.hasSelection()) {
+        cursor.removeSelectedText();
+        edit.setTextCursor(cursor);
+    }
+}
+
+// QLineEdit and QPlainTextEdit name their clipboard operations alike.
+template <typename Edit>
+void ApplyToEdit(Edit& edit, EditCommand command) {
     if (edit.isReadOnly()) {
         if (command == EditCommand::Copy)
             edit.copy();
@@ -25,37 +41,8 @@ void ApplyToLineEdit(QLineEdit& edit, EditCommand command) {
             edit.paste();
             break;
         case EditCommand::Delete:
-            // Delete removes the selection only; without one it leaves the text alone.
-            if (edit.hasSelectedText())
-                edit.del();
+            DeleteSelection(edit);
             break;
-    }
-}
-
-void ApplyToTextEdit(QPlainTextEdit& edit, EditCommand command) {
-    if (edit.isReadOnly()) {
-        if (command == EditCommand::Copy)
-            edit.copy();
-        return;
-    }
-    switch (command) {
-        case EditCommand::Cut:
-            edit.cut();
-            break;
-        case EditCommand::Copy:
-            edit.copy();
-            break;
-        case EditCommand::Paste:
-            edit.paste();
-            break;
-        case EditCommand::Delete: {
-            QTextCursor cursor = edit.textCursor();
-            if (cursor.hasSelection()) {
-                cursor.removeSelectedText();
-                edit.setTextCursor(cursor);
-            }
-            break;
-        }
     }
 }
 
@@ -65,9 +52,9 @@ void ApplyEditCommand(QWidget* focus, EditCommand command) {
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         focus = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(focus))
-        ApplyToLineEdit(*edit, command);
+        ApplyToEdit(*edit, command);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(focus))
-        ApplyToTextEdit(*text, command);
+        ApplyToEdit(*text, command);
 }
 
 }  // namespace torvex
