@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,10 @@ struct StringCase {
     int id;
     bool endsWithLineBreak;
 };
+// Names a case by its string id, so that test names do not show the padding bytes.
+void PrintTo(const StringCase& c, std::ostream* out) {
+    *out << c.id;
+}
 class EnglishStrings : public EnglishResources, public ::testing::WithParamInterface<StringCase> {};
 
 TEST_P(EnglishStrings, ArePresentWithTheLineBreaksOfTheJapaneseTable) {
