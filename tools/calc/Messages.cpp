@@ -42,6 +42,7 @@ const res::ResourceSet* LoadEnglishResources(std::string& reason) {
         reinterpret_cast<res::EnglishLayoutFunction>(dlsym(handle, res::kEnglishLayoutSymbol));
     if (layout == nullptr || layout() != res::kResourceLayout) {
         reason = library.string() + " was built for another version of the program";
+        dlclose(handle);
         return nullptr;
     }
     auto* entry = reinterpret_cast<res::EnglishResourcesFunction>(
@@ -49,6 +50,7 @@ const res::ResourceSet* LoadEnglishResources(std::string& reason) {
     const res::ResourceSet* resources = entry != nullptr ? entry() : nullptr;
     if (resources == nullptr) {
         reason = library.string() + " holds no English resources";
+        dlclose(handle);
     }
     return resources;
 }
