@@ -126,7 +126,7 @@ class CTorvexDlg : public QDialog {
     void OnCbnSelchangeSpeedGraphUnit();
     void OnCbnSelchangeTorqueGraphUnit();
 
-    // ---- Menu commands (TorvexDlgCommands.cpp until their owners move them) -----------------
+    // ---- Menu commands (TorvexDlgFile, TorvexDlgPrint, TorvexDlgShell, TorvexDlgUnits.cpp) --
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
