@@ -2,13 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <algorithm>
 
 namespace torvex {
@@ -62,6 +65,34 @@ void WidenOpenedList(QComboBox* list) {
     view->setMinimumWidth(width);
 }
 
+// Shows the whole chosen item as the tooltip of a closed list that cannot show it even condensed;
+// a list whose item fits shows no tooltip.
+class CutItemToolTip : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        if (!list || event->type() != QEvent::ToolTip || !list->toolTip().isEmpty())
+            return false;
+        const QString item = list->currentText();
+        if (QFontMetrics(list->font()).horizontalAdvance(item) > TextRoom(list))
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), item, list);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
+
+void TellCutItems(QComboBox* list) {
+    static const QString kName = QStringLiteral("cutItemToolTip");
+    if (list->isEditable() || list->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new CutItemToolTip(list);
+    filter->setObjectName(kName);
+    list->installEventFilter(filter);
+}
+
 }  // namespace
 
 void FitListWidth(QComboBox* list) {
@@ -72,6 +103,7 @@ void FitListWidth(QComboBox* list) {
             longest = list->itemText(i);
     FitTextWidth(list, longest);
     WidenOpenedList(list);
+    TellCutItems(list);
 }
 
 void FitTextWidth(QWidget* control, const QString& text) {

@@ -13,7 +13,8 @@ namespace torvex {
 void FitTextWidth(QWidget* control, const QString& text);
 
 // The same for a closed list, so that its longest item shows whole; the opened list keeps the
-// normal width of its items and is made wide enough for the longest.
+// normal width of its items and is made wide enough for the longest. An item that the closed list
+// cannot show whole even condensed is shown whole as its tooltip.
 void FitListWidth(QComboBox* list);
 
 }  // namespace torvex

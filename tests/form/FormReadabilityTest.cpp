@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <string>
@@ -76,6 +78,39 @@ TEST(FormReadability, OpenedListsShowEveryItemWholeInEveryLayout) {
         for (QComboBox* list : user.dialog->findChildren<QComboBox*>())
             if (list->isVisible() && list->count() > 0)
                 ExpectEveryItemWhole(list, row.name);
+    }
+}
+
+struct CutTextCase {
+    int mechanism;
+    int list;
+    int item;
+    bool cut;  // the closed list cannot show the item whole
+};
+
+const CutTextCase kCutTextCases[] = {
+    {3, IDC_MECH_MASS_MODE, 0, true},  // ボールネジイナーシャ
+    {3, IDC_FRICTION_MODE, 0, false},  // 摩擦力
+    {0, IDC_MECHANISM, 0, false},      // ベルト水平
+};
+
+// A closed list whose chosen item is cut off tells the whole item when the pointer rests on it.
+TEST(FormReadability, ClosedListTellsTheWholeItemItCannotShow) {
+    for (const CutTextCase& row : kCutTextCases) {
+        ProgramState state;
+        FormUser user{state};
+        user.dialog->show();
+        user.Choose(IDC_MOTOR_MODEL, 0);
+        user.Choose(IDC_MECHANISM, row.mechanism);
+        user.Choose(row.list, row.item);
+        QComboBox* list = user.dialog->Combo(row.list);
+        const QPoint inside = list->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, inside, list->mapToGlobal(inside));
+        QApplication::sendEvent(list, &hover);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  row.cut ? list->currentText() : QString())
+            << row.mechanism << " " << row.list;
+        QToolTip::hideText();
     }
 }
 
