@@ -15,10 +15,7 @@ namespace {
 using namespace res;
 using namespace Qt::StringLiterals;
 
-struct TypedField {
-    int id;
-    const char* text;
-};
+using TypedField = TypedText;
 
 struct CaseInput {
     const char* name;
@@ -30,19 +27,7 @@ struct CaseInput {
 };
 
 // The worked base case: KX10-S1, belt horizontal, no reducer, pulleys given by inertia.
-const CaseInput kBaseCase{"base case",
-                          0,
-                          0,
-                          0,
-                          {{IDC_LOAD_WEIGHT, "1"},
-                           {IDC_MECH_FIELD3, "0.1"},
-                           {IDC_MECH_FIELD4, "0.05"},
-                           {IDC_MECH_FIELD5, "20"},
-                           {IDC_EXT_FORCE, "0"},
-                           {IDC_FRICTION, "0"},
-                           {IDC_SPEED, "100"},
-                           {IDC_ACCEL, "1000"},
-                           {IDC_DISTANCE, "100"}}};
+const CaseInput kBaseCase{"base case", 0, 0, 0, kWorkedBaseCaseTexts};
 
 const CaseInput kCases[] = {
     kBaseCase,

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
@@ -82,6 +83,19 @@ class FormUser {
 
     std::unique_ptr<CTorvexDlg> dialog;
 };
+
+// An edit and the text the user types into it.
+struct TypedText {
+    int id;
+    const char* text;
+};
+
+// The worked base case as typed (on KX10-S1, belt horizontal, no reducer, application motion):
+// a 1 kg table on 20 mm pulleys of 0.05 kg·cm², 1000 mm/s² to 100 mm/s over 100 mm.
+inline const std::vector<TypedText> kWorkedBaseCaseTexts{
+    {res::IDC_LOAD_WEIGHT, "1"},  {res::IDC_MECH_FIELD3, "0.1"}, {res::IDC_MECH_FIELD4, "0.05"},
+    {res::IDC_MECH_FIELD5, "20"}, {res::IDC_EXT_FORCE, "0"},     {res::IDC_FRICTION, "0"},
+    {res::IDC_SPEED, "100"},      {res::IDC_ACCEL, "1000"},      {res::IDC_DISTANCE, "100"}};
 
 inline constexpr int kBeltHorizontal = 0;
 inline constexpr int kBallScrewHorizontal = 2;

@@ -23,18 +23,13 @@ namespace {
 
 using namespace res;
 
-struct Typed {
-    int id;
-    const char* text;
-};
-
 struct ToolCase {
     const char* name;
     int motor;
     int mechanism;
     int motionBasis;
     int unitItem;  // item of the speed, acceleration and distance unit lists under motor motion
-    std::vector<Typed> typed;
+    std::vector<TypedText> typed;
 };
 
 const ToolCase kToolCases[] = {
@@ -48,20 +43,7 @@ const ToolCase kToolCases[] = {
       {IDC_SPEED, "25049"},
       {IDC_ACCEL, "100"},
       {IDC_DISTANCE, "12345.6"}}},
-    {"belt horizontal",
-     0,
-     0,
-     0,
-     0,
-     {{IDC_LOAD_WEIGHT, "1"},
-      {IDC_MECH_FIELD3, "0.1"},
-      {IDC_MECH_FIELD4, "0.05"},
-      {IDC_MECH_FIELD5, "20"},
-      {IDC_EXT_FORCE, "0"},
-      {IDC_FRICTION, "0"},
-      {IDC_SPEED, "100"},
-      {IDC_ACCEL, "1000"},
-      {IDC_DISTANCE, "100"}}},
+    {"belt horizontal", 0, 0, 0, 0, kWorkedBaseCaseTexts},
 };
 
 void Enter(FormUser& user, const ToolCase& c) {
@@ -72,7 +54,7 @@ void Enter(FormUser& user, const ToolCase& c) {
         for (int list : {IDC_SPEED_UNIT, IDC_ACCEL_UNIT, IDC_DISTANCE_UNIT})
             user.Choose(list, c.unitItem);
     }
-    for (const Typed& field : c.typed)
+    for (const TypedText& field : c.typed)
         user.Type(field.id, QString::fromUtf8(field.text));
 }
 

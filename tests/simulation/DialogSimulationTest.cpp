@@ -21,10 +21,7 @@ namespace {
 
 using namespace res;
 
-struct TypedField {
-    int id;
-    const char* text;
-};
+using TypedField = TypedText;
 
 struct SimulationCase {
     const char* name;
@@ -53,21 +50,7 @@ const SimulationCase kVerticalDown{"ball screw vertical going down",
                                    {}};
 
 // The worked base case: belt horizontal under application motion.
-const SimulationCase kBaseCase{"belt horizontal",
-                               0,
-                               0,
-                               0,
-                               0,
-                               {{IDC_LOAD_WEIGHT, "1"},
-                                {IDC_MECH_FIELD3, "0.1"},
-                                {IDC_MECH_FIELD4, "0.05"},
-                                {IDC_MECH_FIELD5, "20"},
-                                {IDC_EXT_FORCE, "0"},
-                                {IDC_FRICTION, "0"},
-                                {IDC_SPEED, "100"},
-                                {IDC_ACCEL, "1000"},
-                                {IDC_DISTANCE, "100"}},
-                               {}};
+const SimulationCase kBaseCase{"belt horizontal", 0, 0, 0, 0, kWorkedBaseCaseTexts, {}};
 
 void Enter(FormUser& user, const SimulationCase& c) {
     user.Choose(IDC_MOTOR_MODEL, c.motor);
