@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/SizingResult.h"
+#include "units/UnitNames.h"
 
 namespace torvex::calc {
 
@@ -86,9 +87,6 @@ constexpr Words kVerdictTitle{"判定", "Verdict"};
 constexpr Words kIncomplete{"入力が揃っていないため計算していません",
                             "Inputs are incomplete: not calculated"};
 
-constexpr std::array<std::string_view, 3> kSpeedNames{"min-1", "rpm", "rad/s"};
-constexpr std::array<std::string_view, 2> kTorqueNames{"Nm", "kgfcm"};
-
 std::string_view In(Words words, OutputLanguage language) {
     return language == OutputLanguage::Japanese ? words.ja : words.en;
 }
@@ -98,11 +96,11 @@ std::string_view UnitName(Unit unit, const DisplayUnits& units) {
         case Unit::Inertia:
             return "kgcm^2";
         case Unit::Torque:
-            return kTorqueNames[static_cast<std::size_t>(units.torque)];
+            return TorqueUnitName(units.torque);
         case Unit::Percent:
             return "%";
         case Unit::Speed:
-            return kSpeedNames[static_cast<std::size_t>(units.speed)];
+            return SpeedUnitName(units.speed);
         case Unit::Accel:
             return "rad/s^2";
         case Unit::Seconds:
