@@ -1,6 +1,8 @@
 #include "tools/calc/SelectionLists.h"
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace torvex::calc {
@@ -10,26 +12,36 @@ namespace {
 constexpr int kMechanisms = 5;
 constexpr int kRotary = 4;
 
+// The case file field that stores the selection of list `control`.
+constexpr int FieldOf(std::string_view control) {
+    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+        if (kCaseFields[i].control == control && kCaseFields[i].selection != nullptr) {
+            return static_cast<int>(i);
+        }
+    }
+    throw "not a list of the case file";  // stops the compilation of a constant
+}
+
 // Lists whose items never change.
 constexpr std::array<std::pair<int, int>, 11> kFixedLists{{
-    {0, 15},  // IDC_MOTOR_MODEL: the catalogue rows
-    {1, 3},   // IDC_RED1_TYPE
-    {4, 2},   // IDC_RED1_MASS_MODE
-    {11, 3},  // IDC_RED2_TYPE
-    {14, 2},  // IDC_RED2_MASS_MODE
-    {21, kMechanisms},
-    {31, 2},  // IDC_MOTION_BASIS
-    {35, 2},  // IDC_ACCEL_MODE
-    {41, 2},  // IDC_DIRECTION
-    {44, 3},  // IDC_SPEED_GRAPH_UNIT
-    {45, 2},  // IDC_TORQUE_GRAPH_UNIT
+    {FieldOf("IDC_MOTOR_MODEL"), 15},  // the catalogue rows
+    {FieldOf("IDC_RED1_TYPE"), 3},
+    {FieldOf("IDC_RED1_MASS_MODE"), 2},
+    {FieldOf("IDC_RED2_TYPE"), 3},
+    {FieldOf("IDC_RED2_MASS_MODE"), 2},
+    {FieldOf("IDC_MECHANISM"), kMechanisms},
+    {FieldOf("IDC_MOTION_BASIS"), 2},
+    {FieldOf("IDC_ACCEL_MODE"), 2},
+    {FieldOf("IDC_DIRECTION"), 2},
+    {FieldOf("IDC_SPEED_GRAPH_UNIT"), 3},
+    {FieldOf("IDC_TORQUE_GRAPH_UNIT"), 2},
 }};
 
-constexpr int kFrictionModeField = 23;
-constexpr int kMechMassModeField = 26;
-constexpr int kSpeedUnitField = 34;
-constexpr int kAccelUnitField = 37;
-constexpr int kDistanceUnitField = 40;
+constexpr int kFrictionModeField = FieldOf("IDC_FRICTION_MODE");
+constexpr int kMechMassModeField = FieldOf("IDC_MECH_MASS_MODE");
+constexpr int kSpeedUnitListField = FieldOf("IDC_SPEED_UNIT");
+constexpr int kAccelUnitListField = FieldOf("IDC_ACCEL_UNIT");
+constexpr int kDistanceUnitListField = FieldOf("IDC_DISTANCE_UNIT");
 
 // Items of the three unit lists by motion basis (rows: application, motor) for a linear
 // mechanism and for the rotary table; no mechanism or no basis leaves them empty.
@@ -70,14 +82,14 @@ std::optional<int> SelectionListSize(int field, const SizingCase& form, int curr
                 return std::nullopt;
             }
             return 3;
-        case kSpeedUnitField:
+        case kSpeedUnitListField:
             return units ? units->speed : 0;
-        case kAccelUnitField:
+        case kAccelUnitListField:
             if (form.accelMode != 0) {
                 return 1;
             }
             return units ? units->accel : 0;
-        case kDistanceUnitField:
+        case kDistanceUnitListField:
             return units ? units->distance : 0;
         default:
             return std::nullopt;
