@@ -17,7 +17,8 @@
 namespace torvex {
 namespace {
 
-constexpr int kNarrowestStretch = 70;  // percent of the normal width
+constexpr int kNarrowestStretch = 70;        // percent of the normal width
+constexpr int kNarrowestNumberStretch = 60;  // digits of a result stay legible narrower than words
 constexpr int kStretchStep = 5;
 constexpr int kEditPadding = 8;  // frame and inner margins of a one-line field
 constexpr int kButtonPadding = 8;
@@ -40,6 +41,34 @@ int TextRoom(const QWidget* control) {
         return field.width() - kListTextMargin;
     }
     return -1;
+}
+
+// How far a control's text may be narrowed: read-only fields hold numbers, labels and lists words.
+int NarrowestStretch(const QWidget* control) {
+    auto* edit = qobject_cast<const QLineEdit*>(control);
+    return edit && edit->isReadOnly() ? kNarrowestNumberStretch : kNarrowestStretch;
+}
+
+// Narrows the control's font so that `text` fits its room, down to the narrowest stretch.
+// Returns whether the text is still cut off.
+bool CondenseToFit(QWidget* control, const QString& text) {
+    const int room = TextRoom(control);
+    if (room <= 0)
+        return false;
+    QFont font = control->font();
+    font.setStretch(QFont::AnyStretch);
+    // No glyph is wider than the em square: a short text fits without being measured.
+    const bool surelyFits = font.pixelSize() > 0 && text.size() * font.pixelSize() <= room;
+    const int need = surelyFits ? 0 : QFontMetrics(font).horizontalAdvance(text);
+    // Stretches come in steps, so that the few narrowed fonts are shared by many controls.
+    const int narrowest = NarrowestStretch(control);
+    const int stretch =
+        need > room ? std::max(narrowest, room * 100 / need / kStretchStep * kStretchStep) : 0;
+    if (stretch != 0)
+        font.setStretch(stretch);
+    if (font != control->font())
+        control->setFont(font);
+    return stretch == narrowest && QFontMetrics(font).horizontalAdvance(text) > room;
 }
 
 // The opened list draws its items in the normal-width font, however the closed list is
@@ -101,28 +130,16 @@ void FitListWidth(QComboBox* list) {
     for (int i = 0; i < list->count(); ++i)
         if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest))
             longest = list->itemText(i);
-    FitTextWidth(list, longest);
+    CondenseToFit(list, longest);
     WidenOpenedList(list);
     TellCutItems(list);
 }
 
 void FitTextWidth(QWidget* control, const QString& text) {
-    const int room = TextRoom(control);
-    if (room <= 0)
-        return;
-    QFont font = control->font();
-    font.setStretch(QFont::AnyStretch);
-    // No glyph is wider than the em square: a short text fits without being measured.
-    const bool surelyFits = font.pixelSize() > 0 && text.size() * font.pixelSize() <= room;
-    const int need = surelyFits ? 0 : QFontMetrics(font).horizontalAdvance(text);
-    // Stretches come in steps, so that the few narrowed fonts are shared by many controls.
-    const int stretch =
-        need > room ? std::max(kNarrowestStretch, room * 100 / need / kStretchStep * kStretchStep)
-                    : 0;
-    if (stretch != 0)
-        font.setStretch(stretch);
-    if (font != control->font())
-        control->setFont(font);
+    const bool cut = CondenseToFit(control, text);
+    const QString tip = cut ? text : QString();
+    if (control->toolTip() != tip)
+        control->setToolTip(tip);
 }
 
 }  // namespace torvex

@@ -114,5 +114,36 @@ TEST(FormReadability, ClosedListTellsTheWholeItemItCannotShow) {
     }
 }
 
+struct ResultCase {
+    int field;
+    const char* text;
+    bool whole;  // shown whole, at most condensed
+};
+
+// The narrow result fields: speeds and accelerations of four to five digits stay whole; a text
+// too long even condensed is offered whole as the field's tooltip.
+const ResultCase kResultCases[] = {
+    {IDC_R_MAX_SPEED, "3600.000", true},     {IDC_R_ACCEL, "3769.911", true},
+    {IDC_R_MAX_SPEED, "21600.000", true},    {IDC_R_ACCEL_TIME, "0.100", true},
+    {IDC_R_ACCEL, "-1234567.891", false},    {IDC_R_TORQUE_RATIO, "123456789.000", false},
+    {IDC_R_MOTOR_INERTIA, "0.000012", true},
+};
+
+TEST(FormReadability, NarrowResultFieldsShowTheirNumbersOrOfferThemWhole) {
+    ProgramState state;
+    FormUser user{state};
+    for (const ResultCase& row : kResultCases) {
+        const QString text = QString::fromLatin1(row.text);
+        user.dialog->Text(row.field) = text;
+        user.dialog->UpdateData(false);
+        QLineEdit* field = user.dialog->Edit(row.field);
+        const int need = QFontMetrics(field->font()).horizontalAdvance(text);
+        const int room = field->contentsRect().width() - field->textMargins().left() -
+                         field->textMargins().right() - 4;
+        EXPECT_EQ(need <= room, row.whole) << row.text << " needs " << need << " of " << room;
+        EXPECT_EQ(field->toolTip(), row.whole ? QString() : text) << row.text;
+    }
+}
+
 }  // namespace
 }  // namespace torvex::test
