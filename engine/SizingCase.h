@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -126,5 +127,16 @@ inline constexpr std::array<CaseField, 46> kCaseFields{{
     Sel("IDC_SPEED_GRAPH_UNIT", &SizingCase::speedGraphUnit),
     Sel("IDC_TORQUE_GRAPH_UNIT", &SizingCase::torqueGraphUnit),
 }};
+
+// The case file field (0-45) of the input `control`. Evaluated while compiling, so a name that
+// is not among kCaseFields stops the build.
+consteval int CaseFieldOf(std::string_view control) {
+    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+        if (kCaseFields[i].control == control) {
+            return static_cast<int>(i);
+        }
+    }
+    throw "no case file field stores this control";
+}
 
 }  // namespace torvex

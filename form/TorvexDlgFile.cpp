@@ -21,20 +21,27 @@ namespace {
 using Handler = void (CTorvexDlg::*)();
 
 // The selection handler that runs after a list's field is restored, by case-file field number.
-// Fields 44 and 45 (the graph quantities) only set the selection.
+// The graph quantity lists (IDC_SPEED_GRAPH_UNIT, IDC_TORQUE_GRAPH_UNIT) only set the selection.
 struct ReplayHandler {
     int field;
     Handler handler;
 };
 
 constexpr ReplayHandler kReplayHandlers[] = {
-    {0, &CTorvexDlg::OnCbnSelchangeMotorModel},    {1, &CTorvexDlg::OnCbnSelchangeRed1Type},
-    {4, &CTorvexDlg::OnCbnSelchangeRed1MassMode},  {11, &CTorvexDlg::OnCbnSelchangeRed2Type},
-    {14, &CTorvexDlg::OnCbnSelchangeRed2MassMode}, {21, &CTorvexDlg::OnCbnSelchangeMechanism},
-    {23, &CTorvexDlg::OnCbnSelchangeFrictionMode}, {26, &CTorvexDlg::OnCbnSelchangeMechMassMode},
-    {31, &CTorvexDlg::OnCbnSelchangeMotionBasis},  {34, &CTorvexDlg::OnCbnSelchangeSpeedUnit},
-    {35, &CTorvexDlg::OnCbnSelchangeAccelMode},    {37, &CTorvexDlg::OnCbnSelchangeAccelUnit},
-    {40, &CTorvexDlg::OnCbnSelchangeDistanceUnit}, {41, &CTorvexDlg::OnCbnSelchangeDirection},
+    {CaseFieldOf("IDC_MOTOR_MODEL"), &CTorvexDlg::OnCbnSelchangeMotorModel},
+    {CaseFieldOf("IDC_RED1_TYPE"), &CTorvexDlg::OnCbnSelchangeRed1Type},
+    {CaseFieldOf("IDC_RED1_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed1MassMode},
+    {CaseFieldOf("IDC_RED2_TYPE"), &CTorvexDlg::OnCbnSelchangeRed2Type},
+    {CaseFieldOf("IDC_RED2_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed2MassMode},
+    {CaseFieldOf("IDC_MECHANISM"), &CTorvexDlg::OnCbnSelchangeMechanism},
+    {CaseFieldOf("IDC_FRICTION_MODE"), &CTorvexDlg::OnCbnSelchangeFrictionMode},
+    {CaseFieldOf("IDC_MECH_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeMechMassMode},
+    {CaseFieldOf("IDC_MOTION_BASIS"), &CTorvexDlg::OnCbnSelchangeMotionBasis},
+    {CaseFieldOf("IDC_SPEED_UNIT"), &CTorvexDlg::OnCbnSelchangeSpeedUnit},
+    {CaseFieldOf("IDC_ACCEL_MODE"), &CTorvexDlg::OnCbnSelchangeAccelMode},
+    {CaseFieldOf("IDC_ACCEL_UNIT"), &CTorvexDlg::OnCbnSelchangeAccelUnit},
+    {CaseFieldOf("IDC_DISTANCE_UNIT"), &CTorvexDlg::OnCbnSelchangeDistanceUnit},
+    {CaseFieldOf("IDC_DIRECTION"), &CTorvexDlg::OnCbnSelchangeDirection},
 };
 
 Handler ReplayHandlerOf(int field) {

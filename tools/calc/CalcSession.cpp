@@ -6,7 +6,7 @@ namespace torvex::calc {
 
 namespace {
 
-constexpr int kMechanismField = 21;
+constexpr int kMechanismField = CaseFieldOf("IDC_MECHANISM");
 
 void KeepSelectionInItsList(int field, CalcSession& session) {
     const auto size = SelectionListSize(field, session.record.form, session.currentMechanism);

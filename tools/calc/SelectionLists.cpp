@@ -1,8 +1,6 @@
 #include "tools/calc/SelectionLists.h"
 
 #include <array>
-#include <cstddef>
-#include <string_view>
 #include <utility>
 
 namespace torvex::calc {
@@ -12,36 +10,26 @@ namespace {
 constexpr int kMechanisms = 5;
 constexpr int kRotary = 4;
 
-// The case file field that stores the selection of list `control`.
-constexpr int FieldOf(std::string_view control) {
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].control == control && kCaseFields[i].selection != nullptr) {
-            return static_cast<int>(i);
-        }
-    }
-    throw "not a list of the case file";  // stops the compilation of a constant
-}
-
 // Lists whose items never change.
 constexpr std::array<std::pair<int, int>, 11> kFixedLists{{
-    {FieldOf("IDC_MOTOR_MODEL"), 15},  // the catalogue rows
-    {FieldOf("IDC_RED1_TYPE"), 3},
-    {FieldOf("IDC_RED1_MASS_MODE"), 2},
-    {FieldOf("IDC_RED2_TYPE"), 3},
-    {FieldOf("IDC_RED2_MASS_MODE"), 2},
-    {FieldOf("IDC_MECHANISM"), kMechanisms},
-    {FieldOf("IDC_MOTION_BASIS"), 2},
-    {FieldOf("IDC_ACCEL_MODE"), 2},
-    {FieldOf("IDC_DIRECTION"), 2},
-    {FieldOf("IDC_SPEED_GRAPH_UNIT"), 3},
-    {FieldOf("IDC_TORQUE_GRAPH_UNIT"), 2},
+    {CaseFieldOf("IDC_MOTOR_MODEL"), 15},  // the catalogue rows
+    {CaseFieldOf("IDC_RED1_TYPE"), 3},
+    {CaseFieldOf("IDC_RED1_MASS_MODE"), 2},
+    {CaseFieldOf("IDC_RED2_TYPE"), 3},
+    {CaseFieldOf("IDC_RED2_MASS_MODE"), 2},
+    {CaseFieldOf("IDC_MECHANISM"), kMechanisms},
+    {CaseFieldOf("IDC_MOTION_BASIS"), 2},
+    {CaseFieldOf("IDC_ACCEL_MODE"), 2},
+    {CaseFieldOf("IDC_DIRECTION"), 2},
+    {CaseFieldOf("IDC_SPEED_GRAPH_UNIT"), 3},
+    {CaseFieldOf("IDC_TORQUE_GRAPH_UNIT"), 2},
 }};
 
-constexpr int kFrictionModeField = FieldOf("IDC_FRICTION_MODE");
-constexpr int kMechMassModeField = FieldOf("IDC_MECH_MASS_MODE");
-constexpr int kSpeedUnitListField = FieldOf("IDC_SPEED_UNIT");
-constexpr int kAccelUnitListField = FieldOf("IDC_ACCEL_UNIT");
-constexpr int kDistanceUnitListField = FieldOf("IDC_DISTANCE_UNIT");
+constexpr int kFrictionModeField = CaseFieldOf("IDC_FRICTION_MODE");
+constexpr int kMechMassModeField = CaseFieldOf("IDC_MECH_MASS_MODE");
+constexpr int kSpeedUnitListField = CaseFieldOf("IDC_SPEED_UNIT");
+constexpr int kAccelUnitListField = CaseFieldOf("IDC_ACCEL_UNIT");
+constexpr int kDistanceUnitListField = CaseFieldOf("IDC_DISTANCE_UNIT");
 
 // Items of the three unit lists by motion basis (rows: application, motor) for a linear
 // mechanism and for the rotary table; no mechanism or no basis leaves them empty.
