@@ -17,10 +17,8 @@ void CTorvexDlg::OnFilePrint() {
     // The picture is drawn straight from the widgets, so the closing print dialog can never be
     // on it and no pause for the screen to repaint is needed.
     m_hPrintDib = CaptureWindowPicture(*this);
-    if (m_hPrintDib.isNull()) {
-        return;
-    }
-    if (!PrintPicture(m_hPrintDib, logicalDpiX(), logicalDpiY(), printer)) {
+    // A picture that could not be made (no memory for it) is a failed print as well.
+    if (m_hPrintDib.isNull() || !PrintPicture(m_hPrintDib, logicalDpiX(), logicalDpiY(), printer)) {
         const QString target =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         ShowFileError(PrintFailedMessage(target, m_nLanguage));
