@@ -8,6 +8,7 @@
 #include "casefile/Utf.h"
 #include "form/CaseFileStorage.h"
 #include "form/FileMessages.h"
+#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -17,6 +18,9 @@ namespace torvex {
 using namespace res;
 
 namespace {
+
+// A case file stores the form's readiness mask as it is: both layers must mean the same values.
+static_assert(INPUT_READY_ALL == kCompleteInputMask && INPUT_READY_INITIAL == kInitialInputMask);
 
 using Handler = void (CTorvexDlg::*)();
 
