@@ -48,9 +48,11 @@ const res::ResourceSet* LoadEnglishResources(std::string& reason) {
     auto* entry = reinterpret_cast<res::EnglishResourcesFunction>(
         dlsym(handle, res::kEnglishResourcesSymbol));
     const res::ResourceSet* resources = entry != nullptr ? entry() : nullptr;
-    if (resources == nullptr) {
+    // The verdict messages and the axis title come from the string table.
+    if (resources == nullptr || resources->string == nullptr) {
         reason = library.string() + " holds no English resources";
         dlclose(handle);
+        return nullptr;
     }
     return resources;
 }
