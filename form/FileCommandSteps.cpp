@@ -3,11 +3,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "res/Resources.h"
+
 namespace torvex {
 
 namespace {
 
-constexpr int kJapanese = 1;
+constexpr int kJapanese = static_cast<int>(res::Language::Japanese);
 constexpr char16_t kCaseFileFilter[] = u"TVX Files (*.tvx)";
 constexpr char16_t kCaseFileSuffix[] = u"tvx";
 

@@ -4,12 +4,13 @@
 #include <array>
 
 #include "casefile/CaseFileLayout.h"
+#include "res/Resources.h"
 
 namespace torvex {
 
 namespace {
 
-constexpr int kJapanese = 1;
+constexpr int kJapanese = static_cast<int>(res::Language::Japanese);
 
 struct ProblemText {
     FileProblem problem;

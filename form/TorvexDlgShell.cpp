@@ -57,7 +57,8 @@ void CTorvexDlg::OnAppAbout() {
 }
 
 void CTorvexDlg::OnHelpManual() {
-    const QString guide = QString::fromUtf16(m_nLanguage == 1 ? kJapaneseGuide : kEnglishGuide);
+    const QString guide = QString::fromUtf16(
+        m_nLanguage == static_cast<int>(res::Language::Japanese) ? kJapaneseGuide : kEnglishGuide);
     const QString path = QDir::current().absoluteFilePath(guide);
     const HelpMessages& messages =
         m_resources.language == res::Language::Japanese ? kJapaneseHelp : kEnglishHelp;
