@@ -27,7 +27,6 @@ class CTorvexApp {
     // The dialog of the current modal run (nullptr outside one) and the current language.
     CTorvexDlg* CurrentDialog() const { return m_dialog.get(); }
     int Language() const { return m_language; }
-    const res::ResourceSet& CurrentResources() const { return *m_resources; }
 
   private:
     void UseLanguage(int language);
