@@ -24,9 +24,8 @@ class CTorvexApp {
     // Runs the whole program and returns the process exit status.
     int InitInstance();
 
-    // The dialog of the current modal run (nullptr outside one) and the current language.
+    // The dialog of the current modal run (nullptr outside one).
     CTorvexDlg* CurrentDialog() const { return m_dialog.get(); }
-    int Language() const { return m_language; }
 
   private:
     void UseLanguage(int language);
