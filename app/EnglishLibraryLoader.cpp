@@ -1,7 +1,6 @@
 #include "app/EnglishLibraryLoader.h"
 
 #include <QDir>
-#include <QLibrary>
 
 #include "app/english/EnglishLibrary.h"
 
@@ -16,20 +15,19 @@ bool IsComplete(const res::ResourceSet* set) {
 
 }  // namespace
 
-const res::ResourceSet* LoadEnglishResources(const QString& folder) {
-    // Owned for the whole run: the resource set lives inside the library.
-    auto* library = new QLibrary(QDir(folder).absoluteFilePath(QStringLiteral("EngLishRes")));
+EnglishResources::EnglishResources(const QString& folder)
+    : m_library(QDir(folder).absoluteFilePath(QStringLiteral("EngLishRes"))) {
     const auto layout =
-        reinterpret_cast<res::EnglishLayoutFunction>(library->resolve(res::kEnglishLayoutSymbol));
+        reinterpret_cast<res::EnglishLayoutFunction>(m_library.resolve(res::kEnglishLayoutSymbol));
     const auto entry = reinterpret_cast<res::EnglishResourcesFunction>(
-        library->resolve(res::kEnglishResourcesSymbol));
+        m_library.resolve(res::kEnglishResourcesSymbol));
     const bool sameLayout = layout && layout() == res::kResourceLayout;
     const res::ResourceSet* set = sameLayout && entry ? entry() : nullptr;
-    if (IsComplete(set))
-        return set;
-    library->unload();
-    delete library;
-    return nullptr;
+    m_set = IsComplete(set) ? set : nullptr;
+}
+
+EnglishResources::~EnglishResources() {
+    m_library.unload();
 }
 
 }  // namespace torvex

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <QLibrary>
 #include <QString>
 
 #include "res/Resources.h"
 
-// Loads the English resource library from `folder` (the program's own folder; never the
-// current directory or the library search path). The library stays loaded for the whole run.
-// Returns nullptr when the library or its entry point is missing or its set is incomplete.
 namespace torvex {
 
-const res::ResourceSet* LoadEnglishResources(const QString& folder);
+// The English resource library, loaded from `folder` (the program's own folder; never the
+// current directory or the library search path). The resource set lives inside the library, so
+// this object keeps the library loaded for as long as it lives and unloads it when destroyed:
+// whoever uses the set keeps its owner alive longer.
+class EnglishResources {
+  public:
+    explicit EnglishResources(const QString& folder);
+    ~EnglishResources();
+    EnglishResources(const EnglishResources&) = delete;
+    EnglishResources& operator=(const EnglishResources&) = delete;
+
+    // nullptr when the library or its entry point is missing or its set is incomplete.
+    const res::ResourceSet* Set() const { return m_set; }
+
+  private:
+    QLibrary m_library;
+    const res::ResourceSet* m_set = nullptr;
+};
 
 }  // namespace torvex

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QMessageBox>
 
-#include "app/EnglishLibraryLoader.h"
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
 #include "form/TorvexDlg.h"
@@ -32,7 +31,8 @@ int CTorvexApp::InitInstance() {
     m_language = ReadLanguageSetting();
     if (m_language == 0)
         m_language = kJapanese;
-    m_english = LoadEnglishResources(m_libraryFolder);
+    m_englishLibrary = std::make_unique<EnglishResources>(m_libraryFolder);
+    m_english = m_englishLibrary->Set();
     UseLanguage(m_language);
 
     CreateDialog();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/EnglishLibraryLoader.h"
 #include "app/QtTranslation.h"
 #include "form/ProgramState.h"
 #include "res/Resources.h"
@@ -35,6 +36,8 @@ class CTorvexApp {
     QString m_libraryFolder;
     ProgramState m_state;
     int m_language = 0;  // 0 until the setting is read
+    // Declared before everything that may point into the library, so it is unloaded last.
+    std::unique_ptr<EnglishResources> m_englishLibrary;
     const res::ResourceSet* m_english = nullptr;
     const res::ResourceSet* m_resources = nullptr;
     std::unique_ptr<CTorvexDlg> m_dialog;

@@ -11,9 +11,8 @@ namespace {
 using namespace torvex;
 
 const res::ResourceSet* English() {
-    static const res::ResourceSet* set =
-        LoadEnglishResources(QCoreApplication::applicationDirPath());
-    return set;
+    static const EnglishResources library(QCoreApplication::applicationDirPath());
+    return library.Set();
 }
 
 void SwitchTo(benchmark::State& state, const res::ResourceSet* resources) {

@@ -221,9 +221,9 @@ struct AboutCase {
 class About : public ::testing::TestWithParam<AboutCase> {};
 
 TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
+    const EnglishResources english(QCoreApplication::applicationDirPath());
     const res::ResourceSet* resources =
-        GetParam().english ? LoadEnglishResources(QCoreApplication::applicationDirPath())
-                           : &res::JapaneseResources();
+        GetParam().english ? english.Set() : &res::JapaneseResources();
     ASSERT_NE(resources, nullptr);
     ProgramState state;
     CTorvexDlg dialog(state, *resources);
