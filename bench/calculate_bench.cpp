@@ -7,6 +7,10 @@
 namespace torvex {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 using testing_cases::WorkedBaseCase;
 
 const VerdictMessages kMessages = testing_cases::JapaneseMessages();
@@ -17,8 +21,8 @@ SizingCase TwoReducerBallScrew() {
     SizingCase form = WorkedBaseCase();
     form.motorModel = 9;
     form.red1Type = 1;
-    form.red1In = "1";
-    form.red1Out = "3";
+    form.red1In = "1"s;
+    form.red1Out = "3"s;
     form.red1MassMode = 1;
     form.red1InMass = "0.05";
     form.red1OutMass = "0.2";
@@ -32,7 +36,7 @@ SizingCase TwoReducerBallScrew() {
     form.red2OutMass = "0.1";
     form.red2BeltWeight = "0.02";
     form.mechanism = 3;
-    form.loadWeight = "5";
+    form.loadWeight = "5"s;
     form.frictionMode = 1;
     form.friction = "0.05";
     form.mechField3 = "10";

@@ -8,6 +8,10 @@
 namespace torvex {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 using Bytes = std::vector<unsigned char>;
 
 // UTF-16LE bytes of `text`, each unit low byte first.
@@ -45,7 +49,7 @@ TEST(CaseFileEncode, SpeedOf12Point5IsStoredAsItsUnitsAndACarriageReturn) {
 TEST(CaseFileEncode, EveryFieldAndTheImageSizeAreFixed) {
     CaseTexts texts = EmptyTexts();
     texts[0] = u"-1";
-    texts[49] = u"1";
+    texts[49] = u"1"s;
     const auto image = EncodeCaseFile(texts);
     ASSERT_TRUE(image.ok());
     EXPECT_EQ(image->size(), 1000u);

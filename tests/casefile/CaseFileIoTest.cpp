@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,8 +61,8 @@ TEST_F(CaseFileIo, SavingOverALongerFileReplacesOnlyItsFirst1000Bytes) {
     std::vector<unsigned char> old(1200, 1);
     Write(Path("long.tvx"), old);
     ASSERT_FALSE(WriteCaseFileImage(Path("long.tvx"), Image(2)).has_value());
-    std::vector<unsigned char> expected(1000, 2);
-    expected.resize(1200, 1);
+    std::vector<unsigned char> expected = old;
+    std::fill_n(expected.begin(), 1000, 2);
     EXPECT_EQ(Contents(Path("long.tvx")), expected);
 
     const auto read = ReadCaseFileBytes(Path("long.tvx"));

@@ -5,13 +5,17 @@
 namespace torvex::testing_cases {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 // Ball screw of 10 mm pitch and 10 mm diameter at 100 % efficiency under a 10 kg table.
 void BallScrew(Inputs& s, int mechanism = 2) {
     ChooseMechanism(s, mechanism);
     s.form.loadWeight = "10";
     s.form.mechField3 = "10";
     s.form.mechMassMode = 0;
-    s.form.mechField4 = "0";
+    s.form.mechField4 = "0"s;
     s.form.mechField5 = "10";
     s.form.mechField7 = "100";
 }
@@ -22,7 +26,7 @@ void Rotary(Inputs& s) {
     ChooseMechanism(s, 4);
     s.form.mechField3 = "0.5";
     s.form.mechMassMode = 1;
-    s.form.mechField4 = "5";
+    s.form.mechField4 = "5"s;
     s.form.loadWeight = "99";
     s.form.speed = "60";
     s.form.accelMode = 1;
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"VerticalBallScrewWithForce",
                  [](Inputs& s) {
                      BallScrew(s, 3);
-                     s.form.friction = "5";
+                     s.form.friction = "5"s;
                  },
                  {{"IDC_R_FRICTION_TORQUE", "0.008"}, {"IDC_R_GRAVITY_TORQUE", "0.156"}}},
         Scenario{"HorizontalBallScrewWithCoefficient",
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"RotaryTorquesInNewtonMetres",
                  [](Inputs& s) {
                      Rotary(s);
-                     s.form.extForce = "1";
+                     s.form.extForce = "1"s;
                      s.form.frictionMode = 1;  // the table always takes the typed torque
                      s.form.friction = "0.5";
                  },

@@ -5,6 +5,10 @@
 namespace torvex::testing_cases {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 // The motor's own motion on the rotary table: 60 min-1, 2π rad/s², one turn.
 void MotorMotionRotary(Inputs& s) {
     ChooseMechanism(s, 4);
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"OneKiloPulsePerSecondSquared",
                  [](Inputs& s) {
                      InPulses(s);
-                     s.form.accel = "1";
+                     s.form.accel = "1"s;
                  },
                  {{"IDC_R_ACCEL", "6.283"}}},
         Scenario{"AccelTimeInMin", AccelTime, {{"IDC_R_ACCEL", "12.566"}}},
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"BallScrewTurns",
                  [](Inputs& s) {
                      ChooseMechanism(s, 2);
-                     s.form.mechField3 = "5";
+                     s.form.mechField3 = "5"s;
                      s.form.motionBasis = 1;
                      s.form.distance = "7200";
                  },
@@ -129,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Inputs& s) {
                      MotorMotionRotary(s);
                      s.form.red1Type = 1;
-                     s.form.red1In = "1";
+                     s.form.red1In = "1"s;
                      s.form.red1Out = "10";
                      s.form.speed = "600";
                      s.form.accel = "62.83185307";

@@ -18,17 +18,20 @@ inline VerdictMessages JapaneseMessages() {
 // KX10-S1, belt horizontal, no reducer, application motion: a 1 kg table on a 20 mm pulley,
 // 0.1 kg belt, pulleys of 0.05 kg·cm², 1000 mm/s² to 100 mm/s over 100 mm.
 inline SizingCase WorkedBaseCase() {
+    // One-character literals as strings: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // std::string::operator=(const char*) with them.
+    using namespace std::string_literals;
     SizingCase f;
     f.motorModel = 0;
     f.mechanism = 0;
-    f.loadWeight = "1";
+    f.loadWeight = "1"s;
     f.frictionMode = 0;
-    f.friction = "0";
+    f.friction = "0"s;
     f.mechField3 = "0.1";
     f.mechMassMode = 0;
     f.mechField4 = "0.05";
     f.mechField5 = "20";
-    f.extForce = "0";
+    f.extForce = "0"s;
     f.speed = "100";
     f.speedUnit = 0;
     f.accelMode = 0;

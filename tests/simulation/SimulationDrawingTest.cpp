@@ -10,6 +10,10 @@
 namespace torvex {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 // The worked examples in one move: Su = 250.5, Au = 100.5, P = 2500, the torque levels 0.5,
 // 0.2 and -0.1 with q = 200 query units per N·m.
 SimulationInputs WorkedExample() {
@@ -30,7 +34,7 @@ SimulationInputs WorkedExample() {
     in.torque = {.total = 0.5, .accel = 0.3, .decelRatio = 100};
     in.speedGraphUnit = 1;
     in.torqueGraphUnit = 1;
-    in.timeTitle = "t";
+    in.timeTitle = "t"s;
     return in;
 }
 

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 using namespace torvex;
 
 // KX10-S1 on a horizontal belt, no reducer: the worked example of the Calculate command.
@@ -15,15 +19,15 @@ CaseRecord BeltHorizontal() {
     CaseRecord c;
     c.form.motorModel = 0;  // KX10-S1
     c.form.mechanism = 0;   // belt horizontal
-    c.form.loadWeight = "1";
+    c.form.loadWeight = "1"s;
     c.form.frictionMode = 0;  // friction force
-    c.form.friction = "0";
+    c.form.friction = "0"s;
     c.form.mechField3 = "0.1";   // belt weight, kg
     c.form.mechMassMode = 0;     // pulleys given by inertia
     c.form.mechField4 = "0.05";  // kgcm^2 each
     c.form.mechField5 = "20";    // pulley diameter, mm
     c.form.motionBasis = 0;      // application motion
-    c.form.extForce = "0";
+    c.form.extForce = "0"s;
     c.form.speed = "100";  // mm/s
     c.form.speedUnit = 0;
     c.form.accelMode = 0;  // acceleration
@@ -40,14 +44,14 @@ CaseRecord BallScrewVerticalBehindGear() {
     CaseRecord c;
     c.form.motorModel = 7;  // KX20-B(200W)
     c.form.red1Type = 1;    // gear
-    c.form.red1In = "1";
-    c.form.red1Out = "3";
+    c.form.red1In = "1"s;
+    c.form.red1Out = "3"s;
     c.form.red1MassMode = 0;  // inertia
     c.form.red1InMass = "0.01";
     c.form.red1OutMass = "0.05";
     c.form.red1Efficiency = "95";
     c.form.mechanism = 3;  // ball screw vertical
-    c.form.loadWeight = "5";
+    c.form.loadWeight = "5"s;
     c.form.frictionMode = 1;  // coefficient: no friction on a vertical axis
     c.form.friction = "0.1";
     c.form.mechField3 = "10";  // pitch, mm
@@ -56,7 +60,7 @@ CaseRecord BallScrewVerticalBehindGear() {
     c.form.mechField5 = "16";  // screw diameter, mm
     c.form.mechField7 = "90";  // screw efficiency, %
     c.form.motionBasis = 0;
-    c.form.extForce = "0";
+    c.form.extForce = "0"s;
     c.form.speed = "200";  // mm/s
     c.form.speedUnit = 0;
     c.form.accelMode = 1;  // acceleration time
@@ -74,13 +78,13 @@ CaseRecord RotaryTableInRadAndKgfcm() {
     CaseRecord c;
     c.form.motorModel = 8;  // KX20-C(100W)
     c.form.mechanism = 4;   // rotary table
-    c.form.loadWeight = "2";
+    c.form.loadWeight = "2"s;
     c.form.frictionMode = 0;   // friction torque
     c.form.friction = "1.02";  // kgfcm
-    c.form.mechField3 = "5";   // load inertia, kgcm^2
+    c.form.mechField3 = "5"s;  // load inertia, kgcm^2
     c.form.mechMassMode = 0;
     c.form.motionBasis = 0;
-    c.form.extForce = "0";   // kgfcm
+    c.form.extForce = "0"s;  // kgfcm
     c.form.speed = "6.283";  // rad/s
     c.form.speedUnit = 0;
     c.form.accelMode = 0;
