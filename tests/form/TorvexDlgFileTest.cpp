@@ -19,6 +19,7 @@
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/UnprivilegedChild.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex {
@@ -316,10 +317,6 @@ struct FailureCase {
     const char* namedInMessage;  // a text the message must hold
 };
 
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
-
 class FileCommandFailure : public FileCommands, public ::testing::WithParamInterface<FailureCase> {
   public:
     using FileCommands::Open;
@@ -431,17 +428,19 @@ TEST_F(FileCommands, StandardDialogsOfferCaseFilesAndAddTheExtension) {
     EXPECT_EQ(opened.path, Path("there.tvx"));
 }
 
+// Root writes files whatever their permissions: the save runs as an ordinary user in a child,
+// which answers whether it showed the one message that names the file.
 TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes files whatever their permissions";
-    }
     const QString path = SaveCompleteCase(form);
     const QByteArray bytes = ReadAll(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
     form.Type(IDC_SPEED, QStringLiteral("61"));
-    form.Command(IDM_FILE_SAVE);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().contains(QStringLiteral("case.tvx")));
+    const int namedOnce =
+        test::RunAsUnprivilegedUser(QFileInfo(path).absolutePath().toStdString(), [&] {
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+            form.Command(IDM_FILE_SAVE);
+            return messages.size() == 1 && messages.front().contains(QStringLiteral("case.tvx"));
+        });
+    EXPECT_EQ(namedOnce, 1);
     EXPECT_EQ(ReadAll(path), bytes);
 }
 
