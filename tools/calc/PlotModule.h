@@ -15,7 +15,7 @@ using PlotModuleStampFunction = const char* (*)();
 inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 1";
 
 // A new picture of a speed graph and a torque graph of the given client sizes, owned by the
-// caller; null when it cannot be made.
+// caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
 

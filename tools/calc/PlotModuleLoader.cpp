@@ -31,7 +31,7 @@ std::unique_ptr<GraphPicture> NewGraphPictureFromModule(GraphSize speed, GraphSi
     // The picture's code lives in the module, which therefore stays loaded.
     std::unique_ptr<GraphPicture> picture(entry(speed, torque));
     if (!picture) {
-        reason = "the plot module cannot make a picture of that size";
+        reason = std::string(kPlotModuleFile) + " made no picture";
     }
     return picture;
 }

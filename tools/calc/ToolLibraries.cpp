@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace torvex::calc {
 
@@ -17,8 +19,6 @@ std::filesystem::path OwnFolder() {
     return error ? std::filesystem::path() : program.parent_path();
 }
 
-}  // namespace
-
 std::vector<std::filesystem::path> ToolLibraryFolders() {
     const std::filesystem::path own = OwnFolder();
     if (own.empty()) {
@@ -26,6 +26,8 @@ std::vector<std::filesystem::path> ToolLibraryFolders() {
     }
     return {own, (own / kPrivateFolderFromTool).lexically_normal()};
 }
+
+}  // namespace
 
 void* OpenToolLibrary(std::string_view file, std::string& reason) {
     const std::vector<std::filesystem::path> folders = ToolLibraryFolders();
