@@ -121,5 +121,19 @@ TEST_F(TorvexCalc, AnInstalledToolFindsItsLibrariesInThePrivateFolder) {
     }
 }
 
+// The graphs are painted off screen whatever platform the environment names, even one that
+// cannot start here.
+TEST_F(TorvexCalc, PlotNeedsNoDisplay) {
+    if (kPlotModule.empty()) {
+        GTEST_SKIP() << "this build has no plot module";
+    }
+    const fs::path picture = Dir() / "graphs.png";
+    const CalcRun run =
+        Run("/usr/bin/env", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY=", TORVEX_CALC,
+                             "--json", "--plot", picture.string(), kBeltCase});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contents(picture).starts_with("\x89PNG\r\n"));
+}
+
 }  // namespace
 }  // namespace torvex

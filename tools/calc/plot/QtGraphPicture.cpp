@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kGap = 6;  // pixels between the two graphs
 
-// The tool has no window, so it paints on the offscreen platform unless the environment names
-// another.
+// The tool paints into images and shows no window, so it always uses the offscreen platform:
+// a platform named by the environment may need a display that is not there, and Qt ends the
+// process when its platform cannot start.
 std::unique_ptr<QGuiApplication> GuiApplicationForDrawing() {
     static int argc = 1;
     static char name[] = "torvex-calc";
@@ -18,9 +19,7 @@ std::unique_ptr<QGuiApplication> GuiApplicationForDrawing() {
     if (QGuiApplication::instance() != nullptr) {
         return nullptr;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
