@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "engine/MotorCatalogue.h"
@@ -12,6 +13,10 @@ namespace {
 
 QString Number(double value) {
     return QString::number(value, 'g', 4);
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
 QString Cell(const QString& text) {
@@ -63,20 +68,20 @@ GuideValues ValuesFromJson(const QString& prefix, const QByteArray& json) {
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QString key = prefix + u':' + it.key();
         if (it->isString())
-            values.insert(key, it->toString());
+            values.insert(key, it->toString().trimmed());
         else if (it->isDouble())
-            values.insert(key, QString::number(it->toDouble(), 'g', 17));
+            values.insert(key,
+                          QString::number(it->toDouble(), 'g', QLocale::FloatingPointShortest));
     }
     return values;
 }
 
-QString MotorCatalogueRows() {
+QString MotorDataRows() {
     QString rows;
     for (const MotorSpec& motor : MotorCatalogue()) {
         rows += QStringLiteral("<tr>");
-        rows += Cell(QString::fromUtf8(motor.model.data(), std::ssize(motor.model)));
-        rows += Cell(
-            QString::fromUtf8(motor.rotorInertiaText.data(), std::ssize(motor.rotorInertiaText)));
+        rows += Cell(Text(motor.model));
+        rows += Cell(Text(motor.rotorInertiaText));
         rows += Cell(Number(motor.maxTorque));
         rows += Cell(Number(motor.ratedTorque));
         rows += Cell(Number(motor.maxSpeed));
@@ -84,9 +89,16 @@ QString MotorCatalogueRows() {
         rows += Cell(Number(motor.queryFullScale));
         rows += Cell(motor.torqueTimeConstant ? Number(*motor.torqueTimeConstant * 1000.0)
                                               : QStringLiteral("-"));
-        rows += Cell(CurveText(motor));
         rows += QStringLiteral("</tr>\n");
     }
+    return rows;
+}
+
+QString MotorCurveRows() {
+    QString rows;
+    for (const MotorSpec& motor : MotorCatalogue())
+        rows +=
+            QStringLiteral("<tr>%1%2</tr>\n").arg(Cell(Text(motor.model)), Cell(CurveText(motor)));
     return rows;
 }
 

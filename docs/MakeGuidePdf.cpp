@@ -3,7 +3,8 @@
 //   --values PREFIX=FILE.json  every key of a JSON object (or of its "results") as PREFIX:key
 //   --text NAME=FILE           a text file as it is (for program output in <pre>)
 //   --image NAME=FILE.png      a picture that <img src="NAME"> shows
-// and @@motors@@, the rows of the motor catalogue. A placeholder without a value fails.
+// and @@motors@@, @@motorCurves@@, the rows of the motor catalogue. A placeholder without a value
+// fails.
 //   make-guide-pdf <guide.html> <output.pdf> [options]
 #include <QFile>
 #include <QFont>
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     GuideInputs inputs;
-    inputs.rawValues.insert(QStringLiteral("motors"), torvex::guide::MotorCatalogueRows());
+    inputs.rawValues.insert(QStringLiteral("motors"), torvex::guide::MotorDataRows());
+    inputs.rawValues.insert(QStringLiteral("motorCurves"), torvex::guide::MotorCurveRows());
     for (qsizetype i = 3; i + 1 < arguments.size(); i += 2) {
         if (!options.contains(arguments.at(i))) {
             std::fprintf(stderr, "make-guide-pdf: unknown option %s\n",
