@@ -95,6 +95,9 @@ int MakeWindowPicture(const QStringList& arguments) {
     if (!opened)
         return 1;
 
+    // No text cursor blinking in the picture.
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
     const QImage picture = torvex::CaptureWindowPicture(dialog);
     if (!picture.save(arguments.at(4), "PNG")) {
         std::fprintf(stderr, "make-guide-window: cannot write %s\n", qPrintable(arguments.at(4)));
