@@ -15,6 +15,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             optionsEnded = true;
         } else if (argument == u"-h" || argument == u"--help") {
             line.showHelp = true;
+        } else if (argument == u"--version") {
+            line.showVersion = true;
         } else if (argument == u"--startup-report") {
             line.startupReport = true;
         } else if (line.error.isEmpty()) {
@@ -34,6 +36,7 @@ QString CommandLineHelp() {
         "once the window is up; one case is open at a time, so further files are ignored.\n"
         "\n"
         "  -h, --help          show this text and quit\n"
+        "  --version           show the version and quit\n"
         "  --startup-report    start as usual, open FILE.tvx, then print the program's folder,\n"
         "                      the English library, the user guides found and the case opened,\n"
         "                      and quit; the status is 0 when all of them were found\n");

@@ -5,12 +5,14 @@
 
 namespace torvex {
 
-// What the program's command line asks for: `TorvexTool [--startup-report] [FILE.tvx]`.
+// What the program's command line asks for: `TorvexTool [--startup-report] [FILE.tvx]`, or
+// --help or --version.
 struct CommandLine {
     QString caseFile;          // the case to open once the window is up (absolute); empty: none
     QStringList ignoredFiles;  // further files: one case is open at a time
     bool startupReport = false;
     bool showHelp = false;
+    bool showVersion = false;
     QString error;  // an option the program does not know; it does not start
 };
 

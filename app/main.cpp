@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/LanguageSetting.h"
 #include "app/TorvexApp.h"
+#include "version/TorvexVersion.h"
 
 namespace {
 
@@ -22,9 +23,11 @@ QStringList RawArguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // --help needs no window system, so it is answered before Qt starts.
-    if (torvex::ParseCommandLine(RawArguments(argc, argv)).showHelp) {
-        Print(stdout, torvex::CommandLineHelp());
+    // --help and --version need no window system, so they are answered before Qt starts.
+    const torvex::CommandLine early = torvex::ParseCommandLine(RawArguments(argc, argv));
+    if (early.showHelp || early.showVersion) {
+        Print(stdout, early.showHelp ? torvex::CommandLineHelp()
+                                     : QStringLiteral("TorvexTool " TORVEX_VERSION "\n"));
         return 0;
     }
     QApplication app(argc, argv);

@@ -16,6 +16,7 @@ struct CommandLineCase {
     bool startupReport;
     bool showHelp;
     bool refused;
+    bool showVersion = false;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* os) {
@@ -34,6 +35,7 @@ TEST_P(CommandLineArguments, NameOneCaseAndTheOptions) {
     EXPECT_EQ(line.ignoredFiles, c.ignoredFiles);
     EXPECT_EQ(line.startupReport, c.startupReport);
     EXPECT_EQ(line.showHelp, c.showHelp);
+    EXPECT_EQ(line.showVersion, c.showVersion);
     EXPECT_EQ(!line.error.isEmpty(), c.refused) << line.error.toStdString();
 }
 
@@ -68,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         false},
         CommandLineCase{"Help", {QStringLiteral("--help")}, "", {}, false, true, false},
+        CommandLineCase{
+            "Version", {QStringLiteral("--version")}, "", {}, false, false, false, true},
         CommandLineCase{"ShortHelp", {QStringLiteral("-h"), kA}, "a.tvx", {}, false, true, false},
         CommandLineCase{
             "UnknownOption", {QStringLiteral("--open"), kA}, "a.tvx", {}, false, false, true},
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineHelp, NamesEveryOption) {
     const QString help = CommandLineHelp();
-    for (const char* option : {"--help", "--startup-report", "FILE.tvx"})
+    for (const char* option : {"--help", "--version", "--startup-report", "FILE.tvx"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
 }
 
