@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
@@ -152,6 +154,14 @@ struct StoredLanguageCase {
     const char* guide;
 };
 
+std::string StoredLanguageName(const StoredLanguageCase& c) {
+    return c.stored < 0 ? std::string("Missing") : std::to_string(c.stored);
+}
+
+void PrintTo(const StoredLanguageCase& c, std::ostream* os) {
+    *os << StoredLanguageName(c);
+}
+
 class StoredLanguage : public LanguageSwitch,
                        public ::testing::WithParamInterface<StoredLanguageCase> {};
 
@@ -192,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredLanguageCase{1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
                       StoredLanguageCase{2, res::Language::English, 2, "TorvexGuide_E.pdf"},
                       StoredLanguageCase{3, res::Language::Japanese, 3, "TorvexGuide_E.pdf"}),
-    [](const auto& info) {
-        return info.param.stored < 0 ? std::string("Missing") : std::to_string(info.param.stored);
-    });
+    [](const auto& info) { return StoredLanguageName(info.param); });
 
 TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
     {
@@ -217,6 +225,10 @@ struct MissingLibraryCase {
     const char* name;
     const char* libraryFileContent;  // nullptr: no library file at all
 };
+
+void PrintTo(const MissingLibraryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingLibrary : public LanguageSwitch,
                        public ::testing::WithParamInterface<MissingLibraryCase> {};

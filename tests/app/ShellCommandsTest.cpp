@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/EnglishLibraryLoader.h"
 #include "form/AboutDlg.h"
@@ -70,6 +72,10 @@ struct EditCase {
     bool decelBitAfter;  // the update handler keeps the readiness bit of the field
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EditOnInput : public ShellCommands, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditOnInput, ReachesTheFocusedEditAndRunsItsUpdateHandler) {
@@ -108,6 +114,10 @@ struct ReadOnlyCase {
     int command;
     const char* clipboardAfter;
 };
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EditOnResult : public ShellCommands, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
@@ -161,6 +171,14 @@ struct HelpCase {
     const char* guide;
 };
 
+std::string HelpName(const HelpCase& c) {
+    return "Language" + std::to_string(c.language);
+}
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << HelpName(c);
+}
+
 class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase> {
   protected:
     void SetUp() override {
@@ -195,11 +213,12 @@ TEST_P(Help, NamesAMissingGuide) {
     EXPECT_TRUE(catcher.urls.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Help,
-    ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"}, HelpCase{2, "TorvexGuide_E.pdf"},
-                      HelpCase{3, "TorvexGuide_E.pdf"}, HelpCase{0, "TorvexGuide_E.pdf"}),
-    [](const auto& info) { return "Language" + std::to_string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, Help,
+                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
+                                           HelpCase{2, "TorvexGuide_E.pdf"},
+                                           HelpCase{3, "TorvexGuide_E.pdf"},
+                                           HelpCase{0, "TorvexGuide_E.pdf"}),
+                         [](const auto& info) { return HelpName(info.param); });
 
 // The guides are written next to the program by the build.
 TEST(Guides, ArePdfDocumentsNextToTheProgram) {
@@ -219,6 +238,10 @@ struct AboutCase {
     const char* caption;
     const char* versionLine;  // the name and the version the build was given
 };
+
+void PrintTo(const AboutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class About : public ::testing::TestWithParam<AboutCase> {};
 
