@@ -264,6 +264,10 @@ struct FolderCase {
     QByteArray content;  // null: no file in the folder yet
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SavingInAReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {};
 
 // The copy that replaces the file is written in its folder: the folder is to blame, not the
@@ -320,6 +324,10 @@ struct LongNameCase {
     int nameLength;  // one name longer than a folder entry may be
     int depth;       // or a path longer than the system takes, of short names
 };
+
+void PrintTo(const LongNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LongCasePath : public ::testing::TestWithParam<LongNameCase> {};
 
