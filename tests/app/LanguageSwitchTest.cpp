@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
@@ -154,6 +156,14 @@ struct StoredLanguageCase {
     const char* guide;
 };
 
+std::string StoredLanguageName(const StoredLanguageCase& c) {
+    return c.stored < 0 ? std::string("Missing") : std::to_string(c.stored);
+}
+
+void PrintTo(const StoredLanguageCase& c, std::ostream* os) {
+    *os << StoredLanguageName(c);
+}
+
 class StoredLanguage : public LanguageSwitch,
                        public ::testing::WithParamInterface<StoredLanguageCase> {};
 
@@ -187,9 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredLanguageCase{1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
                       StoredLanguageCase{2, res::Language::English, 2, "TorvexGuide_E.pdf"},
                       StoredLanguageCase{3, res::Language::Japanese, 3, "TorvexGuide_E.pdf"}),
-    [](const auto& info) {
-        return info.param.stored < 0 ? std::string("Missing") : std::to_string(info.param.stored);
-    });
+    [](const auto& info) { return StoredLanguageName(info.param); });
 
 // The settings file is named after the program, not after the program file as started; a
 // language stored by earlier builds under the file's name is still read, and the named file wins.
@@ -279,6 +287,10 @@ struct MissingLibraryCase {
     const char* name;
     const char* libraryFileContent;  // nullptr: no library file at all
 };
+
+void PrintTo(const MissingLibraryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingLibrary : public LanguageSwitch,
                        public ::testing::WithParamInterface<MissingLibraryCase> {};

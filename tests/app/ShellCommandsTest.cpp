@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/EnglishLibraryLoader.h"
 #include "form/AboutDlg.h"
@@ -71,6 +73,10 @@ struct EditCase {
     bool decelBitAfter;  // the update handler keeps the readiness bit of the field
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EditOnInput : public ShellCommands, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditOnInput, ReachesTheFocusedEditAndRunsItsUpdateHandler) {
@@ -109,6 +115,10 @@ struct ReadOnlyCase {
     int command;
     const char* clipboardAfter;
 };
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EditOnResult : public ShellCommands, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
@@ -162,6 +172,14 @@ struct HelpCase {
     const char* guide;
 };
 
+std::string HelpName(const HelpCase& c) {
+    return "Language" + std::to_string(c.language);
+}
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << HelpName(c);
+}
+
 class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase> {
   protected:
     void SetUp() override {
@@ -197,11 +215,12 @@ TEST_P(Help, NamesAMissingGuide) {
     EXPECT_TRUE(catcher.urls.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, Help,
-    ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"}, HelpCase{2, "TorvexGuide_E.pdf"},
-                      HelpCase{3, "TorvexGuide_E.pdf"}, HelpCase{0, "TorvexGuide_E.pdf"}),
-    [](const auto& info) { return "Language" + std::to_string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, Help,
+                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
+                                           HelpCase{2, "TorvexGuide_E.pdf"},
+                                           HelpCase{3, "TorvexGuide_E.pdf"},
+                                           HelpCase{0, "TorvexGuide_E.pdf"}),
+                         [](const auto& info) { return HelpName(info.param); });
 
 // Help takes the guide from the first place that has it: the program's folder, the installed
 // documentation folder, the current folder.
@@ -293,6 +312,10 @@ struct AboutCase {
     const char* caption;
     const char* versionLine;  // the name and the version the build was given
 };
+
+void PrintTo(const AboutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class About : public ::testing::TestWithParam<AboutCase> {};
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <span>
 
 #include "casefile/CaseFileCodec.h"
@@ -325,6 +326,10 @@ struct FailureCase {
 
 bool RunningAsRoot() {
     return geteuid() == 0;
+}
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class FileCommandFailure : public FileCommands, public ::testing::WithParamInterface<FailureCase> {
