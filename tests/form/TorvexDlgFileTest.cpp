@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/UnprivilegedChild.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex {
@@ -324,10 +324,6 @@ struct FailureCase {
     const char* namedInMessage;  // a text the message must hold
 };
 
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
-
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -482,16 +478,18 @@ TEST_F(FileCommands, FileDialogsOpenInTheFolderOfTheLastCaseChosen) {
 }
 
 TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes files whatever their permissions";
-    }
     const QString path = SaveCompleteCase(form);
     const QByteArray bytes = ReadAll(path);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     form.Type(IDC_SPEED, QStringLiteral("61"));
-    form.Command(IDM_FILE_SAVE);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().contains(QStringLiteral("case.tvx")));
+    // Root writes whatever the permissions say, so the Save runs as an ordinary user.
+    const int outcome = test::RunAsUnprivilegedUser(dir.path().toStdString(), [&] {
+        form.Command(IDM_FILE_SAVE);
+        if (messages.size() != 1)
+            return 1;
+        return messages.front().contains(QStringLiteral("case.tvx")) ? 0 : 2;
+    });
+    EXPECT_EQ(outcome, 0) << "1: not one message, 2: the message does not name the file";
     EXPECT_EQ(ReadAll(path), bytes);
 }
 
