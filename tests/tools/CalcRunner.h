@@ -60,7 +60,8 @@ class TorvexCalc : public testing::Test {
         std::string command = workDir.empty() ? "" : "cd " + Quoted(workDir.string()) + " && ";
         command += Quoted(tool.string());
         for (const std::string& arg : args) {
-            command += " " + Quoted(arg);
+            command += ' ';
+            command += Quoted(arg);
         }
         const fs::path out = m_dir / "stdout";
         const fs::path err = m_dir / "stderr";

@@ -50,7 +50,8 @@ void* OpenToolLibrary(std::string_view file, std::string& reason) {
     }
     reason = std::string(file) + " is not installed (looked in";
     for (const std::filesystem::path& folder : folders) {
-        reason += " " + folder.string();
+        reason += ' ';
+        reason += folder.string();
     }
     reason += ")";
     return nullptr;
