@@ -65,8 +65,11 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 const torvex::res::ResourceSet* ResourcesFor(const QString& language, const QString& folder) {
     if (language == QStringLiteral("ja"))
         return &torvex::res::JapaneseResources();
-    if (language == QStringLiteral("en"))
-        return torvex::LoadEnglishResources(folder);
+    if (language == QStringLiteral("en")) {
+        // Kept loaded until the program ends: the dialog points into the library.
+        static const torvex::EnglishResources english(folder);
+        return english.Set();
+    }
     return nullptr;
 }
 
