@@ -11,6 +11,10 @@
 namespace torvex::testing_cases {
 namespace {
 
+// Literals of one character are assigned as strings, not C strings: GCC 12 at -O3 warns
+// falsely (-Wrestrict) on std::string::operator=(const char*) with a one-character literal.
+using namespace std::string_literals;
+
 const std::string k135 = JapaneseMessages().inertiaNG;
 const std::string k136 = JapaneseMessages().speedNG;
 const std::string k137 = JapaneseMessages().torqueNG;
@@ -38,7 +42,7 @@ void Unchanged(Inputs&) {}
 
 // The base case with an external force on the table, so every torque shows a value.
 void WithExternalForce(Inputs& s) {
-    s.form.extForce = "1";
+    s.form.extForce = "1"s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"torqueQueryFactor", 50 / 0.039}}},
         // Too short to reach the speed: no constant-speed phase, a lower top speed.
         Scenario{"TriangularMove",
-                 [](Inputs& s) { s.form.distance = "5"; },
+                 [](Inputs& s) { s.form.distance = "5"s; },
                  {{"IDC_R_CONST_TIME", "0.000"},
                   {"IDC_R_ACCEL_TIME", "0.071"},
                   {"IDC_R_TOTAL_TIME", "0.141"},
@@ -147,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"VerticalBeltWithForce",
                  [](Inputs& s) {
                      ChooseMechanism(s, 1);
-                     s.form.friction = "2";
+                     s.form.friction = "2"s;
                  },
                  {{"IDC_R_FRICTION_TORQUE", "0.020"}, {"IDC_R_GRAVITY_TORQUE", "0.098"}}},
         // Parts of 0.0004 kg·cm² show "0.000" and add nothing to the total.
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"GearReducer",
                  [](Inputs& s) {
                      s.form.red1Type = 1;
-                     s.form.red1In = "1";
+                     s.form.red1In = "1"s;
                      s.form.red1Out = "10";
                      s.form.red1InMass = "0.01";
                      s.form.red1OutMass = "0.5";
@@ -207,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"maxTorque", 0}, {"ratedTorque", 0}}},
         // A zero pulley diameter divides by zero: the texts say so, nothing crashes.
         Scenario{"ZeroPulleyDiameter",
-                 [](Inputs& s) { s.form.mechField5 = "0"; },
+                 [](Inputs& s) { s.form.mechField5 = "0"s; },
                  {{"IDC_R_TABLE_INERTIA", "0.000"},
                   {"IDC_R_ACCEL", "inf"},
                   {"IDC_R_ACCEL_TORQUE", "-nan"},  // inf × an empty group of 0 kg·cm²
@@ -220,18 +224,18 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ZeroAccelerationTime",
                  [](Inputs& s) {
                      s.form.accelMode = 1;
-                     s.form.accel = "0";
+                     s.form.accel = "0"s;
                  },
                  {{"IDC_R_ACCEL", "inf"},
                   {"IDC_R_ACCEL_TIME", "0.000"},
                   {"IDC_R_TOTAL_TIME", "1.000"}}},
         Scenario{"ZeroSpeed",
-                 [](Inputs& s) { s.form.speed = "0"; },
+                 [](Inputs& s) { s.form.speed = "0"s; },
                  {{"IDC_R_CONST_TIME", "inf"},
                   {"IDC_R_MAX_SPEED", "0.000"},
                   {"IDC_R_TORQUE_RATIO", "30.769"}}},
         Scenario{"ZeroDecelerationRatio",
-                 [](Inputs& s) { s.form.decelRatio = "0"; },
+                 [](Inputs& s) { s.form.decelRatio = "0"s; },
                  {{"IDC_R_DECEL_TIME", "inf"}, {"IDC_R_CONST_TIME", "-nan"}}},
         Scenario{"UnreadableInputsReadAsZero",
                  [](Inputs& s) {
