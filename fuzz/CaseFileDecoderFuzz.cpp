@@ -59,7 +59,8 @@ void CheckRoundTrip(const std::vector<std::string>& fields) {
         Require((*again)[i] == expected, "a written file reads back as the decoded set");
     }
     const auto rewritten = EncodeCaseFile(AsWriterTexts(*again));
-    Require(rewritten.ok() && *rewritten == *image, "writing the set read back gives the same file");
+    Require(rewritten.ok() && *rewritten == *image,
+            "writing the set read back gives the same file");
 }
 
 }  // namespace
