@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace torvex {
+class CTorvexDlg;
+}  // namespace torvex
+
+class QWidget;
+
+namespace torvex::monkey {
+
+// What the form looked like before an action, so that what the action changed can be judged.
+struct FormSnapshot {
+    QWidget* focus = nullptr;
+    QString focusText;  // text of the focused input edit
+    QStringList results;
+    bool calculated = false;  // the action was a click on the enabled Calculate button
+};
+
+FormSnapshot TakeSnapshot(const CTorvexDlg& dialog);
+
+// The rules a shown form keeps after every action, given how it looked before the action:
+// Calculate is enabled exactly when the readiness mask is complete and Update only then; the
+// mask holds only its thirteen bits, and its motor and mechanism bits follow their lists; an
+// input edit the user just changed has its readiness bit set exactly when its text reads as a
+// number other than 0; after a click on Calculate the results are what the engine computes
+// from the inputs.
+// Returns the first rule broken, described, or nothing.
+std::optional<QString> BrokenRule(CTorvexDlg& dialog, const FormSnapshot& before);
+
+}  // namespace torvex::monkey
