@@ -95,15 +95,15 @@ std::optional<QString> BrokenEditRule(CTorvexDlg& dialog, const FormSnapshot& be
     return std::nullopt;
 }
 
-// The results of a calculation the user asked for are those of the inputs on the form.
+// The results of a calculation the user asked for are those of the inputs it was given (the
+// graphs may then replace some inputs by the pulse commands).
 std::optional<QString> BrokenResultRule(CTorvexDlg& dialog, const FormSnapshot& before) {
-    if (!before.calculated)
+    if (!before.calculatedFrom)
         return std::nullopt;
     const QStringList shown = ResultTexts(dialog);
-    // Calculate reads only the vertical flag of these records, which the mechanism keeps.
-    SizingState sizing = dialog.State().sizing;
+    SizingState sizing = before.sizing;
     const SizingResult expected =
-        Calculate(dialog.CaptureCase(), dialog.State().currentMechanism,
+        Calculate(*before.calculatedFrom, dialog.State().currentMechanism,
                   dialog.State().displayUnits, res::VerdictMessagesOf(dialog.Resources()), sizing);
     for (std::size_t i = 0; i < kResultFields.size(); ++i) {
         const QString want = QString::fromStdString(expected.*kResultFields[i].text);
@@ -118,12 +118,13 @@ std::optional<QString> BrokenResultRule(CTorvexDlg& dialog, const FormSnapshot& 
 
 }  // namespace
 
-FormSnapshot TakeSnapshot(const CTorvexDlg& dialog) {
+FormSnapshot TakeSnapshot(CTorvexDlg& dialog) {
     FormSnapshot snapshot;
     snapshot.focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(snapshot.focus))
         snapshot.focusText = edit->text();
     snapshot.results = ResultTexts(dialog);
+    snapshot.sizing = dialog.State().sizing;
     return snapshot;
 }
 

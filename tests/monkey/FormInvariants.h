@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "engine/Calculate.h"
+#include "engine/SizingCase.h"
+
 namespace torvex {
 class CTorvexDlg;
 }  // namespace torvex
@@ -17,10 +20,12 @@ struct FormSnapshot {
     QWidget* focus = nullptr;
     QString focusText;  // text of the focused input edit
     QStringList results;
-    bool calculated = false;  // the action was a click on the enabled Calculate button
+    SizingState sizing;  // the records a calculation starts from
+    // The inputs as the Calculate button takes them, when the action clicks it enabled.
+    std::optional<SizingCase> calculatedFrom;
 };
 
-FormSnapshot TakeSnapshot(const CTorvexDlg& dialog);
+FormSnapshot TakeSnapshot(CTorvexDlg& dialog);
 
 // The rules a shown form keeps after every action, given how it looked before the action:
 // Calculate is enabled exactly when the readiness mask is complete and Update only then; the

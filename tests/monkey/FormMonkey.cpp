@@ -288,9 +288,17 @@ void FormMonkey::ClickControl() {
         control->setFocus(Qt::MouseFocusReason);  // a click would only open its list
         return;
     }
-    m_calculates = control == m_dialog->Control(res::IDC_CALCULATE) && control->isEnabled();
+    NoteCalculation(control);
     const QPoint at(Pick(std::max(1, control->width())), Pick(std::max(1, control->height())));
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void FormMonkey::NoteCalculation(QWidget* clicked) {
+    if (clicked == m_dialog->Control(res::IDC_CALCULATE) && clicked->isEnabled()) {
+        // The button's handler starts by taking the texts of the controls, as here.
+        m_dialog->UpdateData(true);
+        m_snapshot.calculatedFrom = m_dialog->CaptureCase();
+    }
 }
 
 void FormMonkey::ClickButton() {
@@ -305,7 +313,7 @@ void FormMonkey::ClickButton() {
         return;
     QPushButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
     Record("click button " + button->objectName().toStdString());
-    m_calculates = button == m_dialog->Control(res::IDC_CALCULATE) && button->isEnabled();
+    NoteCalculation(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -448,11 +456,9 @@ std::optional<std::string> FormMonkey::Run(long count) {
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal, ReportCrash);
     for (m_action = 0; m_action < count; ++m_action) {
-        FormSnapshot before = TakeSnapshot(*m_dialog);
-        m_calculates = false;
+        m_snapshot = TakeSnapshot(*m_dialog);
         Act();
-        before.calculated = m_calculates;
-        m_calculations += m_calculates ? 1 : 0;
+        m_calculations += m_snapshot.calculatedFrom ? 1 : 0;
         m_complete += m_state->inputReadyMask == INPUT_READY_ALL ? 1 : 0;
         QCoreApplication::processEvents();
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -466,7 +472,7 @@ std::optional<std::string> FormMonkey::Run(long count) {
                         !switched);
             continue;
         }
-        if (const auto broken = BrokenRule(*m_dialog, before))
+        if (const auto broken = BrokenRule(*m_dialog, m_snapshot))
             return Report(*broken);
     }
     return std::nullopt;

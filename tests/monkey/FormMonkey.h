@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form/ProgramState.h"
+#include "tests/monkey/FormInvariants.h"
 
 class QWidget;
 
@@ -46,6 +47,7 @@ class FormMonkey {
     // The actions.
     void ClickControl();
     void ClickButton();
+    void NoteCalculation(QWidget* clicked);
     void TypeText();
     void PressKey();
     void ChooseItem();
@@ -70,7 +72,7 @@ class FormMonkey {
     long m_dialogs = 0;
     long m_calculations = 0;
     long m_complete = 0;
-    bool m_calculates = false;  // the current action clicks the enabled Calculate button
+    FormSnapshot m_snapshot;  // the form before the current action
 };
 
 }  // namespace torvex::monkey
