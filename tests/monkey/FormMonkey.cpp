@@ -114,6 +114,10 @@ extern "C" void ReportCrash(int signal) {
 }  // namespace
 
 FormMonkey::FormMonkey(std::uint64_t seed) : m_seed(seed), m_random(seed) {
+    // Copies, since Save writes back to the case opened last.
+    for (const QString& example :
+         QDir(QStringLiteral(TORVEX_EXAMPLES)).entryList({QStringLiteral("*.tvx")}))
+        QFile::copy(QStringLiteral(TORVEX_EXAMPLES "/") + example, m_folder.filePath(example));
     QFile refused(m_folder.filePath(QStringLiteral("refused.tvx")));
     refused.open(QIODevice::WriteOnly);
     refused.write(QByteArray(1000, '7'));  // one field far longer than a field may be
@@ -146,9 +150,9 @@ void FormMonkey::StartDialog(int language, bool newRun) {
                                 folder + QStringLiteral("/empty.tvx"),
                                 folder,
                                 folder + QStringLiteral("/missing/c.tvx"),
-                                QStringLiteral(TORVEX_EXAMPLES "/belt-horizontal-kx10-s1.tvx"),
-                                QStringLiteral(TORVEX_EXAMPLES "/ballscrew-vertical-gear.tvx"),
-                                QStringLiteral(TORVEX_EXAMPLES "/rotary-table-rads-kgfcm.tvx")};
+                                folder + QStringLiteral("/belt-horizontal-kx10-s1.tvx"),
+                                folder + QStringLiteral("/ballscrew-vertical-gear.tvx"),
+                                folder + QStringLiteral("/rotary-table-rads-kgfcm.tvx")};
     const QStringList savePaths{QString(), folder + QStringLiteral("/a.tvx"),
                                 folder + QStringLiteral("/b.tvx"), folder,
                                 folder + QStringLiteral("/missing/c.tvx")};
