@@ -79,7 +79,8 @@ std::optional<QString> BrokenMaskRule(CTorvexDlg& dialog) {
 // The user's own change of a tracked edit reaches its update handler.
 std::optional<QString> BrokenEditRule(CTorvexDlg& dialog, const FormSnapshot& before) {
     auto* edit = qobject_cast<QLineEdit*>(before.focus);
-    if (edit == nullptr || QApplication::focusWidget() != edit || edit->text() == before.focusText)
+    if (!before.userEdit || edit == nullptr || QApplication::focusWidget() != edit ||
+        edit->text() == before.focusText)
         return std::nullopt;
     for (const TrackedEdit& tracked : kTrackedEdits) {
         if (dialog.Control(tracked.id) != edit)

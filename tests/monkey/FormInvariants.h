@@ -18,7 +18,8 @@ namespace torvex::monkey {
 // What the form looked like before an action, so that what the action changed can be judged.
 struct FormSnapshot {
     QWidget* focus = nullptr;
-    QString focusText;  // text of the focused input edit
+    QString focusText;      // text of the focused input edit
+    bool userEdit = false;  // the action edits the focused control as a user does
     QStringList results;
     SizingState sizing;  // the records a calculation starts from
     // The inputs as the Calculate button takes them, when the action clicks it enabled.

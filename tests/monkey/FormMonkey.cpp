@@ -43,33 +43,34 @@ struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* name;
+    bool edits;  // changes the text of an input edit that has the focus
 };
 
 // Keys a user presses in the focused control. F4 and Alt+Down, which only open lists, and
 // Escape, which ends the dialog, are among them.
 const std::array<Key, 22> kKeys{{
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_Return, Qt::NoModifier, "Return"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-    {Qt::Key_F4, Qt::NoModifier, "F4"},
-    {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace", true},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete", true},
+    {Qt::Key_Left, Qt::NoModifier, "Left", false},
+    {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right", false},
+    {Qt::Key_Home, Qt::NoModifier, "Home", false},
+    {Qt::Key_End, Qt::ShiftModifier, "Shift+End", false},
+    {Qt::Key_Up, Qt::NoModifier, "Up", false},
+    {Qt::Key_Down, Qt::NoModifier, "Down", false},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab", false},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", false},
+    {Qt::Key_Space, Qt::NoModifier, "Space", true},
+    {Qt::Key_Return, Qt::NoModifier, "Return", false},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape", false},
+    {Qt::Key_F4, Qt::NoModifier, "F4", false},
+    {Qt::Key_Down, Qt::AltModifier, "Alt+Down", false},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A", false},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z", true},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z", true},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X", true},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C", false},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V", true},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert", true},
 }};
 
 // Commands that open windows of their own (the guide viewer or its message, the About box).
@@ -297,6 +298,13 @@ void FormMonkey::ClickControl() {
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void FormMonkey::NoteUserEdit(bool edits) {
+    m_snapshot.focus = QApplication::focusWidget();
+    auto* edit = qobject_cast<QLineEdit*>(m_snapshot.focus);
+    m_snapshot.focusText = edit != nullptr ? edit->text() : QString();
+    m_snapshot.userEdit = edits;
+}
+
 void FormMonkey::NoteCalculation(QWidget* clicked) {
     if (clicked == m_dialog->Control(res::IDC_CALCULATE) && clicked->isEnabled()) {
         // The button's handler starts by taking the texts of the controls, as here.
@@ -332,6 +340,7 @@ void FormMonkey::TypeText() {
            edit->parentWidget()->objectName().toStdString() + "/" +
            edit->objectName().toStdString() + ": \"" + text.toStdString() + "\"");
     edit->setFocus(Qt::MouseFocusReason);
+    NoteUserEdit(true);
     if (replace) {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -364,6 +373,7 @@ void FormMonkey::PressKey() {
     Record(std::string("key ") + key->name + " in " + focus->objectName().toStdString());
     if (pastes && PastesEmptyClipboardIntoLines())
         return;
+    NoteUserEdit(key->edits);
     QTest::keyClick(focus, key->key, key->modifiers);
 }
 
@@ -413,6 +423,7 @@ void FormMonkey::RunEditCommand() {
     FillClipboard();
     const int command = kEditCommands[static_cast<std::size_t>(Pick(kEditCommands.size()))];
     Record("edit command " + std::to_string(command));
+    NoteUserEdit(command != res::IDM_EDIT_COPY);
     if (command == res::IDM_EDIT_PASTE && PastesEmptyClipboardIntoLines())
         return;
     m_dialog->MenuAction(command)->trigger();

@@ -47,7 +47,9 @@ class FormMonkey {
     // The actions.
     void ClickControl();
     void ClickButton();
+    // What the current action is about to do, for the rules checked after it.
     void NoteCalculation(QWidget* clicked);
+    void NoteUserEdit(bool edits);
     void TypeText();
     void PressKey();
     void ChooseItem();
