@@ -19,7 +19,7 @@ struct ProblemText {
 };
 
 // %1 is the file's path.
-constexpr std::array<ProblemText, 6> kProblemTexts{{
+constexpr std::array<ProblemText, 11> kProblemTexts{{
     {FileProblem::NotFound, u"ファイル \"%1\" が見つかりません。",
      u"The file \"%1\" does not exist."},
     {FileProblem::FolderNotFound, u"ファイル \"%1\" のフォルダが見つかりません。",
@@ -33,6 +33,21 @@ constexpr std::array<ProblemText, 6> kProblemTexts{{
     {FileProblem::WriteFailed,
      u"ファイル \"%1\" に書き込めませんでした。ディスクの空き容量を確認してください。",
      u"The file \"%1\" could not be written. Check the free space on the disk."},
+    {FileProblem::NotARegularFile,
+     u"\"%1\" は通常のファイルではありません（デバイス、パイプまたはソケットです）。"
+     u"ケースファイルを指定してください。",
+     u"\"%1\" is not a regular file but a device, pipe or socket. Choose a case file."},
+    {FileProblem::NameTooLong, u"ファイル名 \"%1\" は、システムで使える長さを超えています。",
+     u"The name \"%1\" is longer than the system allows."},
+    {FileProblem::FolderAccessDenied, u"ファイル \"%1\" のフォルダを開く権限がありません。",
+     u"You have no permission to open the folder of \"%1\"."},
+    {FileProblem::FolderNotWritable,
+     u"ファイル \"%1\" のフォルダに書き込む権限がありません。"
+     u"保存ではフォルダに新しいファイルを作り、元のファイルと置き換えます。",
+     u"You have no permission to write in the folder of \"%1\". Saving writes a new file "
+     u"there that replaces the old one."},
+    {FileProblem::Unusable, u"ファイル \"%1\" を使用できません。",
+     u"The file \"%1\" cannot be used."},
 }};
 
 QString Pick(int language, const char16_t* japanese, const char16_t* english) {

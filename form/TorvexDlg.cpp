@@ -17,6 +17,7 @@
 #include "form/FormPictures.h"
 #include "form/GraphFrame.h"
 #include "form/LabelSpace.h"
+#include "form/PlainTextBox.h"
 #include "form/TextFit.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -213,7 +214,7 @@ QWidget* CTorvexDlg::CreateControl(const ControlTemplate& row) {
             break;
         }
         case ControlKind::MultiLineEdit: {
-            auto* edit = new QPlainTextEdit(m_client);
+            auto* edit = new PlainTextBox(m_client);
             edit->setTabChangesFocus(true);
             widget = edit;
             break;

@@ -18,6 +18,7 @@
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/app/ShellTestSupport.h"
+#include "version/TorvexVersion.h"
 
 using namespace torvex;
 using torvex::test::UrlCatcher;
@@ -216,6 +217,7 @@ struct AboutCase {
     const char* name;
     bool english;
     const char* caption;
+    const char* versionLine;  // the name and the version the build was given
 };
 
 class About : public ::testing::TestWithParam<AboutCase> {};
@@ -247,7 +249,8 @@ TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
     poll.start(5);
     dialog.MenuAction(res::IDM_APP_ABOUT)->trigger();
     EXPECT_EQ(caption, QString::fromUtf8(GetParam().caption));
-    EXPECT_EQ(texts.filter(QStringLiteral("1.0")).size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(GetParam().versionLine)))
+        << texts.join(u'|').toStdString();
     EXPECT_EQ(texts.filter(QStringLiteral("Copyright")).size(), 1);
     EXPECT_EQ(state.inputReadyMask, mask);
     EXPECT_EQ(motor->currentIndex(), 4);
@@ -256,8 +259,10 @@ TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, About,
                          ::testing::Values(AboutCase{"Japanese", false,
-                                                     "TorvexToolのバージョン情報"},
-                                           AboutCase{"English", true, "About TorvexTool"}),
+                                                     "TorvexToolのバージョン情報",
+                                                     "TorvexTool バージョン " TORVEX_VERSION},
+                                           AboutCase{"English", true, "About TorvexTool",
+                                                     "TorvexTool Version " TORVEX_VERSION}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {

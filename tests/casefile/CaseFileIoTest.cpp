@@ -1,5 +1,7 @@
 #include "casefile/CaseFileIo.h"
 
+#include "tests/SpecialFiles.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@ class CaseFileIo : public testing::Test {
     void TearDown() override { fs::remove_all(m_dir); }
 
     fs::path Path(const char* name) const { return m_dir / name; }
+    const fs::path& Dir() const { return m_dir; }
 
     static std::vector<unsigned char> Contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -107,6 +110,33 @@ TEST_F(CaseFileIo, AFolderThatDoesNotExistCannotBeWritten) {
     EXPECT_EQ(error->kind, CaseFileErrorKind::CannotOpen);
     EXPECT_NE(error->message.find("no-such-folder"), std::string::npos);
 }
+
+class SpecialCaseFile : public CaseFileIo, public testing::WithParamInterface<test::SpecialFile> {};
+
+// A pipe, a socket or a device named as a case file is refused by its kind: reading never waits
+// for a writer, and writing leaves it as it was.
+TEST_P(SpecialCaseFile, IsNeitherReadNorWritten) {
+    const fs::path path = test::MakeSpecialFile(GetParam(), Dir());
+    ASSERT_FALSE(path.empty());
+    const mode_t kind = test::FileTypeOf(path);
+
+    const auto read = ReadCaseFileBytes(path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().kind, CaseFileErrorKind::CannotOpen);
+    EXPECT_NE(read.error().message.find("not a regular file"), std::string::npos)
+        << read.error().message;
+
+    const auto written = WriteCaseFileImage(path, Image(3));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->kind, CaseFileErrorKind::CannotOpen);
+    EXPECT_NE(written->message.find(path.string()), std::string::npos);
+    EXPECT_EQ(test::FileTypeOf(path), kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialCaseFile,
+                         testing::Values(test::SpecialFile::Fifo, test::SpecialFile::Socket,
+                                         test::SpecialFile::CharacterDevice),
+                         [](const auto& info) { return std::string(test::NameOf(info.param)); });
 
 }  // namespace
 }  // namespace torvex

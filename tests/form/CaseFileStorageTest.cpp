@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +13,11 @@
 #include <variant>
 
 #include "form/CaseFileStorage.h"
+#include "tests/SpecialFiles.h"
+#include "tests/UnprivilegedChild.h"
 
 namespace torvex {
 namespace {
-
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -219,41 +219,219 @@ TEST(WritingACaseFile, AWriteThatFailsHalfwayLeavesThePreviousFile) {
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files).size(), 1);
 }
 
+// The checks below need an ordinary user: root reads and writes whatever the permissions say.
+// Each runs in a child that is that user and answers with the problem it met (or kNoProblem).
+constexpr int kNoProblem = 254;
+
+int ProblemCode(const std::optional<FileFailure>& failure) {
+    return failure ? static_cast<int>(failure->problem) : kNoProblem;
+}
+
+int ProblemCode(const std::variant<QByteArray, FileFailure>& result) {
+    const auto* failure = std::get_if<FileFailure>(&result);
+    return failure ? static_cast<int>(failure->problem) : kNoProblem;
+}
+
+int Code(FileProblem problem) {
+    return static_cast<int>(problem);
+}
+
 TEST(WritingACaseFile, RefusesAReadOnlyFileAndLeavesIt) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes files whatever their permissions";
-    }
     StorageDir dir(QByteArray(1200, 'o'));
-    QFile::setPermissions(dir.CasePath(), QFileDevice::ReadOwner);
-    const auto failure = SaveCaseFileImage(dir.CasePath(), Image('n'));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, FileProblem::AccessDenied);
+    const int problem = test::RunAsUnprivilegedUser(dir.Root().toStdString(), [&] {
+        QFile::setPermissions(dir.CasePath(), QFileDevice::ReadOwner);
+        return ProblemCode(SaveCaseFileImage(dir.CasePath(), Image('n')));
+    });
+    EXPECT_EQ(problem, Code(FileProblem::AccessDenied));
     EXPECT_EQ(ReadAll(dir.CasePath()), QByteArray(1200, 'o'));
 }
 
-TEST(WritingACaseFile, RefusesAFolderWithoutWritePermission) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes files whatever their permissions";
-    }
+struct FolderCase {
+    const char* name;
+    QByteArray content;  // null: no file in the folder yet
+};
+
+class SavingInAReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {};
+
+// The copy that replaces the file is written in its folder: the folder is to blame, not the
+// file, even when the file itself may be written.
+TEST_P(SavingInAReadOnlyFolder, BlamesTheFolderAndLeavesTheFile) {
     StorageDir dir{QByteArray()};
-    QFile::setPermissions(dir.Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const auto failure =
-        SaveCaseFileImage(QDir(dir.Folder()).filePath(QStringLiteral("case.tvx")), Image('n'));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, FileProblem::AccessDenied);
+    const QString path = QDir(dir.Folder()).filePath(QStringLiteral("case.tvx"));
+    if (!GetParam().content.isNull()) {
+        WriteBytes(path, GetParam().content);
+    }
+    const int problem = test::RunAsUnprivilegedUser(dir.Root().toStdString(), [&] {
+        QFile::setPermissions(dir.Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return ProblemCode(SaveCaseFileImage(path, Image('n')));
+    });
     QFile::setPermissions(dir.Folder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(problem, Code(FileProblem::FolderNotWritable));
+    EXPECT_EQ(ReadAll(path), GetParam().content);
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, SavingInAReadOnlyFolder,
+                         ::testing::Values(FolderCase{"NewFile", QByteArray()},
+                                           FolderCase{"WritableFile", QByteArray(1200, 'o')}),
+                         [](const ::testing::TestParamInfo<FolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(ReadingACaseFile, RefusesAFileWithoutReadPermission) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
-    }
     StorageDir dir(QByteArray(1000, 'o'));
-    QFile::setPermissions(dir.CasePath(), QFileDevice::WriteOwner);
-    const auto result = ReadCaseFileStart(dir.CasePath());
-    ASSERT_TRUE(std::holds_alternative<FileFailure>(result));
-    EXPECT_EQ(std::get<FileFailure>(result).problem, FileProblem::AccessDenied);
+    const int problem = test::RunAsUnprivilegedUser(dir.Root().toStdString(), [&] {
+        QFile::setPermissions(dir.CasePath(), QFileDevice::WriteOwner);
+        return ProblemCode(ReadCaseFileStart(dir.CasePath()));
+    });
+    EXPECT_EQ(problem, Code(FileProblem::AccessDenied));
+}
+
+TEST(ReadingACaseFile, RefusesAFileInAFolderItMayNotLookInto) {
+    StorageDir dir{QByteArray()};
+    const QString path = QDir(dir.Folder()).filePath(QStringLiteral("case.tvx"));
+    WriteBytes(path, QByteArray(1000, 'o'));
+    const int problem = test::RunAsUnprivilegedUser(dir.Root().toStdString(), [&] {
+        QFile::setPermissions(dir.Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return ProblemCode(ReadCaseFileStart(path));
+    });
+    QFile::setPermissions(dir.Folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(problem, Code(FileProblem::FolderAccessDenied));
+}
+
+// ---- Names longer than the system allows -------------------------------------------------
+
+struct LongNameCase {
+    const char* name;
+    int nameLength;  // one name longer than a folder entry may be
+    int depth;       // or a path longer than the system takes, of short names
+};
+
+class LongCasePath : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongCasePath, IsReportedAsTooLongOnOpenAndSave) {
+    StorageDir dir{QByteArray()};
+    QString path = dir.Root();
+    for (int level = 0; level < GetParam().depth; ++level) {
+        path += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    }
+    path += QLatin1Char('/') + QString(GetParam().nameLength, QLatin1Char('n')) +
+            QStringLiteral(".tvx");
+
+    const auto read = ReadCaseFileStart(path);
+    ASSERT_TRUE(std::holds_alternative<FileFailure>(read));
+    EXPECT_EQ(std::get<FileFailure>(read).problem, FileProblem::NameTooLong);
+    const auto saved = SaveCaseFileImage(path, Image('n'));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->problem, FileProblem::NameTooLong);
+    EXPECT_FALSE(saved->systemText.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LongCasePath,
+                         ::testing::Values(LongNameCase{"LongName", 300, 0},
+                                           LongNameCase{"LongPath", 8, 25}),
+                         [](const ::testing::TestParamInfo<LongNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- Devices, pipes and sockets ----------------------------------------------------------
+
+class SpecialCaseFile : public ::testing::TestWithParam<test::SpecialFile> {};
+
+// Neither Open nor Save waits on a pipe or touches a device: both refuse it by its kind, and
+// Save leaves it in place (as root, /dev/null stays the system's device).
+TEST_P(SpecialCaseFile, IsRefusedByOpenAndSaveAndLeftAsItWas) {
+    StorageDir dir{QByteArray()};
+    const std::filesystem::path special =
+        test::MakeSpecialFile(GetParam(), dir.Root().toStdString());
+    ASSERT_FALSE(special.empty());
+    const QString path = QString::fromStdString(special.string());
+    const mode_t kind = test::FileTypeOf(special);
+
+    const auto read = ReadCaseFileStart(path);
+    ASSERT_TRUE(std::holds_alternative<FileFailure>(read));
+    EXPECT_EQ(std::get<FileFailure>(read).problem, FileProblem::NotARegularFile);
+    const auto saved = SaveCaseFileImage(path, Image('n'));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->problem, FileProblem::NotARegularFile);
+    EXPECT_EQ(test::FileTypeOf(special), kind);
+    EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+              special.parent_path() == dir.Root().toStdString() ? 1 : 0);
+}
+
+TEST_P(SpecialCaseFile, IsRefusedThroughALink) {
+    StorageDir dir{QByteArray()};
+    const std::filesystem::path special =
+        test::MakeSpecialFile(GetParam(), dir.Root().toStdString());
+    ASSERT_FALSE(special.empty());
+    const QString link = QDir(dir.Root()).filePath(QStringLiteral("link.tvx"));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(special.string()), link));
+
+    const auto saved = SaveCaseFileImage(link, Image('n'));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->problem, FileProblem::NotARegularFile);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialCaseFile,
+                         ::testing::Values(test::SpecialFile::Fifo, test::SpecialFile::Socket,
+                                           test::SpecialFile::CharacterDevice),
+                         [](const ::testing::TestParamInfo<test::SpecialFile>& info) {
+                             return std::string(test::NameOf(info.param));
+                         });
+
+// ---- A large old file --------------------------------------------------------------------
+
+// The resident memory the process has now, in kilobytes.
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Saving over a file of 128 MB keeps its tail byte for byte, and the memory the save takes does
+// not grow with the file: the tail is never held whole. Measured in a child, whose peak starts
+// at what it holds when it is forked.
+TEST(WritingACaseFile, KeepsTheTailOfALargeFileWithoutHoldingIt) {
+    constexpr qint64 kFileBytes = 128LL * 1024 * 1024;
+    constexpr long kMostExtraKilobytes = 32 * 1024;
+    StorageDir dir{QByteArray()};
+    {
+        QFile file(dir.CasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kFileBytes));  // sparse: no disk space for the zeros
+        ASSERT_TRUE(file.seek(kFileBytes / 2));
+        file.write("middle");
+        ASSERT_TRUE(file.seek(kFileBytes - 3));
+        file.write("end");
+    }
+    const int extraMegabytes = test::RunInChild([&] {
+        const long before = ResidentKilobytes();
+        if (SaveCaseFileImage(dir.CasePath(), Image('n'))) {
+            return test::kChildFailed;
+        }
+        return static_cast<int>(std::min(250L, (PeakResidentKilobytes() - before) / 1024));
+    });
+    EXPECT_LT(extraMegabytes, kMostExtraKilobytes / 1024);
+
+    QFile saved(dir.CasePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), kFileBytes);
+    EXPECT_EQ(saved.read(1000), Bytes(Image('n')));
+    ASSERT_TRUE(saved.seek(kFileBytes / 2));
+    EXPECT_EQ(saved.read(6), QByteArray("middle"));
+    ASSERT_TRUE(saved.seek(kFileBytes - 3));
+    EXPECT_EQ(saved.read(3), QByteArray("end"));
 }
 
 }  // namespace

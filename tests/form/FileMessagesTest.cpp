@@ -9,6 +9,7 @@ constexpr int kJapanese = 1;
 constexpr int kEnglish = 2;
 
 struct ProblemCase {
+    const char* name;
     FileProblem problem;
     const char* japaneseWords;
     const char* englishWords;
@@ -34,12 +35,24 @@ TEST_P(FileFailureText, NamesTheFileAndTheReasonInTheInterfaceLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     EveryProblem, FileFailureText,
     ::testing::Values(
-        ProblemCase{FileProblem::NotFound, "見つかりません", "does not exist"},
-        ProblemCase{FileProblem::FolderNotFound, "フォルダが見つかりません", "folder"},
-        ProblemCase{FileProblem::IsDirectory, "フォルダです", "is a folder"},
-        ProblemCase{FileProblem::AccessDenied, "権限", "permission"},
-        ProblemCase{FileProblem::ReadFailed, "読み込めません", "could not be read"},
-        ProblemCase{FileProblem::WriteFailed, "書き込めません", "could not be written"}));
+        ProblemCase{"NotFound", FileProblem::NotFound, "見つかりません", "does not exist"},
+        ProblemCase{"FolderNotFound", FileProblem::FolderNotFound, "フォルダが見つかりません",
+                    "folder"},
+        ProblemCase{"IsDirectory", FileProblem::IsDirectory, "フォルダです", "is a folder"},
+        ProblemCase{"AccessDenied", FileProblem::AccessDenied, "権限", "permission"},
+        ProblemCase{"ReadFailed", FileProblem::ReadFailed, "読み込めません", "could not be read"},
+        ProblemCase{"WriteFailed", FileProblem::WriteFailed, "書き込めません",
+                    "could not be written"},
+        ProblemCase{"NotARegularFile", FileProblem::NotARegularFile, "通常のファイルではありません",
+                    "not a regular file but a device, pipe or socket"},
+        ProblemCase{"NameTooLong", FileProblem::NameTooLong, "長さを超えています",
+                    "longer than the system allows"},
+        ProblemCase{"FolderAccessDenied", FileProblem::FolderAccessDenied, "フォルダを開く権限",
+                    "no permission to open the folder"},
+        ProblemCase{"FolderNotWritable", FileProblem::FolderNotWritable, "フォルダに書き込む権限",
+                    "no permission to write in the folder"},
+        ProblemCase{"Unusable", FileProblem::Unusable, "使用できません", "cannot be used"}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(CaseNotSavedText, NamesTheFieldThatDoesNotFit) {
     const CaseFileError error{CaseFileErrorKind::FieldTooLong, 33,

@@ -77,6 +77,18 @@ TEST(FormReadiness, AnInputWithoutABitLeavesCalculateEnabled) {
     EXPECT_TRUE(form.user.Enabled(IDC_CALCULATE));
 }
 
+// The guides promise that a zero screw lead, screw efficiency, resolution or pps step does not
+// hold Calculate back: only the listed inputs gate it.
+TEST(FormReadiness, ZeroScrewLeadEfficiencyResolutionAndStepLeaveCalculateEnabled) {
+    ReadyForm form;
+    form.user.Choose(IDC_MECHANISM, 2);  // ball screw, horizontal
+    ASSERT_TRUE(form.user.Enabled(IDC_CALCULATE));
+    for (int id : {IDC_MECH_FIELD3, IDC_MECH_FIELD7, IDC_RESOLUTION, IDC_PPS_UNIT}) {
+        form.user.Type(id, u"0"_s);
+        EXPECT_TRUE(form.user.Enabled(IDC_CALCULATE)) << id;
+    }
+}
+
 struct GearCase {
     const char* in;
     const char* out;

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -90,14 +89,6 @@ constexpr int kEndingDamping = 10;
 
 const std::array<int, 4> kEditCommands{res::IDM_EDIT_CUT, res::IDM_EDIT_COPY, res::IDM_EDIT_PASTE,
                                        res::IDM_EDIT_CLEAR};
-
-// Qt 6.4 reads past the empty format list of an empty clipboard when pasting into a multi-line
-// text box; until the program guards against it, the run does not try it.
-bool PastesEmptyClipboardIntoLines() {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()) != nullptr &&
-           (data == nullptr || data->formats().isEmpty());
-}
 
 // What the crash handler prints: the run that was going on.
 const FormMonkey* g_running = nullptr;
@@ -371,8 +362,6 @@ void FormMonkey::PressKey() {
     if (pastes)
         FillClipboard();
     Record(std::string("key ") + key->name + " in " + focus->objectName().toStdString());
-    if (pastes && PastesEmptyClipboardIntoLines())
-        return;
     NoteUserEdit(key->edits);
     QTest::keyClick(focus, key->key, key->modifiers);
 }
@@ -424,8 +413,6 @@ void FormMonkey::RunEditCommand() {
     const int command = kEditCommands[static_cast<std::size_t>(Pick(kEditCommands.size()))];
     Record("edit command " + std::to_string(command));
     NoteUserEdit(command != res::IDM_EDIT_COPY);
-    if (command == res::IDM_EDIT_PASTE && PastesEmptyClipboardIntoLines())
-        return;
     m_dialog->MenuAction(command)->trigger();
 }
 

@@ -6,6 +6,7 @@
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
+#include "version/TorvexVersion.h"
 
 namespace torvex::res {
 namespace {
@@ -37,7 +38,7 @@ TEST(AboutDialog, ShowsIconNameVersionCopyrightAndOk) {
     EXPECT_EQ(icon->x, 11);
     EXPECT_EQ(icon->y, 17);
     EXPECT_TRUE(Shows("TorvexTool"));
-    EXPECT_TRUE(Shows("1.0"));
+    EXPECT_TRUE(Shows("TorvexTool バージョン " TORVEX_VERSION));
     EXPECT_TRUE(Shows("Copyright"));
     const auto ok = std::find_if(About().controls.begin(), About().controls.end(),
                                  [](const ControlTemplate& c) { return c.id == IDOK; });

@@ -17,6 +17,7 @@
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/Messages.h"
+#include "tools/calc/plot/QtGraphPicture.h"
 
 namespace torvex::test {
 namespace {
@@ -173,7 +174,8 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
 
     QTemporaryDir dir;
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("graphs.png")).toStdString();
-    ASSERT_EQ(calc::WriteGraphPicture(path, in, {297, 164}), "");
+    calc::QtGraphPicture written({297, 170}, {297, 164});
+    ASSERT_EQ(calc::WriteGraphPicture(written, path, in, {297, 164}), "");
     const QImage picture(QString::fromStdString(path));
     ASSERT_EQ(picture.size(), QSize(297, 170 + 6 + 164));
     const QImage speed = user.dialog->Graph(GraphKind::Speed)->Image();
@@ -182,7 +184,8 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
     EXPECT_EQ(picture.copy(0, 176, 297, 164).convertToFormat(QImage::Format_RGB32), torque);
 
     const std::string unwritable = dir.path().toStdString() + "/missing/graphs.png";
-    EXPECT_NE(calc::WriteGraphPicture(unwritable, in, {297, 164}), "");
+    calc::QtGraphPicture refused({297, 170}, {297, 164});
+    EXPECT_NE(calc::WriteGraphPicture(refused, unwritable, in, {297, 164}), "");
 }
 
 }  // namespace

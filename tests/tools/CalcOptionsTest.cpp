@@ -97,20 +97,46 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"size_not_a_number", {"--graph-size=axb", "a.tvx"}, "'axb'"},
         RefusedCase{"size_trailing_text", {"--graph-size=297x163px", "a.tvx"}, "'297x163px'"},
         RefusedCase{"plot_missing", {"a.tvx", "--plot"}, "--plot needs"},
+        RefusedCase{"version_with_value", {"--version=1"}, "unknown option '--version=1'"},
         RefusedCase{"plot_of_two_cases", {"--plot", "g.png", "a.tvx", "b.tvx"}, "exactly one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalcOptions, HelpNeedsNoFiles) {
-    const ParsedOptions parsed = Parse({"--help"});
-    ASSERT_TRUE(parsed.options.has_value());
-    EXPECT_TRUE(parsed.options->help);
+struct InfoCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    bool help;
+    bool version;
+};
+
+class CalcOptionsInfo : public testing::TestWithParam<InfoCase> {};
+
+TEST_P(CalcOptionsInfo, HelpAndVersionNeedNoFiles) {
+    const ParsedOptions parsed = Parse(GetParam().args);
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
+    EXPECT_EQ(parsed.options->help, GetParam().help);
+    EXPECT_EQ(parsed.options->version, GetParam().version);
 }
 
-TEST(CalcOptions, UsageNamesEveryOption) {
-    for (const char* option :
-         {"--json", "--lang ja|en", "--graph-size WxH", "--plot FILE.png", "FILE.tvx"}) {
-        EXPECT_NE(CalcUsage().find(option), std::string_view::npos) << option;
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CalcOptionsInfo,
+    testing::Values(InfoCase{"help", {"--help"}, true, false},
+                    InfoCase{"short_help", {"-h"}, true, false},
+                    InfoCase{"version", {"--version"}, false, true},
+                    InfoCase{"version_among_files", {"a.tvx", "--version", "b.tvx"}, false, true},
+                    InfoCase{"plot_with_help", {"--plot", "g.png", "-h"}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalcOptions, HelpNamesEveryOptionAndTheExitStatus) {
+    for (const char* text : {"--json", "--lang ja|en", "--graph-size WxH", "--plot FILE.png",
+                             "FILE.tvx", "--help", "--version", "Exit status"}) {
+        EXPECT_NE(CalcUsage().find(text), std::string::npos) << text;
     }
+}
+
+TEST(CalcOptions, TheHintGivesTheUsageLineAndPointsToHelp) {
+    EXPECT_TRUE(CalcUsageHint().starts_with("Usage: torvex-calc "));
+    EXPECT_NE(CalcUsageHint().find("torvex-calc --help"), std::string::npos);
+    EXPECT_TRUE(CalcUsage().starts_with(CalcUsageHint().substr(0, CalcUsageHint().find("Try"))));
 }
 
 }  // namespace

@@ -1,13 +1,8 @@
 // Runs the built torvex-calc on the example cases and on broken inputs, as a user would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,88 +11,21 @@
 #include "casefile/CaseRecord.h"
 #include "engine/MotionProfile.h"
 #include "engine/SizingResult.h"
+#include "tests/tools/CalcRunner.h"
 
 namespace torvex {
 namespace {
 
+using test::CalcRun;
+using test::Contents;
+using test::Quoted;
+using test::TorvexCalc;
 namespace fs = std::filesystem;
 
 const fs::path kExamples = TORVEX_EXAMPLES;
 const std::string kBeltCase = (kExamples / "belt-horizontal-kx10-s1.tvx").string();
 const std::string kScrewCase = (kExamples / "ballscrew-vertical-gear.tvx").string();
 const std::string kRotaryCase = (kExamples / "rotary-table-rads-kgfcm.tvx").string();
-
-struct CalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-    std::vector<std::string> lines;  // of `out`
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (const char c : arg) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TorvexCalc : public testing::Test {
-  protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("torvex-calc-run-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    CalcRun Calc(const std::vector<std::string>& args) const {
-        std::string command = Quoted(TORVEX_CALC);
-        for (const std::string& arg : args) {
-            command += " " + Quoted(arg);
-        }
-        const fs::path out = m_dir / "stdout";
-        const fs::path err = m_dir / "stderr";
-        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-        const int raw = std::system(command.c_str());
-        CalcRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Contents(out);
-        run.err = Contents(err);
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);) {
-            run.lines.push_back(line);
-        }
-        return run;
-    }
-
-    // Writes a case file made from `record` and returns its path.
-    std::string CaseFile(const char* name, const CaseRecord& record) const {
-        const auto image = EncodeCaseFile(CaptureCaseTexts(record));
-        EXPECT_TRUE(image.ok());
-        const fs::path path = m_dir / name;
-        EXPECT_FALSE(WriteCaseFileImage(path, *image).has_value());
-        return path.string();
-    }
-
-    std::string RawFile(const char* name, const std::string& bytes) const {
-        const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path Dir() const { return m_dir; }
-
-  private:
-    fs::path m_dir;
-};
 
 // The text after `"key": ` up to the end of its value (a JSON string keeps its quotes).
 std::string JsonValue(const std::string& line, const std::string& key) {
@@ -330,6 +258,7 @@ TEST_P(TorvexCalcUsage, BadUsageSaysWhyAndShowsTheUsage) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
     EXPECT_NE(run.err.find("Usage: torvex-calc"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try 'torvex-calc --help'"), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, TorvexCalcUsage,

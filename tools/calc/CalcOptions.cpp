@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kMaxGraphSide = 10000;
 
+constexpr char kUsageLine[] =
+    "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--plot FILE.png]\n"
+    "                   FILE.tvx...\n"
+    "       torvex-calc --help | --version\n";
+
 ParsedOptions Refuse(std::string message) {
     return ParsedOptions{std::nullopt, std::move(message)};
 }
@@ -90,6 +95,8 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
             options.json = true;
         } else if ((name == "-h" || name == "--help") && !inlineValue) {
             options.help = true;
+        } else if (name == "--version" && !inlineValue) {
+            options.version = true;
         } else if (name == "--lang") {
             const auto language = value();
             if (!language) {
@@ -125,28 +132,40 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
             return Refuse("unknown option '" + std::string(arg) + "'");
         }
     }
-    if (options.files.empty() && !options.help) {
+    // Help and version need no case file.
+    if (options.help || options.version) {
+        return ParsedOptions{std::move(options), {}};
+    }
+    if (options.files.empty()) {
         return Refuse("no case file given");
     }
-    if (!options.plot.empty() && options.files.size() != 1 && !options.help) {
+    if (!options.plot.empty() && options.files.size() != 1) {
         return Refuse("--plot draws the graphs of one case: give exactly one case file");
     }
     return ParsedOptions{std::move(options), {}};
 }
 
-std::string_view CalcUsage() {
-    return "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--plot FILE.png]\n"
-           "                   FILE.tvx...\n"
+std::string CalcUsage() {
+    return std::string(kUsageLine) +
            "Sizes each case file as the program does after opening it, in the order given,\n"
-           "as consecutive calculations of one program run.\n"
+           "as consecutive calculations of one program run, and prints the results.\n"
+           "\n"
            "  --json            one JSON object per file, one per line\n"
            "  --lang ja|en      language of the labels and verdict messages (default ja)\n"
            "  --graph-size WxH  client size of the torque graph in pixels (default 297x164,\n"
            "                    as in the dialog); it changes the load factor slightly\n"
            "  --plot FILE.png   draw the speed and torque graphs of the one case given\n"
-           "  -h, --help        show this text\n"
+           "                    (needs the plot module installed with the program)\n"
+           "  --                every later argument is a case file\n"
+           "  -h, --help        show this text and exit\n"
+           "      --version     show the version and exit\n"
+           "\n"
            "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
            "not drawn, 2 bad usage.\n";
+}
+
+std::string CalcUsageHint() {
+    return std::string(kUsageLine) + "Try 'torvex-calc --help' for more information.\n";
 }
 
 }  // namespace torvex::calc

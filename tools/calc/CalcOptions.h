@@ -27,6 +27,7 @@ struct CalcOptions {
     GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
     std::string plot;  // PNG file to draw both graphs of the case into; empty for none
     bool help = false;
+    bool version = false;
     std::vector<std::string> files;
 };
 
@@ -38,7 +39,10 @@ struct ParsedOptions {
 // Reads the arguments after the program name.
 ParsedOptions ParseCalcOptions(std::span<const std::string_view> args);
 
-// The usage text, ending with a line break.
-std::string_view CalcUsage();
+// The help text: usage, every option and the exit status, ending with a line break.
+std::string CalcUsage();
+
+// The usage line and where to find the rest, for a refused command line.
+std::string CalcUsageHint();
 
 }  // namespace torvex::calc

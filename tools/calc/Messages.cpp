@@ -2,13 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/english/EnglishLibrary.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "res/VerdictMessages.h"
+#include "tools/calc/ToolLibraries.h"
 
 namespace torvex::calc {
 
@@ -16,32 +14,18 @@ namespace {
 
 constexpr char kEnglishLibraryFile[] = "libEngLishRes.so";
 
-std::filesystem::path OwnFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
 // The English resource set, or the reason it cannot be had. The library stays loaded for the
 // rest of the run, as the program keeps it.
 const res::ResourceSet* LoadEnglishResources(std::string& reason) {
-    const std::filesystem::path folder = OwnFolder();
-    if (folder.empty()) {
-        reason = "the tool's own folder is unknown";
-        return nullptr;
-    }
-    const std::filesystem::path library = folder / kEnglishLibraryFile;
-    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = OpenToolLibrary(kEnglishLibraryFile, reason);
     if (handle == nullptr) {
-        const char* error = dlerror();
-        reason = error != nullptr ? error : library.string() + " cannot be loaded";
         return nullptr;
     }
     // A library built with other resource structures would be read wrongly: refuse it.
     auto* layout =
         reinterpret_cast<res::EnglishLayoutFunction>(dlsym(handle, res::kEnglishLayoutSymbol));
     if (layout == nullptr || layout() != res::kResourceLayout) {
-        reason = library.string() + " was built for another version of the program";
+        reason = std::string(kEnglishLibraryFile) + " was built for another version of the program";
         dlclose(handle);
         return nullptr;
     }
@@ -50,7 +34,7 @@ const res::ResourceSet* LoadEnglishResources(std::string& reason) {
     const res::ResourceSet* resources = entry != nullptr ? entry() : nullptr;
     // The verdict messages and the axis title come from the string table.
     if (resources == nullptr || resources->string == nullptr) {
-        reason = library.string() + " holds no English resources";
+        reason = std::string(kEnglishLibraryFile) + " holds no English resources";
         dlclose(handle);
         return nullptr;
     }

@@ -14,9 +14,9 @@ struct LanguageMessages {
 };
 
 // The verdict messages in the chosen language: Japanese from the program's own string table,
-// English from the English resource library next to the tool (libEngLishRes.so in the tool's
-// own folder, never the current one). Without that library the messages stay Japanese and the
-// warning says why.
+// English from the English resource library (libEngLishRes.so in the tool's own folder or the
+// program's private folder, never the current one). Without that library the messages stay
+// Japanese and the warning says why.
 LanguageMessages VerdictMessagesFor(OutputLanguage language);
 
 }  // namespace torvex::calc

@@ -1,5 +1,6 @@
 // torvex-calc: sizes case files without a window, as the program does after opening them.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/Messages.h"
+#include "tools/calc/PlotModuleLoader.h"
 #include "tools/calc/TextReport.h"
+#include "version/TorvexVersion.h"
 
 namespace {
 
@@ -47,7 +50,14 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
     }
     SimulationInputs in = report.simulation;
     in.timeTitle = messages.timeAxisTitle;
-    const std::string error = WriteGraphPicture(options.plot, in, options.graphSize);
+    std::string error;
+    const std::unique_ptr<GraphPicture> picture =
+        NewGraphPictureFromModule(DialogGraphSize("IDC_SPEED_GRAPH"), options.graphSize, error);
+    if (!picture) {
+        std::cerr << "torvex-calc: cannot draw the graphs: " << error << '\n';
+        return false;
+    }
+    error = WriteGraphPicture(*picture, options.plot, in, options.graphSize);
     if (!error.empty()) {
         std::cerr << "torvex-calc: " << error << '\n';
         return false;
@@ -61,12 +71,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedOptions parsed = ParseCalcOptions(args);
     if (!parsed.options) {
-        std::cerr << "torvex-calc: " << parsed.error << '\n' << CalcUsage();
+        std::cerr << "torvex-calc: " << parsed.error << '\n' << CalcUsageHint();
         return kExitUsage;
     }
     const CalcOptions& options = *parsed.options;
     if (options.help) {
         std::cout << CalcUsage();
+        return kExitSized;
+    }
+    if (options.version) {
+        std::cout << "torvex-calc " TORVEX_VERSION "\n";
         return kExitSized;
     }
 

@@ -1,0 +1,59 @@
+#include "tools/calc/ToolLibraries.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace torvex::calc {
+
+namespace {
+
+// The private folder relative to the installed tool's folder, set by the build.
+constexpr char kPrivateFolderFromTool[] = TORVEX_PRIVATE_DIR_FROM_BIN;
+
+std::filesystem::path OwnFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+std::vector<std::filesystem::path> ToolLibraryFolders() {
+    const std::filesystem::path own = OwnFolder();
+    if (own.empty()) {
+        return {};
+    }
+    return {own, (own / kPrivateFolderFromTool).lexically_normal()};
+}
+
+}  // namespace
+
+void* OpenToolLibrary(std::string_view file, std::string& reason) {
+    const std::vector<std::filesystem::path> folders = ToolLibraryFolders();
+    if (folders.empty()) {
+        reason = "the tool's own folder is unknown";
+        return nullptr;
+    }
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path library = folder / file;
+        std::error_code error;
+        if (!std::filesystem::exists(library, error)) {
+            continue;
+        }
+        void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            reason = why != nullptr ? why : library.string() + " cannot be loaded";
+        }
+        return handle;
+    }
+    reason = std::string(file) + " is not installed (looked in";
+    for (const std::filesystem::path& folder : folders) {
+        reason += " " + folder.string();
+    }
+    reason += ")";
+    return nullptr;
+}
+
+}  // namespace torvex::calc
