@@ -1,31 +1,57 @@
 #include "app/LanguageSetting.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace torvex {
 
 namespace {
 
-QSettings ProgramSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvex"),
-                     QCoreApplication::applicationName());
+QSettings SettingsOf(const QString& application) {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromUtf16(kSettingsOrganisation), application);
 }
 
-const QString kKey = QStringLiteral("Torvex/Loc");
+// The value of `key` in the named settings, else in the settings named after the program file
+// (how the application name was taken before it was set).
+QVariant ReadSetting(const QString& key) {
+    const QVariant named = SettingsOf(QString::fromUtf16(kSettingsApplication)).value(key);
+    if (named.isValid())
+        return named;
+    const QString programFile = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    if (programFile.isEmpty() || programFile == QString::fromUtf16(kSettingsApplication))
+        return {};
+    return SettingsOf(programFile).value(key);
+}
+
+void WriteSetting(const QString& key, const QVariant& value) {
+    QSettings settings = SettingsOf(QString::fromUtf16(kSettingsApplication));
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+const QString kLanguageKey = QStringLiteral("Torvex/Loc");
+const QString kCaseFolderKey = QStringLiteral("Torvex/CaseFolder");
 
 }  // namespace
 
 int ReadLanguageSetting() {
     bool isNumber = false;
-    const int language = ProgramSettings().value(kKey).toInt(&isNumber);
+    const int language = ReadSetting(kLanguageKey).toInt(&isNumber);
     return isNumber ? language : 0;
 }
 
 void WriteLanguageSetting(int language) {
-    QSettings settings = ProgramSettings();
-    settings.setValue(kKey, language);
-    settings.sync();
+    WriteSetting(kLanguageKey, language);
+}
+
+QString ReadCaseFolderSetting() {
+    return ReadSetting(kCaseFolderKey).toString();
+}
+
+void WriteCaseFolderSetting(const QString& folder) {
+    WriteSetting(kCaseFolderKey, folder);
 }
 
 }  // namespace torvex

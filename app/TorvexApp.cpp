@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "app/EnglishLibraryLoader.h"
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
+#include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
+#include "res/ControlIds.h"
 
 namespace torvex {
 
@@ -24,7 +27,8 @@ constexpr auto kMissingEnglish =
 
 }  // namespace
 
-CTorvexApp::CTorvexApp(QString libraryFolder) : m_libraryFolder(std::move(libraryFolder)) {}
+CTorvexApp::CTorvexApp(QString libraryFolder, CommandLine commandLine)
+    : m_libraryFolder(std::move(libraryFolder)), m_commandLine(std::move(commandLine)) {}
 
 CTorvexApp::~CTorvexApp() = default;
 
@@ -32,10 +36,14 @@ int CTorvexApp::InitInstance() {
     m_language = ReadLanguageSetting();
     if (m_language == 0)
         m_language = kJapanese;
+    m_state.caseFolder = ReadCaseFolderSetting();
+    const QString startFolder = m_state.caseFolder;
     m_english = LoadEnglishResources(m_libraryFolder);
     UseLanguage(m_language);
 
     CreateDialog();
+    // Runs inside the first modal run, once the window is shown.
+    QTimer::singleShot(0, m_dialog.get(), [this] { OpenStartCase(); });
     m_exitCode = kExitSwitchToJapanese;
     while (m_exitCode == kExitSwitchToJapanese || m_exitCode == kExitSwitchToEnglish) {
         m_dialog->m_nLanguage = m_language;
@@ -49,7 +57,10 @@ int CTorvexApp::InitInstance() {
         CreateDialog();
     }
     m_dialog.reset();
-    return 0;
+    // A start that only reports leaves the user's settings as they were.
+    if (m_state.caseFolder != startFolder && !m_commandLine.startupReport)
+        WriteCaseFolderSetting(m_state.caseFolder);
+    return m_commandLine.startupReport && !m_startupComplete ? 1 : 0;
 }
 
 // Only 2 selects the English resources; any other stored value keeps the Japanese ones.
@@ -65,13 +76,61 @@ void CTorvexApp::ReportMissingEnglishOnce() {
     if (m_missingEnglishReported)
         return;
     m_missingEnglishReported = true;
-    QMessageBox::warning(
-        nullptr, QStringLiteral("TorvexTool"),
-        QString::fromUtf16(kMissingEnglish).arg(QDir::toNativeSeparators(m_libraryFolder)));
+    const QString message =
+        QString::fromUtf16(kMissingEnglish).arg(QDir::toNativeSeparators(m_libraryFolder));
+    if (m_commandLine.startupReport)
+        m_startMessages << message;
+    else
+        QMessageBox::warning(nullptr, QStringLiteral("TorvexTool"), message);
 }
 
 void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
+    m_dialog->m_guideFolders = ProgramGuideFolders(m_libraryFolder);
+    if (m_commandLine.startupReport)
+        m_dialog->m_fileSteps.showError = [this](QWidget*, const QString& message) {
+            m_startMessages << message;
+        };
+}
+
+void CTorvexApp::OpenStartCase() {
+    if (!m_commandLine.caseFile.isEmpty())
+        m_dialog->OpenCase(m_commandLine.caseFile);
+    if (m_commandLine.startupReport) {
+        WriteStartupReport();
+        m_dialog->reject();
+    }
+}
+
+void CTorvexApp::WriteStartupReport() {
+    const QString library =
+        QDir(m_libraryFolder).absoluteFilePath(QStringLiteral("libEngLishRes.so"));
+    QStringList lines{QStringLiteral("program folder: %1").arg(m_libraryFolder),
+                      QStringLiteral("English library: %1 (%2)")
+                          .arg(library, m_english ? QStringLiteral("loaded")
+                                                  : QStringLiteral("missing or unusable"))};
+    bool complete = m_english != nullptr;
+    for (int language : {kJapanese, kEnglish}) {
+        const QString guide = GuideFileName(language);
+        const QString found =
+            FirstExistingFile(GuideCandidates(guide, ProgramGuideFolders(m_libraryFolder)));
+        lines << QStringLiteral("guide %1: %2")
+                     .arg(guide, found.isEmpty() ? QStringLiteral("not found") : found);
+        complete = complete && !found.isEmpty();
+    }
+    if (!m_commandLine.caseFile.isEmpty()) {
+        const bool opened = m_dialog->State().currentCasePath == m_commandLine.caseFile;
+        lines << QStringLiteral("case: %1 (%2)")
+                     .arg(m_commandLine.caseFile,
+                          opened ? QStringLiteral("opened, mark \"%1\"")
+                                       .arg(m_dialog->Text(res::IDC_VERDICT_MARK))
+                                 : QStringLiteral("not opened"));
+        complete = complete && opened;
+    }
+    for (const QString& message : m_startMessages)
+        lines << QStringLiteral("message: %1").arg(QString(message).replace(u'\n', u' '));
+    m_startupReport = lines.join(u'\n') + u'\n';
+    m_startupComplete = complete;
 }
 
 }  // namespace torvex

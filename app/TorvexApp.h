@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/QtTranslation.h"
 #include "form/ProgramState.h"
 #include "res/Resources.h"
@@ -13,16 +14,21 @@ class CTorvexDlg;
 
 // The application: restores the interface language, loads the English resources, and runs the
 // main dialog modally until it ends with a code other than a language switch. A switch stores
-// the language, changes the resources and opens a fresh dialog; only the per-mechanism memory
-// and the current case path live on.
+// the language, changes the resources and opens a fresh dialog; only the per-mechanism memory,
+// the current case path and the folder of the file dialogs live on.
 class CTorvexApp {
   public:
-    // `libraryFolder` is where the English resource library is looked for: the program's folder.
-    explicit CTorvexApp(QString libraryFolder);
+    // `libraryFolder` is the program's folder: the English resource library is looked for there,
+    // and the guides there and in the installed documentation folder. `commandLine` names the
+    // case to open once the first window is up.
+    explicit CTorvexApp(QString libraryFolder, CommandLine commandLine = {});
     ~CTorvexApp();
 
     // Runs the whole program and returns the process exit status.
     int InitInstance();
+
+    // With --startup-report: what the start found (library, guides, case), one item a line.
+    const QString& StartupReport() const { return m_startupReport; }
 
     // The dialog of the current modal run (nullptr outside one).
     CTorvexDlg* CurrentDialog() const { return m_dialog.get(); }
@@ -31,8 +37,14 @@ class CTorvexApp {
     void UseLanguage(int language);
     void ReportMissingEnglishOnce();
     void CreateDialog();
+    void OpenStartCase();
+    void WriteStartupReport();
 
     QString m_libraryFolder;
+    CommandLine m_commandLine;
+    QStringList m_startMessages;  // with --startup-report, the messages instead of boxes
+    QString m_startupReport;
+    bool m_startupComplete = false;
     ProgramState m_state;
     int m_language = 0;  // 0 until the setting is read
     const res::ResourceSet* m_english = nullptr;

@@ -83,14 +83,13 @@ int MakeWindowPicture(const QStringList& arguments) {
     CTorvexDlg dialog(state, *resources);
     dialog.m_nLanguage = static_cast<int>(resources->language);
     bool opened = true;
-    dialog.m_fileSteps.chooseOpenPath = [&](QWidget*, int) { return casePath; };
     dialog.m_fileSteps.showError = [&](QWidget*, const QString& message) {
         std::fprintf(stderr, "make-guide-window: %s\n", qPrintable(message));
         opened = false;
     };
     dialog.show();
     QApplication::processEvents();
-    dialog.OnFileOpen();
+    dialog.OpenCase(casePath);
     QApplication::processEvents();
     if (!opened)
         return 1;

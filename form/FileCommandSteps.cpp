@@ -17,16 +17,16 @@ QString Caption(int language, const char16_t* japanese, const char16_t* english)
     return QString::fromUtf16(language == kJapanese ? japanese : english);
 }
 
-QString ChooseOpenPath(QWidget* parent, int language) {
-    QFileDialog dialog(parent, Caption(language, u"開く", u"Open"), QString(),
+QString ChooseOpenPath(QWidget* parent, int language, const QString& folder) {
+    QFileDialog dialog(parent, Caption(language, u"開く", u"Open"), folder,
                        QString::fromUtf16(kCaseFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString ChooseSavePath(QWidget* parent, int language) {
-    QFileDialog dialog(parent, Caption(language, u"名前を付けて保存", u"Save As"), QString(),
+QString ChooseSavePath(QWidget* parent, int language, const QString& folder) {
+    QFileDialog dialog(parent, Caption(language, u"名前を付けて保存", u"Save As"), folder,
                        QString::fromUtf16(kCaseFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

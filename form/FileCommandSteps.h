@@ -12,9 +12,11 @@ namespace torvex {
 // The steps of the File commands that ask the user something or tell them something. The
 // dialog runs the standard ones; tests put in steps that answer without a window.
 struct FileCommandSteps {
-    // The case file to open or to save to; an empty path when the user cancels.
-    std::function<QString(QWidget* parent, int language)> chooseOpenPath;
-    std::function<QString(QWidget* parent, int language)> chooseSavePath;
+    // The case file to open or to save to, offered first in `folder` (empty: the current
+    // folder); an empty path when the user cancels.
+    using ChoosePath = std::function<QString(QWidget* parent, int language, const QString& folder)>;
+    ChoosePath chooseOpenPath;
+    ChoosePath chooseSavePath;
     PrintDialogStep choosePrinter;
     // A file or printing error, shown modally over the dialog.
     std::function<void(QWidget* parent, const QString& message)> showError;

@@ -35,6 +35,7 @@ struct ProgramState {
     std::array<MechanismMemory, kMechanismCount> mechanismMemory{};
     DisplayUnits displayUnits;
     QString currentCasePath;
+    QString caseFolder;  // where the file dialogs open: the folder of the last case chosen
 
     // What constructing a main dialog resets: the readiness mask, the mechanism shown, the
     // verdict flags and the display units. The memory, the profile and the case path stay.

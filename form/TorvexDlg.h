@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "form/FileCommandSteps.h"
+#include "form/GuideLocations.h"
 #include "form/ProgramState.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
@@ -128,6 +130,9 @@ class CTorvexDlg : public QDialog {
 
     // ---- Menu commands (TorvexDlgFile, TorvexDlgPrint, TorvexDlgShell, TorvexDlgUnits.cpp) --
     void OnFileOpen();
+    // Opens the case at `path` as File > Open does once a file is chosen (the program's
+    // command line uses it).
+    void OpenCase(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
@@ -159,6 +164,8 @@ class CTorvexDlg : public QDialog {
     bool ReadCaseFile(const QString& path);  // replays a case; false (form unchanged) on error
     void FinishCaseOpen();  // recalculates a complete form, else disables Calculate and Update
     FileCommandSteps m_fileSteps = StandardFileCommandSteps();
+    // Where Help looks for the guides before the current folder.
+    QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
     QImage m_hPrintDib;  // the picture of the last print
 
   protected:
@@ -198,6 +205,7 @@ class CTorvexDlg : public QDialog {
     void RecalculateWhenComplete();
     void ReplayCaseField(int field, const std::string& text);
     void EnableSaveCommand();
+    void RememberCaseFolder(const QString& path);  // the file dialogs start there next time
     void ShowFileError(const QString& message);
 
     ProgramState& m_state;

@@ -1,5 +1,6 @@
 // File > 開く, 上書き保存, 名前を付けて保存: case files written from and replayed into the form.
 #include <QAction>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <variant>
 
@@ -90,18 +91,31 @@ void CTorvexDlg::ShowFileError(const QString& message) {
 
 void CTorvexDlg::OnFileOpen() {
     UpdateData(true);
-    const QString path =
-        m_fileSteps.chooseOpenPath ? m_fileSteps.chooseOpenPath(this, m_nLanguage) : QString();
-    if (!path.isEmpty()) {
-        // A file that cannot be read leaves the form, the current case and Save as they were,
-        // so a later Save never writes over a file that was not a case.
-        if (!ReadCaseFile(path)) {
-            return;
-        }
-        EnableSaveCommand();
-        m_state.currentCasePath = path;
+    const QString path = m_fileSteps.chooseOpenPath
+                             ? m_fileSteps.chooseOpenPath(this, m_nLanguage, m_state.caseFolder)
+                             : QString();
+    if (path.isEmpty()) {
+        FinishCaseOpen();
+        return;
     }
+    OpenCase(path);
+}
+
+void CTorvexDlg::OpenCase(const QString& path) {
+    UpdateData(true);
+    RememberCaseFolder(path);
+    // A file that cannot be read leaves the form, the current case and Save as they were,
+    // so a later Save never writes over a file that was not a case.
+    if (!ReadCaseFile(path)) {
+        return;
+    }
+    EnableSaveCommand();
+    m_state.currentCasePath = path;
     FinishCaseOpen();
+}
+
+void CTorvexDlg::RememberCaseFolder(const QString& path) {
+    m_state.caseFolder = QFileInfo(path).absolutePath();
 }
 
 void CTorvexDlg::OnFileSave() {
@@ -112,9 +126,11 @@ void CTorvexDlg::OnFileSave() {
 
 void CTorvexDlg::OnFileSaveAs() {
     UpdateData(true);
-    const QString path =
-        m_fileSteps.chooseSavePath ? m_fileSteps.chooseSavePath(this, m_nLanguage) : QString();
+    const QString path = m_fileSteps.chooseSavePath
+                             ? m_fileSteps.chooseSavePath(this, m_nLanguage, m_state.caseFolder)
+                             : QString();
     if (!path.isEmpty()) {
+        RememberCaseFolder(path);
         m_state.currentCasePath = path;
         WriteCaseFile();
         EnableSaveCommand();

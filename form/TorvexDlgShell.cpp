@@ -2,37 +2,32 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
 #include "form/AboutDlg.h"
 #include "form/DialogExitCodes.h"
 #include "form/EditCommands.h"
+#include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
 
 namespace torvex {
 
 namespace {
 
-// The user guides, looked for in the folder the program was started from.
-constexpr auto kJapaneseGuide = u"TorvexGuide_J.pdf";
-constexpr auto kEnglishGuide = u"TorvexGuide_E.pdf";
-
-// The shell's own messages in the interface language. %1 is the guide's full path.
+// The shell's own messages in the interface language. In the first, %1 is the guide's name and
+// %2 the full paths looked at, one a line; in the second, %1 is the guide's full path.
 struct HelpMessages {
     const char16_t* missingGuide;
     const char16_t* cannotOpen;
 };
 constexpr HelpMessages kJapaneseHelp{
-    u"ユーザーガイド「%1」が見つかりません。\n"
-    u"プログラムを起動したフォルダにこのファイルを置いてください。",
+    u"ユーザーガイド「%1」が見つかりません。次の場所を探しました:\n%2",
     u"ユーザーガイド「%1」を開けませんでした。\n"
     u"PDF を表示するアプリケーションが設定されているか確認してください。",
 };
 constexpr HelpMessages kEnglishHelp{
-    u"The user guide \"%1\" was not found.\n"
-    u"Place the file in the folder the program was started from.",
+    u"The user guide \"%1\" was not found. These places were searched:\n%2",
     u"The user guide \"%1\" could not be opened.\n"
     u"Check that an application for PDF documents is installed.",
 };
@@ -56,15 +51,19 @@ void CTorvexDlg::OnAppAbout() {
     about.exec();
 }
 
+// The guide is looked for beside the program, in the installed documentation folder, and last in
+// the current folder, so Help works whichever folder the program was started from.
 void CTorvexDlg::OnHelpManual() {
-    const QString guide = QString::fromUtf16(
-        m_nLanguage == static_cast<int>(res::Language::Japanese) ? kJapaneseGuide : kEnglishGuide);
-    const QString path = QDir::current().absoluteFilePath(guide);
+    const QString guide = GuideFileName(m_nLanguage);
+    const QStringList candidates =
+        GuideCandidates(guide, m_guideFolders + QStringList{QDir::currentPath()});
+    const QString path = FirstExistingFile(candidates);
     const HelpMessages& messages =
         m_resources.language == res::Language::Japanese ? kJapaneseHelp : kEnglishHelp;
-    if (!QFileInfo(path).isFile()) {
+    if (path.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             QString::fromUtf16(messages.missingGuide).arg(path));
+                             QString::fromUtf16(messages.missingGuide)
+                                 .arg(guide, QDir::toNativeSeparators(candidates.join(u'\n'))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 // Files that are not regular files, made in a test's folder: what a user may pick by mistake in
@@ -25,6 +26,10 @@ inline const char* NameOf(SpecialFile kind) {
             return "DevNull";
     }
     return "";
+}
+
+inline void PrintTo(SpecialFile kind, std::ostream* os) {
+    *os << NameOf(kind);
 }
 
 // Makes the special file (the device is the system's /dev/null, not a copy) and gives its path;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,10 @@ struct ClipboardContent {
     std::function<QMimeData*()> make;  // nullptr: the clipboard is cleared
     bool holdsText;
 };
+
+void PrintTo(const ClipboardContent& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // What a desktop's clipboard gives when nothing was copied: data without a single format.
 QMimeData* NoFormat() {
@@ -69,6 +74,10 @@ struct ControlCase {
     const char* name;
     int id;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ControlCase kControls[] = {
     {"VerdictBox", res::IDC_VERDICT_TEXT},

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/LanguageSetting.h"
 #include "form/DialogExitCodes.h"
@@ -144,7 +147,8 @@ TEST_F(LanguageSwitch, NextStartUsesTheLanguageOfTheLastSwitch) {
     }
 }
 
-// Only 2 selects the English resources; the manual follows m_nLanguage (only 1 is Japanese).
+// Only 2 selects the English resources; the manual follows m_nLanguage (only 1 is Japanese) and
+// comes from the program's folder.
 struct StoredLanguageCase {
     int stored;  // -1: no setting at all
     res::Language resources;
@@ -152,19 +156,20 @@ struct StoredLanguageCase {
     const char* guide;
 };
 
+std::string StoredLanguageName(const StoredLanguageCase& c) {
+    return c.stored < 0 ? std::string("Missing") : std::to_string(c.stored);
+}
+
+void PrintTo(const StoredLanguageCase& c, std::ostream* os) {
+    *os << StoredLanguageName(c);
+}
+
 class StoredLanguage : public LanguageSwitch,
                        public ::testing::WithParamInterface<StoredLanguageCase> {};
 
 TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
     if (GetParam().stored >= 0)
         PrivateSettings::StoreLanguage(GetParam().stored);
-    QTemporaryDir workingFolder;
-    for (const char* guide : {"TorvexGuide_J.pdf", "TorvexGuide_E.pdf"}) {
-        QFile file(workingFolder.filePath(QString::fromUtf8(guide)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(workingFolder.path());
     UrlCatcher catcher;
     CTorvexApp app(LibraryFolder());
     res::Language resources{};
@@ -176,12 +181,12 @@ TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
                          dialog.reject();
                      }});
     driver.Run();
-    QDir::setCurrent(previous);
     EXPECT_EQ(resources, GetParam().resources);
     EXPECT_EQ(dialogLanguage, GetParam().dialogLanguage);
     ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.front(),
-              QUrl::fromLocalFile(workingFolder.filePath(QString::fromUtf8(GetParam().guide))));
+    EXPECT_EQ(
+        catcher.urls.front(),
+        QUrl::fromLocalFile(QDir(LibraryFolder()).filePath(QString::fromUtf8(GetParam().guide))));
     EXPECT_EQ(ReadLanguageSetting(), std::max(GetParam().stored, 0));  // reading writes nothing
 }
 
@@ -192,9 +197,74 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredLanguageCase{1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
                       StoredLanguageCase{2, res::Language::English, 2, "TorvexGuide_E.pdf"},
                       StoredLanguageCase{3, res::Language::Japanese, 3, "TorvexGuide_E.pdf"}),
-    [](const auto& info) {
-        return info.param.stored < 0 ? std::string("Missing") : std::to_string(info.param.stored);
-    });
+    [](const auto& info) { return StoredLanguageName(info.param); });
+
+// The settings file is named after the program, not after the program file as started; a
+// language stored by earlier builds under the file's name is still read, and the named file wins.
+TEST_F(LanguageSwitch, SettingsFileIsNamedAfterTheProgramAndReadsTheOldFile) {
+    struct Case {
+        const char* name;
+        int named;  // -1: not stored
+        int old;
+        int read;
+    };
+    const Case cases[] = {
+        {"Neither", -1, -1, 0},
+        {"OldOnly", -1, 2, 2},
+        {"NamedOnly", 1, -1, 1},
+        {"BothNamedWins", 1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrivateSettings fresh;
+        const QString programFile = QFileInfo(QCoreApplication::arguments().at(0)).fileName();
+        ASSERT_NE(programFile, QStringLiteral("TorvexTool"));
+        for (const auto& [application, value] :
+             {std::pair{QStringLiteral("TorvexTool"), c.named}, std::pair{programFile, c.old}}) {
+            if (value >= 0) {
+                QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                                   QStringLiteral("Torvex"), application);
+                settings.setValue(QStringLiteral("Torvex/Loc"), value);
+            }
+        }
+        EXPECT_EQ(ReadLanguageSetting(), c.read);
+        WriteLanguageSetting(2);
+        QSettings named(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvex"),
+                        QStringLiteral("TorvexTool"));
+        EXPECT_EQ(named.value(QStringLiteral("Torvex/Loc")).toInt(), 2);
+        EXPECT_TRUE(QFileInfo(named.fileName()).fileName() == QStringLiteral("TorvexTool.conf"))
+            << named.fileName().toStdString();
+    }
+}
+
+// The folder of the file dialogs outlives the run: the next start opens them there.
+TEST_F(LanguageSwitch, NextStartOpensTheFileDialogsInTheFolderUsedLast) {
+    QTemporaryDir cases;
+    const QString path = QDir(cases.path()).filePath(QStringLiteral("saved.tvx"));
+    {
+        CTorvexApp first(LibraryFolder());
+        AppDriver driver(first, {[&](CTorvexDlg& d) {
+                             d.m_fileSteps.chooseSavePath = [&](QWidget*, int, const QString&) {
+                                 return path;
+                             };
+                             RunCommand(d, res::IDM_FILE_SAVE_AS);
+                             RunCommand(d, res::IDM_APP_EXIT);
+                         }});
+        driver.Run();
+    }
+    CTorvexApp second(LibraryFolder());
+    QString offered = QStringLiteral("not asked");
+    AppDriver driver(second, {[&](CTorvexDlg& d) {
+                         d.m_fileSteps.chooseOpenPath = [&](QWidget*, int, const QString& folder) {
+                             offered = folder;
+                             return QString();
+                         };
+                         RunCommand(d, res::IDM_FILE_OPEN);
+                         RunCommand(d, res::IDM_APP_EXIT);
+                     }});
+    driver.Run();
+    EXPECT_EQ(offered, cases.path());
+}
 
 TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
     {
@@ -217,6 +287,10 @@ struct MissingLibraryCase {
     const char* name;
     const char* libraryFileContent;  // nullptr: no library file at all
 };
+
+void PrintTo(const MissingLibraryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingLibrary : public LanguageSwitch,
                        public ::testing::WithParamInterface<MissingLibraryCase> {};

@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <ostream>
+#include <string>
 
 #include "app/EnglishLibraryLoader.h"
 #include "form/AboutDlg.h"
+#include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -70,6 +73,10 @@ struct EditCase {
     bool decelBitAfter;  // the update handler keeps the readiness bit of the field
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EditOnInput : public ShellCommands, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditOnInput, ReachesTheFocusedEditAndRunsItsUpdateHandler) {
@@ -108,6 +115,10 @@ struct ReadOnlyCase {
     int command;
     const char* clipboardAfter;
 };
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EditOnResult : public ShellCommands, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
@@ -161,6 +172,14 @@ struct HelpCase {
     const char* guide;
 };
 
+std::string HelpName(const HelpCase& c) {
+    return "Language" + std::to_string(c.language);
+}
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << HelpName(c);
+}
+
 class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase> {
   protected:
     void SetUp() override {
@@ -168,6 +187,7 @@ class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase
         previous = QDir::currentPath();
         QDir::setCurrent(workingFolder.path());
         dialog.m_nLanguage = GetParam().language;
+        dialog.m_guideFolders.clear();  // the current folder only
     }
     void TearDown() override { QDir::setCurrent(previous); }
     QString GuidePath() const {
@@ -195,11 +215,84 @@ TEST_P(Help, NamesAMissingGuide) {
     EXPECT_TRUE(catcher.urls.isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, Help,
+                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
+                                           HelpCase{2, "TorvexGuide_E.pdf"},
+                                           HelpCase{3, "TorvexGuide_E.pdf"},
+                                           HelpCase{0, "TorvexGuide_E.pdf"}),
+                         [](const auto& info) { return HelpName(info.param); });
+
+// Help takes the guide from the first place that has it: the program's folder, the installed
+// documentation folder, the current folder.
+enum Place { Program = 1, Documentation = 2, Current = 4 };
+
+struct GuidePlaceCase {
+    const char* name;
+    int placesWithGuide;  // a set of Place
+    Place opened;         // 0: none, the message names all three paths
+};
+
+class HelpSearch : public ShellCommands, public ::testing::WithParamInterface<GuidePlaceCase> {
+  protected:
+    void SetUp() override {
+        ShellCommands::SetUp();
+        previous = QDir::currentPath();
+        QDir::setCurrent(Folder(Current));
+        dialog.m_nLanguage = 2;
+        dialog.m_guideFolders = {Folder(Program), Folder(Documentation)};
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    QString Folder(Place place) const {
+        return place == Program         ? program.path()
+               : place == Documentation ? documentation.path()
+                                        : current.path();
+    }
+    QString Guide(Place place) const {
+        return QDir(Folder(place)).absoluteFilePath(QStringLiteral("TorvexGuide_E.pdf"));
+    }
+
+    QTemporaryDir program, documentation, current;
+    QString previous;
+    UrlCatcher catcher;
+};
+
+TEST_P(HelpSearch, OpensTheGuideOfTheFirstPlaceThatHasIt) {
+    for (Place place : {Program, Documentation, Current}) {
+        if (GetParam().placesWithGuide & place) {
+            QFile guide(Guide(place));
+            ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+        }
+    }
+    const QString message = CloseNextMessageBox([&] { Run(res::IDM_HELP_MANUAL); });
+    if (GetParam().opened) {
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(Guide(GetParam().opened))});
+    } else {
+        EXPECT_TRUE(catcher.urls.isEmpty());
+        for (Place place : {Program, Documentation, Current})
+            EXPECT_TRUE(message.contains(Guide(place))) << message.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Languages, Help,
-    ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"}, HelpCase{2, "TorvexGuide_E.pdf"},
-                      HelpCase{3, "TorvexGuide_E.pdf"}, HelpCase{0, "TorvexGuide_E.pdf"}),
-    [](const auto& info) { return "Language" + std::to_string(info.param.language); });
+    Places, HelpSearch,
+    ::testing::Values(GuidePlaceCase{"Nowhere", 0, Place{}},
+                      GuidePlaceCase{"ProgramOnly", Program, Program},
+                      GuidePlaceCase{"DocumentationOnly", Documentation, Documentation},
+                      GuidePlaceCase{"CurrentOnly", Current, Current},
+                      GuidePlaceCase{"ProgramBeforeCurrent", Program | Current, Program},
+                      GuidePlaceCase{"DocumentationBeforeCurrent", Documentation | Current,
+                                     Documentation},
+                      GuidePlaceCase{"Everywhere", Program | Documentation | Current, Program}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Installed, the program lives in <prefix>/<libdir>/torvextool and the guides in
+// <prefix>/share/doc/torvextool.
+TEST(GuideFolders, AreTheProgramFolderAndTheInstalledDocumentationFolder) {
+    const QString program = QStringLiteral("/opt/t/") + QStringLiteral(TORVEX_PRIVATE_DIR);
+    EXPECT_EQ(ProgramGuideFolders(program),
+              (QStringList{program, QStringLiteral("/opt/t/share/doc/torvextool")}));
+}
 
 // The guides are written next to the program by the build.
 TEST(Guides, ArePdfDocumentsNextToTheProgram) {
@@ -219,6 +312,10 @@ struct AboutCase {
     const char* caption;
     const char* versionLine;  // the name and the version the build was given
 };
+
+void PrintTo(const AboutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class About : public ::testing::TestWithParam<AboutCase> {};
 

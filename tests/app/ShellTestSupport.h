@@ -43,7 +43,7 @@ class PrivateSettings {
 
     static QSettings Open() {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvex"),
-                         QCoreApplication::applicationName());
+                         QStringLiteral("TorvexTool"));
     }
     static void StoreLanguage(int language) {
         QSettings settings = Open();

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/ParamText.h"
 
 namespace torvex {
 namespace {
@@ -66,6 +69,10 @@ struct BoundCase {
     int field;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CaseFileBounds : public testing::TestWithParam<BoundCase> {};
 
 TEST_P(CaseFileBounds, RefusesWhatTheReaderCouldNotHoldAndNamesTheField) {
@@ -124,6 +131,10 @@ struct CharacterCase {
     bool accepted;
 };
 
+void PrintTo(const CharacterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CaseFileCharacters : public testing::TestWithParam<CharacterCase> {};
 
 TEST_P(CaseFileCharacters, RefusesCharactersThatWouldBreakTheFieldsApart) {
@@ -154,6 +165,10 @@ struct DecodeCase {
     Bytes bytes;
     std::vector<std::string> fields;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CaseFileDecode : public testing::TestWithParam<DecodeCase> {};
 
@@ -242,6 +257,10 @@ struct IndexCase {
     const char* text;
     int index;
 };
+
+void PrintTo(const IndexCase& c, std::ostream* os) {
+    *os << test::QuotedText(c.text);
+}
 
 class CaseFieldIndexRule : public testing::TestWithParam<IndexCase> {};
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ struct UnreadableCase {
     bool makeFolder;
     const char* reason;
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CaseFileUnreadable : public CaseFileIo, public testing::WithParamInterface<UnreadableCase> {};
 

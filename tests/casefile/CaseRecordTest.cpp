@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/Utf.h"
+#include "tests/ParamText.h"
 #include "tests/engine/WorkedCase.h"
 
 namespace torvex {
@@ -70,6 +72,10 @@ struct RoundTripCase {
     const char* name;
     CaseRecord (*make)();
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CaseRecordRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
@@ -163,6 +169,10 @@ struct BadUnitCase {
     int field;
     const char* text;
 };
+
+void PrintTo(const BadUnitCase& c, std::ostream* os) {
+    *os << "field " << c.field << " " << test::QuotedText(c.text);
+}
 
 class CaseRecordBadUnit : public testing::TestWithParam<BadUnitCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace torvex {
 namespace {
 
@@ -10,6 +12,10 @@ struct Utf8Case {
     std::string utf8;
     std::u16string utf16;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Utf8To16 : public testing::TestWithParam<Utf8Case> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "engine/Judgement.h"
 #include "tests/engine/EngineCases.h"
@@ -20,6 +21,10 @@ struct TorqueCase {
     const char* mark;
     unsigned flags;
 };
+
+void PrintTo(const TorqueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TorqueJudgementTest : public testing::TestWithParam<TorqueCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string_view>
 
 #include "engine/MotorCatalogue.h"
@@ -73,6 +74,10 @@ struct TorqueCase {
     double speed;
     double expected;
 };
+
+void PrintTo(const TorqueCase& c, std::ostream* os) {
+    *os << "row " << c.row << " at " << c.speed;
+}
 
 class AvailableTorqueTest : public testing::TestWithParam<TorqueCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/MoveProfile.h"
 
@@ -12,6 +13,10 @@ struct MoveCase {
     double speed, accel, travel, decelPercent;
     MoveTimes expected;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlanMoveTest : public testing::TestWithParam<MoveCase> {};
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/NumberText.h"
+#include "tests/ParamText.h"
 
 namespace torvex {
 namespace {
@@ -25,6 +27,10 @@ struct ReadCase {
     const char* text;
     double expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << test::QuotedText(c.text);
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -87,6 +93,10 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
 class FormatResultTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatResultTest, WritesThreeDecimals) {
@@ -129,6 +139,10 @@ struct IntCase {
     const char* plain;
     const char* padded;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << c.value;
+}
 
 class FormatIntTest : public testing::TestWithParam<IntCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/Reducers.h"
 
@@ -28,6 +29,10 @@ struct TrainCase {
     double r1, r2, e1, e2;
     double direct, throughFirst, inertia;
 };
+
+void PrintTo(const TrainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReducerTrainTest : public testing::TestWithParam<TrainCase> {};
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <ostream>
 #include <variant>
 
 #include "form/CaseFileStorage.h"
@@ -66,6 +67,10 @@ struct ReadCase {
     int expectedBytes;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadingACaseFile : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadingACaseFile, GivesAtMostTheFirst1000Bytes) {
@@ -107,6 +112,10 @@ struct BadPathCase {
     FileProblem writeProblem;
 };
 
+void PrintTo(const BadPathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadCasePath : public ::testing::TestWithParam<BadPathCase> {};
 
 TEST_P(BadCasePath, IsReportedAndCreatesNothing) {
@@ -145,6 +154,10 @@ struct WriteCase {
     QByteArray before;  // null: no file yet
     QByteArray tailKept;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WritingACaseFile : public ::testing::TestWithParam<WriteCase> {};
 
@@ -251,6 +264,10 @@ struct FolderCase {
     QByteArray content;  // null: no file in the folder yet
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SavingInAReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {};
 
 // The copy that replaces the file is written in its folder: the folder is to blame, not the
@@ -307,6 +324,10 @@ struct LongNameCase {
     int nameLength;  // one name longer than a folder entry may be
     int depth;       // or a path longer than the system takes, of short names
 };
+
+void PrintTo(const LongNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LongCasePath : public ::testing::TestWithParam<LongNameCase> {};
 

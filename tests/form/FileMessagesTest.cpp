@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "form/FileMessages.h"
 
 namespace torvex {
@@ -14,6 +16,10 @@ struct ProblemCase {
     const char* japaneseWords;
     const char* englishWords;
 };
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << c.englishWords;
+}
 
 class FileFailureText : public ::testing::TestWithParam<ProblemCase> {};
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <span>
 
 #include "casefile/CaseFileCodec.h"
@@ -19,6 +19,7 @@
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/UnprivilegedChild.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex {
@@ -76,8 +77,14 @@ class FileCommands : public ::testing::Test {
 
     void Answer(FormUser& driver) {
         driver.dialog->m_fileSteps = {
-            [this](QWidget*, int) { return openPath; },
-            [this](QWidget*, int) { return savePath; },
+            [this](QWidget*, int, const QString& folder) {
+                offeredFolders << folder;
+                return openPath;
+            },
+            [this](QWidget*, int, const QString& folder) {
+                offeredFolders << folder;
+                return savePath;
+            },
             [](QPrinter&, QWidget*) { return false; },
             [this](QWidget*, const QString& message) { messages << message; },
         };
@@ -109,6 +116,7 @@ class FileCommands : public ::testing::Test {
     QString openPath;
     QString savePath;
     QStringList messages;
+    QStringList offeredFolders;  // the folder each file dialog was opened in
 };
 
 TEST_F(FileCommands, WriteTheCodecImageAndTheSameBytesEveryTime) {
@@ -316,8 +324,8 @@ struct FailureCase {
     const char* namedInMessage;  // a text the message must hold
 };
 
-bool RunningAsRoot() {
-    return geteuid() == 0;
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class FileCommandFailure : public FileCommands, public ::testing::WithParamInterface<FailureCase> {
@@ -393,15 +401,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "IDC_DISTANCE"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-// The standard file dialog, answered by typing `name` once it is open; what it returns and the
-// filters it offered.
+// The standard file dialog opened in `folder`, answered by typing `name` once it is open; what it
+// returns, the filters it offered and the folder it showed first.
 struct DialogAnswer {
     QString path;
     QStringList filters;
+    QString startFolder;
 };
 
-DialogAnswer AnswerFileDialog(const std::function<QString(QWidget*, int)>& step,
-                              const QString& folder, const QString& name) {
+DialogAnswer AnswerFileDialog(const FileCommandSteps::ChoosePath& step, const QString& folder,
+                              const QString& name) {
     DialogAnswer answer;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -409,11 +418,11 @@ DialogAnswer AnswerFileDialog(const std::function<QString(QWidget*, int)>& step,
             return;
         }
         answer.filters = dialog->nameFilters();
-        dialog->setDirectory(folder);
+        answer.startFolder = dialog->directory().absolutePath();
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button
     });
-    answer.path = step(nullptr, 1);
+    answer.path = step(nullptr, 1, folder);
     return answer;
 }
 
@@ -429,19 +438,58 @@ TEST_F(FileCommands, StandardDialogsOfferCaseFilesAndAddTheExtension) {
         AnswerFileDialog(standard.chooseOpenPath, dir.path(), QStringLiteral("there.tvx"));
     EXPECT_EQ(opened.filters, QStringList{QStringLiteral("TVX Files (*.tvx)")});
     EXPECT_EQ(opened.path, Path("there.tvx"));
+    EXPECT_EQ(saved.startFolder, dir.path());
+    EXPECT_EQ(opened.startFolder, dir.path());
+}
+
+// Each file dialog opens in the folder of the case chosen last, whichever command chose it and
+// whether or not the file could be read; a cancelled dialog changes nothing.
+TEST_F(FileCommands, FileDialogsOpenInTheFolderOfTheLastCaseChosen) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("b")));
+    WriteAll(Path("b/broken.tvx"), QByteArray("not a case"));
+    CompleteRotaryCase(form);
+    struct Step {
+        const char* command;
+        const char* chosen;  // empty: the user cancels
+        const char* folderAfter;
+    };
+    const Step steps[] = {
+        {"SaveAs", "a/one.tvx", "a"},  {"Open", "", "a"},
+        {"Open", "a/one.tvx", "a"},    {"SaveAs", "", "a"},
+        {"Open", "b/broken.tvx", "b"}, {"SaveAs", "one.tvx", ""},
+    };
+    QStringList expected{QString()};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.command) + " " + step.chosen);
+        const QString chosen = *step.chosen ? Path(step.chosen) : QString();
+        if (std::string_view(step.command) == "Open") {
+            Open(form, chosen);
+        } else {
+            SaveAs(form, chosen);
+        }
+        const QString folderAfter =
+            *step.folderAfter ? Path(step.folderAfter) : QDir(dir.path()).absolutePath();
+        EXPECT_EQ(state.caseFolder, folderAfter);
+        expected << folderAfter;
+    }
+    form.Command(IDM_FILE_OPEN);
+    EXPECT_EQ(offeredFolders, expected);
 }
 
 TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes files whatever their permissions";
-    }
     const QString path = SaveCompleteCase(form);
     const QByteArray bytes = ReadAll(path);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     form.Type(IDC_SPEED, QStringLiteral("61"));
-    form.Command(IDM_FILE_SAVE);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().contains(QStringLiteral("case.tvx")));
+    // Root writes whatever the permissions say, so the Save runs as an ordinary user.
+    const int outcome = test::RunAsUnprivilegedUser(dir.path().toStdString(), [&] {
+        form.Command(IDM_FILE_SAVE);
+        if (messages.size() != 1)
+            return 1;
+        return messages.front().contains(QStringLiteral("case.tvx")) ? 0 : 2;
+    });
+    EXPECT_EQ(outcome, 0) << "1: not one message, 2: the message does not name the file";
     EXPECT_EQ(ReadAll(path), bytes);
 }
 

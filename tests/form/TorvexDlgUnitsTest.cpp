@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct UnitCase {
     std::vector<std::pair<int, QStringList>> lists;  // list, its items
     std::vector<std::pair<int, int>> selections;     // list, selected item
 };
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnitCommand : public ::testing::TestWithParam<UnitCase> {};
 

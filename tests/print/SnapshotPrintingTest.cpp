@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ostream>
 
 #include "print/SnapshotPrinting.h"
 #include "print/WindowPicture.h"
@@ -72,6 +73,10 @@ struct PrintCase {
     QSize windowSize;
     QPageLayout::Orientation chosenInDialog;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintingToPdf : public ::testing::TestWithParam<PrintCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct SpeedScaleCase {
     double expected;
     bool integer;
 };
+
+void PrintTo(const SpeedScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpeedScaleTable : public testing::TestWithParam<SpeedScaleCase> {};
 
@@ -86,6 +91,10 @@ struct TorqueLabelCase {
     double fullScale, fullScaleQuery;
     std::vector<std::string> texts;
 };
+
+void PrintTo(const TorqueLabelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TorqueLabelTable : public testing::TestWithParam<TorqueLabelCase> {};
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <ostream>
 #include <vector>
 
 #include "engine/NumberText.h"
@@ -266,6 +267,10 @@ struct WriteBackCase {
     const char* speed;
     const char* accel;
 };
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialogWriteBack : public testing::TestWithParam<WriteBackCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "simulation/RecordingCanvas.h"
@@ -14,6 +15,10 @@ struct GeometryCase {
     int width, height;
     int left, right, top, middle, bottom, timeWidth, valueRight, labelTop;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class GraphGeometryTable : public testing::TestWithParam<GeometryCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <ostream>
 #include <utility>
 
 #include "simulation/SimulationDrawing.h"
@@ -41,6 +42,10 @@ struct LinePixelCase {
     Point end;
     QRgb endColour;
 };
+
+void PrintTo(const LinePixelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageCanvasLines : public testing::TestWithParam<LinePixelCase> {};
 

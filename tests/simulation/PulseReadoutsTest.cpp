@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace torvex {
@@ -30,6 +31,10 @@ struct ReadoutCase {
     const char* appSpeed;
     const char* a;
 };
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadoutTable : public testing::TestWithParam<ReadoutCase> {};
 
@@ -67,6 +72,10 @@ struct WriteBackCase {
     MotionChoices choices;
     std::optional<std::string> distance, speed, accel;
 };
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WriteBackTable : public testing::TestWithParam<WriteBackCase> {};
 

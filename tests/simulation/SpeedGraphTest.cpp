@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "simulation/RecordingCanvas.h"
@@ -23,6 +24,10 @@ struct TrapezoidCase {
     double ta, tc, td;
     int x1, x2;
 };
+
+void PrintTo(const TrapezoidCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpeedTrapezoidTable : public testing::TestWithParam<TrapezoidCase> {};
 

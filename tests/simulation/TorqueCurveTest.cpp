@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/NumberText.h"
 #include "simulation/RecordingCanvas.h"
 #include "simulation/SimulationDrawing.h"
@@ -16,6 +18,10 @@ struct LevelCase {
     bool vertical;
     TorqueLevels expected;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TorqueLevelTable : public testing::TestWithParam<LevelCase> {};
 
@@ -102,6 +108,10 @@ struct LoadFactorCase {
     int torqueUnit;
     const char* expected;
 };
+
+void PrintTo(const LoadFactorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RatedMoveLoadFactor : public testing::TestWithParam<LoadFactorCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct AcceptedCase {
     int height;
     std::vector<std::string> files;
 };
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalcOptionsAccepted : public testing::TestWithParam<AcceptedCase> {};
 
@@ -72,6 +77,10 @@ struct RefusedCase {
     const char* says;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CalcOptionsRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(CalcOptionsRefused, SaysWhatIsWrong) {
@@ -107,6 +116,10 @@ struct InfoCase {
     bool help;
     bool version;
 };
+
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalcOptionsInfo : public testing::TestWithParam<InfoCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct SelectionCase {
     int SizingCase::*selection;
     int expected;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReplayedSelections : public testing::TestWithParam<SelectionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace torvex::calc {
 namespace {
@@ -13,6 +14,10 @@ struct StringCase {
     std::string text;
     std::string json;
 };
+
+void PrintTo(const StringCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonStrings : public testing::TestWithParam<StringCase> {};
 
@@ -35,6 +40,10 @@ struct NumberCase {
     double value;
     const char* json;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonNumbers : public testing::TestWithParam<NumberCase> {};
 

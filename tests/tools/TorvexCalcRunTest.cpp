@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ struct ExampleCase {
     std::vector<JsonExpectation> values;
 };
 
+void PrintTo(const ExampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TorvexCalcExamples : public TorvexCalc, public testing::WithParamInterface<ExampleCase> {};
 
 TEST_P(TorvexCalcExamples, SizeAsTheirMechanismAndUnitsSay) {
@@ -198,6 +203,10 @@ struct UnreadableCase {
     const char* reason;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TorvexCalcUnreadable : public TorvexCalc,
                              public testing::WithParamInterface<UnreadableCase> {};
 
@@ -250,6 +259,10 @@ struct UsageCase {
     const char* name;
     std::vector<std::string> args;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TorvexCalcUsage : public TorvexCalc, public testing::WithParamInterface<UsageCase> {};
 

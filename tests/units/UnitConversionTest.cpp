@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ChainCase {
     std::vector<int> units;          // first entry is the unit of `start`
     std::vector<std::string> texts;  // the text after each further unit
 };
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnitConversionChain : public ::testing::TestWithParam<ChainCase> {};
 
@@ -71,6 +76,10 @@ struct NoConversionCase {
     int current;
 };
 
+void PrintTo(const NoConversionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnitWithoutConversion : public ::testing::TestWithParam<NoConversionCase> {};
 
 TEST_P(UnitWithoutConversion, LeavesTheValueAlone) {
@@ -105,6 +114,11 @@ struct NameCase {
     std::string_view expected;
 };
 
+// The lookup is a function pointer; the unit and its expected name tell the rows apart.
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << "unit " << c.unit << " named " << (c.expected.empty() ? "nothing" : c.expected);
+}
+
 class UnitName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(UnitName, IsTheTextTheFormShows) {
@@ -128,6 +142,11 @@ struct RotationalCase {
     int mechanism;
     bool rotational;
 };
+
+void PrintTo(const RotationalCase& c, std::ostream* os) {
+    *os << "basis " << c.motionBasis << " unit item " << c.speedUnitItem << " mechanism "
+        << c.mechanism;
+}
 
 class SpeedInput : public ::testing::TestWithParam<RotationalCase> {};
 
