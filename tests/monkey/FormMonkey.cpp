@@ -148,10 +148,10 @@ void FormMonkey::StartDialog(int language, bool newRun) {
     const QStringList savePaths{QString(), folder + QStringLiteral("/a.tvx"),
                                 folder + QStringLiteral("/b.tvx"), folder,
                                 folder + QStringLiteral("/missing/c.tvx")};
-    m_dialog->m_fileSteps.chooseOpenPath = [this, openPaths](QWidget*, int) {
+    m_dialog->m_fileSteps.chooseOpenPath = [this, openPaths](QWidget*, int, const QString&) {
         return openPaths[Pick(static_cast<int>(openPaths.size()))];
     };
-    m_dialog->m_fileSteps.chooseSavePath = [this, savePaths](QWidget*, int) {
+    m_dialog->m_fileSteps.chooseSavePath = [this, savePaths](QWidget*, int, const QString&) {
         return savePaths[Pick(static_cast<int>(savePaths.size()))];
     };
     m_dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
