@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "casefile/CaseFileCodec.h"
 #include "casefile/CaseFileIo.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
+#include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
@@ -33,19 +33,8 @@ bool OpenCase(const std::string& file, CalcSession& session) {
         std::cerr << "torvex-calc: " << bytes.error().message << '\n';
         return false;
     }
-    const auto fields = DecodeCaseFile(*bytes);
-    if (!fields) {
-        std::cerr << "torvex-calc: " << file << ": " << fields.error().message << '\n';
-        return false;
-    }
-    // Like the program, a file without a single field is not taken for a case.
-    if (fields->empty()) {
-        std::cerr << "torvex-calc: " << file << ": holds no case (no field in its first "
-                  << kCaseFileBytes << " bytes)\n";
-        return false;
-    }
-    if (const auto error = ReplayCaseFields(*fields, session)) {
-        std::cerr << "torvex-calc: " << file << ": " << error->message << '\n';
+    if (const auto refusal = OpenCaseBytes(file, *bytes, session)) {
+        std::cerr << "torvex-calc: " << *refusal << '\n';
         return false;
     }
     return true;

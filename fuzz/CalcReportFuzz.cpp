@@ -1,0 +1,67 @@
+// Takes any bytes the way torvex-calc takes the case files on its command line: each 1000 bytes
+// are one file, opened in turn into one session, sized, and reported as JSON and as text.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "casefile/CaseFileLayout.h"
+#include "fuzz/FuzzCheck.h"
+#include "tools/calc/CaseOpening.h"
+#include "tools/calc/CaseReport.h"
+#include "tools/calc/JsonReport.h"
+#include "tools/calc/Messages.h"
+#include "tools/calc/TextReport.h"
+
+namespace {
+
+using namespace torvex;
+using namespace torvex::calc;
+using fuzz::Require;
+
+// Enough files to carry one case's state into the next ones.
+constexpr std::size_t kMaxFiles = 3;
+
+// Well-formed UTF-8 without control characters: a JSON line a reader accepts.
+bool IsCleanJsonLine(const std::string& line) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead < 0x20) {
+            return false;
+        }
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > line.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const LanguageMessages messages = VerdictMessagesFor(OutputLanguage::Japanese);
+    const CalcOptions options;
+    CalcSession session;
+    const std::span<const unsigned char> input(data, size);
+    for (std::size_t start = 0, files = 0; files < kMaxFiles && (start < size || files == 0);
+         start += kCaseFileBytes, ++files) {
+        const auto file = input.subspan(start, std::min(kCaseFileBytes, size - start));
+        if (OpenCaseBytes("case.tvx", file, session)) {
+            continue;
+        }
+        const CaseReport report = SizeOpenedCase("case.tvx", session, messages.verdict, options);
+        Require(IsCleanJsonLine(JsonReport(report)), "the JSON report is one line of UTF-8");
+        TextReport(report, OutputLanguage::Japanese);
+        TextReport(report, OutputLanguage::English);
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "form/ProgramState.h"
+#include "tests/monkey/FormInvariants.h"
+
+class QWidget;
+
+namespace torvex {
+class CTorvexDlg;
+}
+
+namespace torvex::monkey {
+
+// A seeded random user of the main dialog: clicks, typing, keys, list choices, menu commands and
+// Edit commands with random clipboard contents. File and print dialogs are answered by stubs
+// (paths in a private folder, a PDF printer, errors kept instead of shown); Help and About,
+// which open windows of their own, are left out. A language switch or the end of the dialog
+// starts a new dialog as the application would. After every action the form's rules are
+// checked; the same seed gives the same actions.
+class FormMonkey {
+  public:
+    explicit FormMonkey(std::uint64_t seed);
+    ~FormMonkey();
+
+    // Runs `count` actions. On a broken rule returns a report: the seed, the action's number,
+    // the rule and the last actions. A crash prints the same report from its signal handler.
+    std::optional<std::string> Run(long count);
+
+    // What the run did: dialogs started and calculations checked against the engine.
+    std::string Summary() const;
+
+  private:
+    void StartDialog(int language, bool newRun);
+    void Act();
+    void Record(std::string action);
+    std::string Report(const QString& problem) const;
+
+    // The actions.
+    void ClickControl();
+    void ClickButton();
+    // What the current action is about to do, for the rules checked after it.
+    void NoteCalculation(QWidget* clicked);
+    void NoteUserEdit(bool edits);
+    void TypeText();
+    void PressKey();
+    void ChooseItem();
+    void RunMenuCommand();
+    void RunEditCommand();
+    void MoveWindow();
+
+    // Choices.
+    int Pick(int count);
+    QWidget* PickShownControl(bool inputsOnly);
+    QString RandomText();
+    void FillClipboard();
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_random;
+    long m_action = 0;
+    std::deque<std::string> m_recent;
+    QTemporaryDir m_folder;
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<CTorvexDlg> m_dialog;
+    QString m_lastError;
+    long m_dialogs = 0;
+    long m_calculations = 0;
+    long m_complete = 0;
+    FormSnapshot m_snapshot;  // the form before the current action
+};
+
+}  // namespace torvex::monkey

@@ -1,0 +1,32 @@
+// A seeded random run of user actions on the main dialog; the form keeps its rules throughout.
+// TORVEX_MONKEY_SEED and TORVEX_MONKEY_ACTIONS choose the run (scripts/monkey runs long ones).
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+#include <cstdint>
+#include <iostream>
+
+#include "tests/monkey/FormMonkey.h"
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20261215;
+constexpr long kDefaultActions = 3000;
+
+template <typename Number>
+Number FromEnvironment(const char* name, Number fallback) {
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? static_cast<Number>(value) : fallback;
+}
+
+TEST(FormMonkey, KeepsTheFormConsistentThroughoutARandomRun) {
+    const auto seed = FromEnvironment<std::uint64_t>("TORVEX_MONKEY_SEED", kDefaultSeed);
+    const auto actions = FromEnvironment<long>("TORVEX_MONKEY_ACTIONS", kDefaultActions);
+    torvex::monkey::FormMonkey monkey(seed);
+    const auto failure = monkey.Run(actions);
+    EXPECT_FALSE(failure.has_value()) << *failure;
+    std::cout << monkey.Summary() << '\n';
+}
+
+}  // namespace

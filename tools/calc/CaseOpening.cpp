@@ -1,0 +1,26 @@
+#include "tools/calc/CaseOpening.h"
+
+#include "casefile/CaseFileCodec.h"
+
+namespace torvex::calc {
+
+std::optional<std::string> OpenCaseBytes(std::string_view file,
+                                         std::span<const unsigned char> bytes,
+                                         CalcSession& session) {
+    const std::string name(file);
+    const auto fields = DecodeCaseFile(bytes);
+    if (!fields) {
+        return name + ": " + fields.error().message;
+    }
+    // Like the program, a file without a single field is not taken for a case.
+    if (fields->empty()) {
+        return name + ": holds no case (no field in its first " + std::to_string(kCaseFileBytes) +
+               " bytes)";
+    }
+    if (const auto error = ReplayCaseFields(*fields, session)) {
+        return name + ": " + error->message;
+    }
+    return std::nullopt;
+}
+
+}  // namespace torvex::calc
