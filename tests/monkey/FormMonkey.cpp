@@ -127,10 +127,10 @@ void FormMonkey::StartDialog(int language, bool newRun) {
     ++m_dialogs;
     if (newRun)
         m_state = std::make_unique<ProgramState>();
-    const res::ResourceSet* english =
-        language == static_cast<int>(res::Language::English)
-            ? LoadEnglishResources(QCoreApplication::applicationDirPath())
-            : nullptr;
+    const bool inEnglish = language == static_cast<int>(res::Language::English);
+    if (inEnglish && !m_english)
+        m_english = std::make_unique<EnglishResources>(QCoreApplication::applicationDirPath());
+    const res::ResourceSet* english = inEnglish ? m_english->Set() : nullptr;
     m_dialog =
         std::make_unique<CTorvexDlg>(*m_state, english ? *english : res::JapaneseResources());
     m_dialog->m_nLanguage = language;

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "app/EnglishLibraryLoader.h"
 #include "form/ProgramState.h"
 #include "tests/monkey/FormInvariants.h"
 
@@ -69,6 +70,9 @@ class FormMonkey {
     std::deque<std::string> m_recent;
     QTemporaryDir m_folder;
     std::unique_ptr<ProgramState> m_state;
+    // Loaded at the first switch to English and kept, as the application keeps it, for every
+    // dialog after it.
+    std::unique_ptr<EnglishResources> m_english;
     std::unique_ptr<CTorvexDlg> m_dialog;
     QString m_lastError;
     long m_dialogs = 0;
