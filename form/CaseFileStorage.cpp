@@ -116,20 +116,22 @@ FileProblem ProblemOfSaveOpen(const QSaveFile& file, const QFileInfo& info) {
                                                          : FileProblem::WriteFailed;
 }
 
-// Copies what `old` holds beyond its first 1000 bytes to the end of `copy`, a chunk at a time.
+// Copies what `old` holds beyond its first 1000 bytes to the end of `copy` through one buffer
+// of a fixed size.
 std::optional<FileFailure> CopyTail(QFile& old, QSaveFile& copy, const QString& path) {
     if (old.size() <= kImageBytes || !old.seek(kImageBytes)) {
         return std::nullopt;
     }
+    QByteArray buffer(kTailChunkBytes, Qt::Uninitialized);
     for (;;) {
-        const QByteArray chunk = old.read(kTailChunkBytes);
-        if (old.error() != QFileDevice::NoError) {
+        const qint64 count = old.read(buffer.data(), buffer.size());
+        if (count < 0) {
             return FileFailure{FileProblem::ReadFailed, path, old.errorString()};
         }
-        if (chunk.isEmpty()) {
+        if (count == 0) {
             return std::nullopt;
         }
-        if (copy.write(chunk) != chunk.size()) {
+        if (copy.write(buffer.constData(), count) != count) {
             return FileFailure{FileProblem::WriteFailed, path, copy.errorString()};
         }
     }
