@@ -20,6 +20,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/form/FormUser.h"
 
 namespace torvex {
 namespace {
@@ -102,17 +103,6 @@ const Key kKeys[] = {
     {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::NoModifier},
 };
 
-// The text a control shows, whatever its kind.
-QString TextOf(QWidget* control) {
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return combo->currentText();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(control))
-        return box->toPlainText();
-    return {};
-}
-
 // Puts `text` into an edit, with the cursor at its end or all of it selected.
 void SetText(QWidget* control, const QString& text, bool selected) {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
@@ -166,14 +156,14 @@ TEST_P(EditWithAnyClipboard, NeverCrashesAndPastesOnlyText) {
     ASSERT_TRUE(control->hasFocus());
     QWidget* keyTarget = QApplication::focusWidget();
     SetText(control, QStringLiteral("42"), false);
-    const QString before = TextOf(control);
+    const QString before = test::ShownText(control);
 
     // Pasting what holds no text changes nothing.
     FillClipboard(content);
     Run(res::IDM_EDIT_PASTE);
     QTest::keyClick(keyTarget, Qt::Key_V, Qt::ControlModifier);
     if (!content.holdsText) {
-        EXPECT_EQ(TextOf(control), before);
+        EXPECT_EQ(test::ShownText(control), before);
     }
 
     for (int command : kMenuCommands) {

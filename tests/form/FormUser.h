@@ -18,6 +18,19 @@
 
 namespace torvex::test {
 
+// The text a control shows, whatever its kind.
+inline QString ShownText(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
+        return lines->toPlainText();
+    return {};
+}
+
 // The main dialog in the hands of a user: picks items from lists, types into edits, clicks.
 class FormUser {
   public:
@@ -51,18 +64,7 @@ class FormUser {
     void Click(int id) { qobject_cast<QPushButton*>(dialog->Control(id))->click(); }
 
     // What a control shows.
-    QString Shown(int id) const {
-        QWidget* control = dialog->Control(id);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(control))
-            return label->text();
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            return combo->currentText();
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(control))
-            return lines->toPlainText();
-        return {};
-    }
+    QString Shown(int id) const { return ShownText(dialog->Control(id)); }
 
     QStringList Items(int id) const {
         QStringList items;
