@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
+#include "units/ListContents.h"
 #include "units/Mechanism.h"
 
 // The mechanism group's layout per kind of mechanism, as data.
@@ -104,6 +106,10 @@ inline constexpr std::array<std::array<int, 3>, kMechanismFamilyCount> kMassMode
     {res::IDS_SCREW_INERTIA, res::IDS_SCREW_WEIGHT, res::IDS_SCREW_SPECIFIC_GRAVITY},
     {},
 }};
+static_assert(std::ranges::all_of(kModeListSizes, [](const ModeListSizes& sizes) {
+    return sizes.frictionMode <= static_cast<int>(kFrictionItems[0].size()) &&
+           sizes.massMode <= static_cast<int>(kMassModeItems[0].size());
+}));
 
 // Whether the pulley diameter decides readiness bit 2 (belts) or the bit is simply set.
 inline constexpr std::array<bool, kMechanismFamilyCount> kField5Required{true, false, false};
