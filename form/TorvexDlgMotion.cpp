@@ -1,5 +1,6 @@
 // Motion basis, acceleration mode and the unit lists with their per-mechanism memory.
 #include <QComboBox>
+#include <array>
 
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
@@ -12,6 +13,21 @@ namespace torvex {
 using namespace res;
 
 namespace {
+
+// Which unit lists of a set get their remembered item back when the lists are filled (the
+// acceleration list only in acceleration mode); the others start at their first item.
+struct RestoredUnits {
+    bool speed;
+    bool accel;
+    bool distance;
+};
+
+// In the order of UnitListSet: linear application, rotary application, motor.
+constexpr std::array<RestoredUnits, 3> kRestoredUnits{{
+    {false, true, false},
+    {true, false, true},
+    {true, true, true},
+}};
 
 // The speed-graph item of the motor speed in each display speed unit.
 constexpr int kMotorSpeedItem[] = {IDS_SPEED_GRAPH_MIN1, IDS_SPEED_GRAPH_RPM, IDS_SPEED_GRAPH_RADS};
@@ -28,25 +44,14 @@ void CTorvexDlg::OnCbnSelchangeMotionBasis() {
     FillList(IDC_ACCEL_UNIT, lists.accel);
     FillList(IDC_DISTANCE_UNIT, lists.distance);
     if (MechanismMemory* memory = m_state.CurrentMemory()) {
-        const bool given = mode == kAccelerationGiven;
         const BasisMemory& remembered = memory->ForBasis(basis);
-        switch (*UnitListSetFor(basis, mechanism)) {
-            case UnitListSet::Motor:
-                Select(IDC_SPEED_UNIT, remembered.speedUnit);
-                Select(IDC_ACCEL_UNIT, given ? remembered.accelUnit : 0);
-                Select(IDC_DISTANCE_UNIT, remembered.distanceUnit);
-                break;
-            case UnitListSet::RotaryApplication:
-                Select(IDC_SPEED_UNIT, remembered.speedUnit);
-                Select(IDC_ACCEL_UNIT, 0);
-                Select(IDC_DISTANCE_UNIT, remembered.distanceUnit);
-                break;
-            case UnitListSet::LinearApplication:
-                Select(IDC_SPEED_UNIT, 0);
-                Select(IDC_ACCEL_UNIT, given ? remembered.accelUnit : 0);
-                Select(IDC_DISTANCE_UNIT, 0);
-                break;
-        }
+        // A memory exists only while a mechanism is shown, so the lists hold a set.
+        const RestoredUnits& restored =
+            kRestoredUnits[static_cast<std::size_t>(*UnitListSetFor(basis, mechanism))];
+        const bool given = mode == kAccelerationGiven;
+        Select(IDC_SPEED_UNIT, restored.speed ? remembered.speedUnit : 0);
+        Select(IDC_ACCEL_UNIT, restored.accel && given ? remembered.accelUnit : 0);
+        Select(IDC_DISTANCE_UNIT, restored.distance ? remembered.distanceUnit : 0);
         memory->motionBasis = basis;
     }
     UpdateData(false);
