@@ -84,12 +84,14 @@ int MakeWindowPicture(const QStringList& arguments) {
 
     torvex::ProgramState state;
     CTorvexDlg dialog(state, *resources);
-    dialog.m_nLanguage = static_cast<int>(resources->language);
+    dialog.SetInterfaceLanguage(static_cast<CTorvexDlg::InterfaceLanguage>(resources->language));
     bool opened = true;
-    dialog.m_fileSteps.showError = [&](QWidget*, const QString& message) {
+    torvex::FileCommandSteps steps = torvex::StandardFileCommandSteps();
+    steps.showError = [&](QWidget*, const QString& message) {
         std::fprintf(stderr, "make-guide-window: %s\n", qPrintable(message));
         opened = false;
     };
+    dialog.UseFileCommandSteps(std::move(steps));
     dialog.show();
     QApplication::processEvents();
     dialog.OpenCase(casePath);
