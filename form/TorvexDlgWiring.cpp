@@ -21,6 +21,18 @@ struct ControlHandler {
     Handler handler;
 };
 
+// Runs `handler` on each `signal` of `sender` (when the template has it) that a text transfer
+// did not cause.
+template <typename Sender, typename Signal>
+void ConnectHandler(CTorvexDlg& dialog, Sender* sender, Signal signal, Handler handler) {
+    if (!sender)
+        return;
+    QObject::connect(sender, signal, &dialog, [&dialog, handler] {
+        if (!dialog.InTransfer())
+            (dialog.*handler)();
+    });
+}
+
 }  // namespace
 
 // Each control and menu command runs its handler; a transfer's own changes run none.
@@ -90,25 +102,14 @@ void CTorvexDlg::ConnectHandlers() {
     };
 
     for (const ControlHandler& entry : kSelectionHandlers)
-        if (QComboBox* combo = Combo(entry.id))
-            connect(combo, &QComboBox::activated, this, [this, handler = entry.handler] {
-                if (!InTransfer())
-                    (this->*handler)();
-            });
+        ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, entry.handler);
     for (const ControlHandler& entry : kEditHandlers)
-        if (QLineEdit* edit = Edit(entry.id))
-            connect(edit, &QLineEdit::textEdited, this, [this, handler = entry.handler] {
-                if (!InTransfer())
-                    (this->*handler)();
-            });
+        ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, entry.handler);
     for (const ControlHandler& entry : kButtonHandlers)
-        if (auto* button = qobject_cast<QPushButton*>(Control(entry.id)))
-            connect(button, &QPushButton::clicked, this,
-                    [this, handler = entry.handler] { (this->*handler)(); });
+        ConnectHandler(*this, qobject_cast<QPushButton*>(Control(entry.id)), &QPushButton::clicked,
+                       entry.handler);
     for (const ControlHandler& entry : kCommandHandlers)
-        if (QAction* action = MenuAction(entry.id))
-            connect(action, &QAction::triggered, this,
-                    [this, handler = entry.handler] { (this->*handler)(); });
+        ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, entry.handler);
 }
 
 }  // namespace torvex
