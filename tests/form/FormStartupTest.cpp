@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include "dialog/GraphFrame.h"
+#include "form/AboutDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
@@ -209,6 +210,15 @@ TEST(FormStartup, ResourcesWithoutTheMainDialogGiveAnEmptyWorkingWindow) {
     dialog.repaint();
     EXPECT_EQ(dialog.Control(IDC_SPEED), nullptr);
     EXPECT_NE(dialog.MenuAction(IDM_FILE_OPEN), nullptr);
+}
+
+TEST(FormStartup, ResourcesWithoutTheAboutBoxGiveAnEmptyAboutWindow) {
+    res::ResourceSet empty = JapaneseResources();
+    empty.aboutDialog = nullptr;
+    CAboutDlg about(empty);
+    about.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.Control(IDOK), nullptr);
 }
 
 // ---- Text transfer ----------------------------------------------------------------------------
