@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/EnglishLibraryLoader.h"
+#include "dialog/Utf8Text.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/WindowPicture.h"
@@ -45,9 +46,7 @@ QJsonObject ShownControls(const CTorvexDlg& dialog) {
         if (control.name.empty())
             continue;
         if (const QWidget* widget = dialog.Control(control.id))
-            shown.insert(
-                QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())),
-                ShownText(widget).trimmed());
+            shown.insert(torvex::FromUtf8(control.name), ShownText(widget).trimmed());
     }
     return shown;
 }
