@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "form/DialogUnits.h"
+#include "dialog/DialogUnits.h"
 #include "form/FormPictures.h"
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"

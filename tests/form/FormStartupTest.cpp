@@ -6,9 +6,11 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
-#include "form/GraphFrame.h"
+#include "dialog/GraphFrame.h"
+#include "form/AboutDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -183,7 +185,7 @@ TEST(FormColours, VerdictCarryingControlsFollowTheVerdictFlags) {
         ProgramState state;
         FormUser user(state);
         state.sizing.verdictFlags = row.flags;
-        user.dialog->RefreshVerdictColours();
+        TorvexDlgTestAccess::RefreshVerdictColours(*user.dialog);
         const std::pair<int, QColor> expected[] = {{IDC_R_INERTIA_RATIO, row.inertiaRatio},
                                                    {IDC_R_TORQUE_RATIO, row.torqueRatio},
                                                    {IDC_R_MAX_SPEED, row.maxSpeed},
@@ -202,12 +204,21 @@ TEST(FormStartup, ResourcesWithoutTheMainDialogGiveAnEmptyWorkingWindow) {
     ProgramState state;
     CTorvexDlg dialog(state, empty);
     dialog.UpdateData(true);
-    dialog.OnCbnSelchangeMechanism();
+    TorvexDlgTestAccess::MechanismChosen(dialog);
     dialog.show();
     QCoreApplication::processEvents();
     dialog.repaint();
     EXPECT_EQ(dialog.Control(IDC_SPEED), nullptr);
     EXPECT_NE(dialog.MenuAction(IDM_FILE_OPEN), nullptr);
+}
+
+TEST(FormStartup, ResourcesWithoutTheAboutBoxGiveAnEmptyAboutWindow) {
+    res::ResourceSet empty = JapaneseResources();
+    empty.aboutDialog = nullptr;
+    CAboutDlg about(empty);
+    about.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.Control(IDOK), nullptr);
 }
 
 // ---- Text transfer ----------------------------------------------------------------------------
