@@ -84,7 +84,7 @@ int MakeWindowPicture(const QStringList& arguments) {
 
     torvex::ProgramState state;
     CTorvexDlg dialog(state, *resources);
-    dialog.m_nLanguage = static_cast<int>(resources->language);
+    dialog.m_nLanguage = resources->language;
     bool opened = true;
     dialog.m_fileSteps.showError = [&](QWidget*, const QString& message) {
         std::fprintf(stderr, "make-guide-window: %s\n", qPrintable(message));

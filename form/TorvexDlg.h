@@ -47,8 +47,8 @@ class CTorvexDlg : public QDialog {
     const res::ResourceSet& Resources() const { return m_resources; }
     QString LoadString(int id) const;  // string table of the current language
 
-    // The interface language the application runs the dialog in (1 Japanese, 2 English).
-    int m_nLanguage = 1;
+    // The interface language the application runs the dialog in; it chooses the user guide.
+    res::Language m_nLanguage = res::Language::Japanese;
 
     // ---- Controls ---------------------------------------------------------------------------
     QWidget* Control(int id) const;  // nullptr when the template has no such control

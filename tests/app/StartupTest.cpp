@@ -27,7 +27,9 @@ QString FileOpenMessage(const QString& path) {
     ProgramState state;
     CTorvexDlg dialog(state, res::JapaneseResources());
     QString message;
-    dialog.m_fileSteps.chooseOpenPath = [&](QWidget*, int, const QString&) { return path; };
+    dialog.m_fileSteps.chooseOpenPath = [&](QWidget*, const QString&, const QString&) {
+        return path;
+    };
     dialog.m_fileSteps.showError = [&](QWidget*, const QString& text) { message = text; };
     dialog.MenuAction(res::IDM_FILE_OPEN)->trigger();
     return message;
