@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "form/FileMessages.h"
-#include "res/EnglishLibrary.h"
+#include "tests/BuiltEnglish.h"
 
 namespace torvex {
 namespace {
@@ -12,14 +12,8 @@ const res::ResourceSet& Japanese() {
     return res::JapaneseResources();
 }
 
-// The English resources of this build, loaded once for the whole test program.
 const res::ResourceSet& English() {
-    static const res::EnglishLibrary library(TORVEX_ENGLISH_LIBRARY);
-    if (library.Set() == nullptr) {
-        ADD_FAILURE() << library.Problem();
-        return res::JapaneseResources();
-    }
-    return *library.Set();
+    return test::BuiltEnglish();
 }
 
 struct ProblemCase {

@@ -5,18 +5,13 @@
 
 #include "casefile/CaseFileLayout.h"
 #include "res/CaseFieldLabels.h"
-#include "res/EnglishLibrary.h"
+#include "tests/BuiltEnglish.h"
 
 namespace torvex::res {
 namespace {
 
-const ResourceSet& English() {
-    static const EnglishLibrary library(TORVEX_ENGLISH_LIBRARY);
-    if (library.Set() == nullptr) {
-        ADD_FAILURE() << library.Problem();
-        return JapaneseResources();
-    }
-    return *library.Set();
+const res::ResourceSet& English() {
+    return test::BuiltEnglish();
 }
 
 bool HasJapanese(std::string_view text) {
