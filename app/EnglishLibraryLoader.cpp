@@ -1,33 +1,20 @@
 #include "app/EnglishLibraryLoader.h"
 
 #include <QDir>
-
-#include "app/english/EnglishLibrary.h"
+#include <QFile>
 
 namespace torvex {
 
 namespace {
 
-bool IsComplete(const res::ResourceSet* set) {
-    return set && set->language == res::Language::English && set->string && set->mainDialog &&
-           set->aboutDialog && !set->menu.empty();
+std::filesystem::path LibraryIn(const QString& folder) {
+    const QString file =
+        QDir(folder).absoluteFilePath(QString::fromLatin1(res::kEnglishLibraryFile));
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
 }  // namespace
 
-EnglishResources::EnglishResources(const QString& folder)
-    : m_library(QDir(folder).absoluteFilePath(QStringLiteral("EngLishRes"))) {
-    const auto layout =
-        reinterpret_cast<res::EnglishLayoutFunction>(m_library.resolve(res::kEnglishLayoutSymbol));
-    const auto entry = reinterpret_cast<res::EnglishResourcesFunction>(
-        m_library.resolve(res::kEnglishResourcesSymbol));
-    const bool sameLayout = layout && layout() == res::kResourceLayout;
-    const res::ResourceSet* set = sameLayout && entry ? entry() : nullptr;
-    m_set = IsComplete(set) ? set : nullptr;
-}
-
-EnglishResources::~EnglishResources() {
-    m_library.unload();
-}
+EnglishResources::EnglishResources(const QString& folder) : m_library(LibraryIn(folder)) {}
 
 }  // namespace torvex

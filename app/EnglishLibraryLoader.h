@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 
+#include "res/EnglishLibrary.h"
 #include "res/Resources.h"
 
 namespace torvex {
@@ -14,16 +14,12 @@ namespace torvex {
 class EnglishResources {
   public:
     explicit EnglishResources(const QString& folder);
-    ~EnglishResources();
-    EnglishResources(const EnglishResources&) = delete;
-    EnglishResources& operator=(const EnglishResources&) = delete;
 
     // nullptr when the library or its entry point is missing or its set is incomplete.
-    const res::ResourceSet* Set() const { return m_set; }
+    const res::ResourceSet* Set() const { return m_library.Set(); }
 
   private:
-    QLibrary m_library;
-    const res::ResourceSet* m_set = nullptr;
+    res::EnglishLibrary m_library;
 };
 
 }  // namespace torvex

@@ -36,14 +36,18 @@ const QString kCaseFolderKey = QStringLiteral("Torvex/CaseFolder");
 
 }  // namespace
 
-int ReadLanguageSetting() {
+LanguageSetting ReadLanguageSetting() {
     bool isNumber = false;
-    const int language = ReadSetting(kLanguageKey).toInt(&isNumber);
-    return isNumber ? language : 0;
+    const int stored = ReadSetting(kLanguageKey).toInt(&isNumber);
+    const int number = isNumber ? stored : 0;
+    const auto japanese = res::Language::Japanese;
+    const auto english = res::Language::English;
+    return {number == static_cast<int>(english) ? english : japanese,
+            number == 0 || number == static_cast<int>(japanese) ? japanese : english};
 }
 
-void WriteLanguageSetting(int language) {
-    WriteSetting(kLanguageKey, language);
+void WriteLanguageSetting(res::Language language) {
+    WriteSetting(kLanguageKey, static_cast<int>(language));
 }
 
 QString ReadCaseFolderSetting() {

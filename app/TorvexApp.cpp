@@ -9,22 +9,9 @@
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
+#include "res/MessageIds.h"
 
 namespace torvex {
-
-namespace {
-
-constexpr int kJapanese = static_cast<int>(res::Language::Japanese);
-constexpr int kEnglish = static_cast<int>(res::Language::English);
-
-// Shown in both languages: the user asked for English but sees Japanese.
-constexpr auto kMissingEnglish =
-    u"The English interface is not available: the folder\n%1\n"
-    u"holds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n"
-    u"上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、"
-    u"日本語で表示します。";
-
-}  // namespace
 
 CTorvexApp::CTorvexApp(QString libraryFolder, CommandLine commandLine)
     : m_libraryFolder(std::move(libraryFolder)), m_commandLine(std::move(commandLine)) {}
@@ -33,27 +20,27 @@ CTorvexApp::~CTorvexApp() = default;
 
 int CTorvexApp::InitInstance() {
     m_language = ReadLanguageSetting();
-    if (m_language == 0)
-        m_language = kJapanese;
     m_state.caseFolder = ReadCaseFolderSetting();
     const QString startFolder = m_state.caseFolder;
     m_englishLibrary = std::make_unique<EnglishResources>(m_libraryFolder);
     m_english = m_englishLibrary->Set();
-    UseLanguage(m_language);
+    UseLanguage(m_language.resources);
 
     CreateDialog();
     // Runs inside the first modal run, once the window is shown.
     QTimer::singleShot(0, m_dialog.get(), [this] { OpenStartCase(); });
     m_exitCode = kExitSwitchToJapanese;
     while (m_exitCode == kExitSwitchToJapanese || m_exitCode == kExitSwitchToEnglish) {
-        m_dialog->SetInterfaceLanguage(m_language);
+        m_dialog->SetInterfaceLanguage(m_language.guide);
         m_exitCode = m_dialog->exec();
         if (m_exitCode != kExitSwitchToJapanese && m_exitCode != kExitSwitchToEnglish)
             break;
-        m_language = m_exitCode == kExitSwitchToEnglish ? kEnglish : kJapanese;
-        WriteLanguageSetting(m_language);
+        const res::Language chosen =
+            m_exitCode == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese;
+        m_language = {chosen, chosen};
+        WriteLanguageSetting(chosen);
         m_dialog.reset();
-        UseLanguage(m_language);
+        UseLanguage(chosen);
         CreateDialog();
     }
     m_dialog.reset();
@@ -63,12 +50,11 @@ int CTorvexApp::InitInstance() {
     return m_commandLine.startupReport && !m_startupComplete ? 1 : 0;
 }
 
-// Only 2 selects the English resources; any other stored value keeps the Japanese ones.
-void CTorvexApp::UseLanguage(int language) {
-    const bool english = language == kEnglish && m_english;
-    m_resources = english ? m_english : &res::JapaneseResources();
+void CTorvexApp::UseLanguage(res::Language language) {
+    const bool wanted = language == res::Language::English;
+    m_resources = wanted && m_english ? m_english : &res::JapaneseResources();
     m_qtTranslation.Use(m_resources->language);
-    if (language == kEnglish && !english)
+    if (wanted && !m_english)
         ReportMissingEnglishOnce();
 }
 
@@ -76,8 +62,11 @@ void CTorvexApp::ReportMissingEnglishOnce() {
     if (m_missingEnglishReported)
         return;
     m_missingEnglishReported = true;
-    const QString message =
-        QString::fromUtf16(kMissingEnglish).arg(QDir::toNativeSeparators(m_libraryFolder));
+    // Shown in both languages from the program's own table: the user asked for English but
+    // sees Japanese.
+    const std::string_view text = res::JapaneseResources().string(res::IDS_ENGLISH_LIBRARY_MISSING);
+    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                .arg(QDir::toNativeSeparators(m_libraryFolder));
     if (m_commandLine.startupReport)
         m_startMessages << message;
     else
@@ -111,7 +100,7 @@ void CTorvexApp::WriteStartupReport() {
                           .arg(library, m_english ? QStringLiteral("loaded")
                                                   : QStringLiteral("missing or unusable"))};
     bool complete = m_english != nullptr;
-    for (int language : {kJapanese, kEnglish}) {
+    for (res::Language language : {res::Language::Japanese, res::Language::English}) {
         const QString guide = GuideFileName(language);
         const QString found =
             FirstExistingFile(GuideCandidates(guide, ProgramGuideFolders(m_libraryFolder)));

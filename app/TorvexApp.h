@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EnglishLibraryLoader.h"
+#include "app/LanguageSetting.h"
 #include "app/QtTranslation.h"
 #include "form/ProgramState.h"
 #include "res/Resources.h"
@@ -35,7 +36,7 @@ class CTorvexApp {
     CTorvexDlg* CurrentDialog() const { return m_dialog.get(); }
 
   private:
-    void UseLanguage(int language);
+    void UseLanguage(res::Language language);
     void ReportMissingEnglishOnce();
     void CreateDialog();
     void OpenStartCase();
@@ -47,7 +48,7 @@ class CTorvexApp {
     QString m_startupReport;
     bool m_startupComplete = false;
     ProgramState m_state;
-    int m_language = 0;  // 0 until the setting is read
+    LanguageSetting m_language;
     // Declared before everything that may point into the library, so it is unloaded last.
     std::unique_ptr<EnglishResources> m_englishLibrary;
     const res::ResourceSet* m_english = nullptr;

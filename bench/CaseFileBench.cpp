@@ -47,7 +47,7 @@ BENCHMARK(BM_OpenCase);
 
 void BM_OpenAndSizeCase(benchmark::State& state) {
     const CaseFileImage image = BeltImage();
-    const auto messages = calc::VerdictMessagesFor(calc::OutputLanguage::Japanese);
+    const auto messages = calc::VerdictMessagesFor(res::Language::Japanese);
     const calc::CalcOptions options;
     calc::CalcSession session;
     for (auto _ : state) {

@@ -54,9 +54,10 @@ struct CompleteCase {
         }
         qobject_cast<QPushButton*>(dialog.Control(IDC_CALCULATE))->click();
         FileCommandSteps steps;
-        steps.chooseOpenPath = steps.chooseSavePath = [this](QWidget*, int, const QString&) {
-            return dir.filePath(QStringLiteral("case.tvx"));
-        };
+        steps.chooseOpenPath =
+            steps.chooseSavePath = [this](QWidget*, const QString&, const QString&) {
+                return dir.filePath(QStringLiteral("case.tvx"));
+            };
         steps.showError = [](QWidget*, const QString&) {};
         dialog.UseFileCommandSteps(std::move(steps));
         Command(dialog, IDM_FILE_SAVE_AS);

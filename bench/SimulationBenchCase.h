@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
 #include "simulation/SimulationDrawing.h"
 
 namespace torvex::bench {
@@ -20,7 +24,7 @@ inline SimulationInputs ExampleSimulation() {
     in.profile.appSpeed = 200;
     in.drive = {1000, 100};
     in.torque = {.total = 0.5, .accel = 0.3, .decelRatio = 100};
-    in.timeTitle = "時間 (sec)";
+    in.timeTitle = std::string(res::JapaneseResources().string(res::IDS_TIME_AXIS));
     return in;
 }
 

@@ -83,7 +83,7 @@ int MakeWindowPicture(const QStringList& arguments) {
 
     torvex::ProgramState state;
     CTorvexDlg dialog(state, *resources);
-    dialog.SetInterfaceLanguage(static_cast<CTorvexDlg::InterfaceLanguage>(resources->language));
+    dialog.SetInterfaceLanguage(resources->language);
     bool opened = true;
     torvex::FileCommandSteps steps = torvex::StandardFileCommandSteps();
     steps.showError = [&](QWidget*, const QString& message) {

@@ -12,9 +12,10 @@ namespace torvex {
 // The steps of the File commands that ask the user something or tell them something. The
 // dialog runs the standard ones; tests put in steps that answer without a window.
 struct FileCommandSteps {
-    // The case file to open or to save to, offered first in `folder` (empty: the current
-    // folder); an empty path when the user cancels.
-    using ChoosePath = std::function<QString(QWidget* parent, int language, const QString& folder)>;
+    // The case file to open or to save to, asked under `caption` and offered first in `folder`
+    // (empty: the current folder); an empty path when the user cancels.
+    using ChoosePath =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& folder)>;
     ChoosePath chooseOpenPath;
     ChoosePath chooseSavePath;
     PrintDialogStep choosePrinter;

@@ -3,94 +3,71 @@
 #include <QDir>
 #include <array>
 
-#include "casefile/CaseFileLayout.h"
-#include "res/Resources.h"
+#include "res/CaseFieldLabels.h"
+#include "res/MessageIds.h"
 
 namespace torvex {
 
 namespace {
 
-constexpr int kJapanese = static_cast<int>(res::Language::Japanese);
-
 struct ProblemText {
     FileProblem problem;
-    const char16_t* japanese;
-    const char16_t* english;
+    int message;  // %1 is the file's path
 };
 
-// %1 is the file's path.
 constexpr std::array<ProblemText, 11> kProblemTexts{{
-    {FileProblem::NotFound, u"ファイル \"%1\" が見つかりません。",
-     u"The file \"%1\" does not exist."},
-    {FileProblem::FolderNotFound, u"ファイル \"%1\" のフォルダが見つかりません。",
-     u"The folder of \"%1\" does not exist."},
-    {FileProblem::IsDirectory, u"\"%1\" はフォルダです。ファイルを指定してください。",
-     u"\"%1\" is a folder, not a file."},
-    {FileProblem::AccessDenied, u"ファイル \"%1\" にアクセスする権限がありません。",
-     u"You have no permission to access the file \"%1\"."},
-    {FileProblem::ReadFailed, u"ファイル \"%1\" を読み込めませんでした。",
-     u"The file \"%1\" could not be read."},
-    {FileProblem::WriteFailed,
-     u"ファイル \"%1\" に書き込めませんでした。ディスクの空き容量を確認してください。",
-     u"The file \"%1\" could not be written. Check the free space on the disk."},
-    {FileProblem::NotARegularFile,
-     u"\"%1\" は通常のファイルではありません（デバイス、パイプまたはソケットです）。"
-     u"ケースファイルを指定してください。",
-     u"\"%1\" is not a regular file but a device, pipe or socket. Choose a case file."},
-    {FileProblem::NameTooLong, u"ファイル名 \"%1\" は、システムで使える長さを超えています。",
-     u"The name \"%1\" is longer than the system allows."},
-    {FileProblem::FolderAccessDenied, u"ファイル \"%1\" のフォルダを開く権限がありません。",
-     u"You have no permission to open the folder of \"%1\"."},
-    {FileProblem::FolderNotWritable,
-     u"ファイル \"%1\" のフォルダに書き込む権限がありません。"
-     u"保存ではフォルダに新しいファイルを作り、元のファイルと置き換えます。",
-     u"You have no permission to write in the folder of \"%1\". Saving writes a new file "
-     u"there that replaces the old one."},
-    {FileProblem::Unusable, u"ファイル \"%1\" を使用できません。",
-     u"The file \"%1\" cannot be used."},
+    {FileProblem::NotFound, res::IDS_FILE_NOT_FOUND},
+    {FileProblem::FolderNotFound, res::IDS_FILE_FOLDER_NOT_FOUND},
+    {FileProblem::IsDirectory, res::IDS_FILE_IS_FOLDER},
+    {FileProblem::AccessDenied, res::IDS_FILE_ACCESS_DENIED},
+    {FileProblem::ReadFailed, res::IDS_FILE_READ_FAILED},
+    {FileProblem::WriteFailed, res::IDS_FILE_WRITE_FAILED},
+    {FileProblem::NotARegularFile, res::IDS_FILE_NOT_REGULAR},
+    {FileProblem::NameTooLong, res::IDS_FILE_NAME_TOO_LONG},
+    {FileProblem::FolderAccessDenied, res::IDS_FILE_FOLDER_ACCESS_DENIED},
+    {FileProblem::FolderNotWritable, res::IDS_FILE_FOLDER_NOT_WRITABLE},
+    {FileProblem::Unusable, res::IDS_FILE_UNUSABLE},
 }};
 
-QString Pick(int language, const char16_t* japanese, const char16_t* english) {
-    return QString::fromUtf16(language == kJapanese ? japanese : english);
+struct CaseErrorText {
+    CaseFileErrorKind kind;
+    int message;  // %1 is the label of the field
+};
+
+constexpr std::array<CaseErrorText, 4> kCaseErrorTexts{{
+    {CaseFileErrorKind::FieldTooLong, res::IDS_CASE_FIELD_TOO_LONG},
+    {CaseFileErrorKind::TextTooLong, res::IDS_CASE_TEXT_TOO_LONG},
+    {CaseFileErrorKind::UnstorableCharacter, res::IDS_CASE_UNSTORABLE_CHARACTER},
+    {CaseFileErrorKind::UnitOutOfRange, res::IDS_CASE_UNIT_OUT_OF_RANGE},
+}};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Message(const res::ResourceSet& resources, int id) {
+    return FromUtf8(resources.string(id));
 }
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-QString WithSystemText(QString message, const QString& systemText, int language) {
+QString WithSystemText(QString message, const QString& systemText,
+                       const res::ResourceSet& resources) {
     if (!systemText.isEmpty()) {
-        message += Pick(language, u"\n（%1）", u"\n(%1)").arg(systemText);
+        message += Message(resources, res::IDS_SYSTEM_REASON).arg(systemText);
     }
     return message;
 }
 
-struct CaseErrorText {
-    CaseFileErrorKind kind;
-    const char16_t* japanese;  // %1 is the field number, %2 its control
-};
-
-constexpr std::array<CaseErrorText, 4> kCaseErrorTexts{{
-    {CaseFileErrorKind::FieldTooLong,
-     u"項目 %1 (%2) の文字数が多すぎます。ケースファイルの 1 項目は 19 文字までです。"},
-    {CaseFileErrorKind::TextTooLong,
-     u"入力の文字数の合計がケースファイルに収まりません（項目 %1 (%2) まで）。"},
-    {CaseFileErrorKind::UnstorableCharacter,
-     u"項目 %1 (%2) にケースファイルに保存できない文字があります。"},
-    {CaseFileErrorKind::UnitOutOfRange, u"項目 %1 (%2) の単位の値が正しくありません。"},
-}};
-
-// What is wrong with the case, in the interface language; the codec's own words in English.
-QString CaseErrorDetail(const CaseFileError& error, int language) {
-    if (language == kJapanese) {
-        for (const CaseErrorText& text : kCaseErrorTexts) {
-            if (text.kind == error.kind) {
-                const std::string_view control = CaseFieldName(error.field);
-                return QString::fromUtf16(text.japanese)
-                    .arg(error.field)
-                    .arg(QString::fromLatin1(control.data(),
-                                             static_cast<qsizetype>(control.size())));
-            }
+// What is wrong with the case, naming the field by its label; the codec's own words for a
+// problem with the file as a whole.
+QString CaseErrorDetail(const CaseFileError& error, const res::ResourceSet& resources) {
+    const std::string_view label = res::CaseFieldLabel(resources, error.field);
+    for (const CaseErrorText& text : kCaseErrorTexts) {
+        if (text.kind == error.kind && !label.empty()) {
+            return Message(resources, text.message).arg(FromUtf8(label));
         }
     }
     return QString::fromStdString(error.message);
@@ -98,37 +75,34 @@ QString CaseErrorDetail(const CaseFileError& error, int language) {
 
 }  // namespace
 
-QString FileFailureMessage(const FileFailure& failure, int language) {
+QString FileFailureMessage(const FileFailure& failure, const res::ResourceSet& resources) {
     for (const ProblemText& text : kProblemTexts) {
         if (text.problem == failure.problem) {
-            return WithSystemText(
-                Pick(language, text.japanese, text.english).arg(Shown(failure.path)),
-                failure.systemText, language);
+            return WithSystemText(Message(resources, text.message).arg(Shown(failure.path)),
+                                  failure.systemText, resources);
         }
     }
     return Shown(failure.path);
 }
 
-QString CaseNotSavedMessage(const QString& path, const CaseFileError& error, int language) {
-    return Pick(language, u"ケースを \"%1\" に保存できません。ファイルは変更されていません。\n%2",
-                u"The case cannot be saved to \"%1\"; the file was not changed.\n%2")
-        .arg(Shown(path), CaseErrorDetail(error, language));
+QString CaseNotSavedMessage(const QString& path, const CaseFileError& error,
+                            const res::ResourceSet& resources) {
+    return Message(resources, res::IDS_CASE_NOT_SAVED)
+        .arg(Shown(path), CaseErrorDetail(error, resources));
 }
 
-QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int language) {
-    return Pick(language, u"\"%1\" はケースファイルとして読み込めません。\n%2",
-                u"\"%1\" cannot be read as a case file.\n%2")
-        .arg(Shown(path), CaseErrorDetail(error, language));
+QString CaseNotReadMessage(const QString& path, const CaseFileError& error,
+                           const res::ResourceSet& resources) {
+    return Message(resources, res::IDS_CASE_NOT_READ)
+        .arg(Shown(path), CaseErrorDetail(error, resources));
 }
 
-QString EmptyCaseMessage(const QString& path, int language) {
-    return Pick(language, u"\"%1\" にはケースのデータがありません。", u"\"%1\" holds no case data.")
-        .arg(Shown(path));
+QString EmptyCaseMessage(const QString& path, const res::ResourceSet& resources) {
+    return Message(resources, res::IDS_CASE_EMPTY).arg(Shown(path));
 }
 
-QString PrintFailedMessage(const QString& printer, int language) {
-    return Pick(language, u"\"%1\" に印刷できませんでした。", u"Printing to \"%1\" failed.")
-        .arg(printer);
+QString PrintFailedMessage(const QString& printer, const res::ResourceSet& resources) {
+    return Message(resources, res::IDS_PRINT_FAILED).arg(printer);
 }
 
 }  // namespace torvex

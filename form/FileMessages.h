@@ -4,19 +4,22 @@
 
 #include "casefile/Expected.h"
 #include "form/CaseFileStorage.h"
+#include "res/Resources.h"
 
 namespace torvex {
 
-// The messages of the File and Print commands, in the interface language (1 Japanese, any other
-// value English, as the dialog's m_nLanguage). Each names the file and says what went wrong.
-QString FileFailureMessage(const FileFailure& failure, int language);
+// The messages of the File and Print commands, from the string table of the resources the
+// dialog shows. Each names the file and says what went wrong.
+QString FileFailureMessage(const FileFailure& failure, const res::ResourceSet& resources);
 // A form that a case file cannot hold; the file was not touched.
-QString CaseNotSavedMessage(const QString& path, const CaseFileError& error, int language);
+QString CaseNotSavedMessage(const QString& path, const CaseFileError& error,
+                            const res::ResourceSet& resources);
 // A file whose content is no case; the form was not changed.
-QString CaseNotReadMessage(const QString& path, const CaseFileError& error, int language);
+QString CaseNotReadMessage(const QString& path, const CaseFileError& error,
+                           const res::ResourceSet& resources);
 // A file that holds not one case field (an empty file, or no case at all).
-QString EmptyCaseMessage(const QString& path, int language);
+QString EmptyCaseMessage(const QString& path, const res::ResourceSet& resources);
 // A printer or print file that refused the job.
-QString PrintFailedMessage(const QString& printer, int language);
+QString PrintFailedMessage(const QString& printer, const res::ResourceSet& resources);
 
 }  // namespace torvex

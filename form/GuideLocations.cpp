@@ -3,14 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "res/Resources.h"
-
 namespace torvex {
 
-QString GuideFileName(int language) {
-    return language == static_cast<int>(res::Language::Japanese)
-               ? QStringLiteral("TorvexGuide_J.pdf")
-               : QStringLiteral("TorvexGuide_E.pdf");
+QString GuideFileName(res::Language language) {
+    return language == res::Language::Japanese ? QStringLiteral("TorvexGuide_J.pdf")
+                                               : QStringLiteral("TorvexGuide_E.pdf");
 }
 
 QStringList ProgramGuideFolders(const QString& programFolder) {

@@ -3,11 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "res/Resources.h"
+
 namespace torvex {
 
-// The user guide of an interface language: "TorvexGuide_J.pdf" for 1 (Japanese), the English
-// "TorvexGuide_E.pdf" for every other value.
-QString GuideFileName(int language);
+// The user guide of an interface language: "TorvexGuide_J.pdf" or "TorvexGuide_E.pdf".
+QString GuideFileName(res::Language language);
 
 // The folders that hold the guides whatever the current folder: the program's own folder (the
 // build puts them there) and the documentation folder of an installed program, reached from the

@@ -29,17 +29,15 @@ struct SizingCase;
 class CTorvexDlg : public TemplateDialog {
     Q_OBJECT
 
-    // The interface language the application runs the dialog in (1 Japanese, 2 English).
-    int m_nLanguage = 1;
+    // The interface language the application runs the dialog in; it chooses the user guide.
+    res::Language m_nLanguage = res::Language::Japanese;
 
   public:
-    using InterfaceLanguage = decltype(m_nLanguage);
-
     CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent = nullptr);
     ~CTorvexDlg() override;
 
     // ---- Set up by the program before the dialog runs ---------------------------------------
-    void SetInterfaceLanguage(InterfaceLanguage language) { m_nLanguage = language; }
+    void SetInterfaceLanguage(res::Language language) { m_nLanguage = language; }
     // Where Help looks for the guides before the current folder.
     void SetGuideFolders(const QStringList& folders) { m_guideFolders = folders; }
     void UseFileCommandSteps(FileCommandSteps steps) { m_fileSteps = std::move(steps); }

@@ -1,4 +1,4 @@
-// File > 開く, 上書き保存, 名前を付けて保存: case files written from and replayed into the form.
+// File > Open, Save, Save As: case files written from and replayed into the form.
 #include <QAction>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -13,6 +13,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "res/MessageIds.h"
 
 namespace torvex {
 
@@ -56,9 +57,10 @@ void CTorvexDlg::ShowFileError(const QString& message) {
 
 void CTorvexDlg::OnFileOpen() {
     UpdateData(true);
-    const QString path = m_fileSteps.chooseOpenPath
-                             ? m_fileSteps.chooseOpenPath(this, m_nLanguage, m_state.caseFolder)
-                             : QString();
+    const QString path =
+        m_fileSteps.chooseOpenPath
+            ? m_fileSteps.chooseOpenPath(this, LoadString(IDS_OPEN_CAPTION), m_state.caseFolder)
+            : QString();
     if (path.isEmpty()) {
         FinishCaseOpen();
         return;
@@ -91,9 +93,10 @@ void CTorvexDlg::OnFileSave() {
 
 void CTorvexDlg::OnFileSaveAs() {
     UpdateData(true);
-    const QString path = m_fileSteps.chooseSavePath
-                             ? m_fileSteps.chooseSavePath(this, m_nLanguage, m_state.caseFolder)
-                             : QString();
+    const QString path =
+        m_fileSteps.chooseSavePath
+            ? m_fileSteps.chooseSavePath(this, LoadString(IDS_SAVE_AS_CAPTION), m_state.caseFolder)
+            : QString();
     if (!path.isEmpty()) {
         RememberCaseFolder(path);
         m_state.currentCasePath = path;
@@ -110,9 +113,9 @@ void CTorvexDlg::WriteCaseFile() {
         const CaseRecord record{CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
         const Expected<CaseFileImage> image = EncodeCaseFile(CaptureCaseTexts(record));
         if (!image) {
-            ShowFileError(CaseNotSavedMessage(path, image.error(), m_nLanguage));
+            ShowFileError(CaseNotSavedMessage(path, image.error(), m_resources));
         } else if (const auto failure = SaveCaseFileImage(path, *image)) {
-            ShowFileError(FileFailureMessage(*failure, m_nLanguage));
+            ShowFileError(FileFailureMessage(*failure, m_resources));
         }
     }
     UpdateData(false);
@@ -121,7 +124,7 @@ void CTorvexDlg::WriteCaseFile() {
 bool CTorvexDlg::ReadCaseFile(const QString& path) {
     const auto bytes = ReadCaseFileStart(path);
     if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        ShowFileError(FileFailureMessage(*failure, m_nLanguage));
+        ShowFileError(FileFailureMessage(*failure, m_resources));
         return false;
     }
     const QByteArray& data = std::get<QByteArray>(bytes);
@@ -129,19 +132,19 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
         std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(data.constData()),
                                        static_cast<std::size_t>(data.size())));
     if (!fields) {
-        ShowFileError(CaseNotReadMessage(path, fields.error(), m_nLanguage));
+        ShowFileError(CaseNotReadMessage(path, fields.error(), m_resources));
         return false;
     }
     // An empty file, or one without a single field end, is no case; opening it would only make
     // it the target of the next Save.
     if (fields->empty()) {
-        ShowFileError(EmptyCaseMessage(path, m_nLanguage));
+        ShowFileError(EmptyCaseMessage(path, m_resources));
         return false;
     }
     // Every field is checked before the first one reaches the form, so a file that is refused
     // leaves the form unchanged.
     if (const auto checked = ApplyCaseFields(*fields, CaseRecord{}); !checked) {
-        ShowFileError(CaseNotReadMessage(path, checked.error(), m_nLanguage));
+        ShowFileError(CaseNotReadMessage(path, checked.error(), m_resources));
         return false;
     }
     for (std::size_t field = 0; field < fields->size(); ++field) {

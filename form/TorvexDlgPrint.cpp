@@ -1,4 +1,4 @@
-// File > 印刷: a picture of the whole window on one landscape page.
+// File > Print: a picture of the whole window on one landscape page.
 #include <QPrinter>
 
 #include "form/FileMessages.h"
@@ -21,7 +21,7 @@ void CTorvexDlg::OnFilePrint() {
     if (m_hPrintDib.isNull() || !PrintPicture(m_hPrintDib, logicalDpiX(), logicalDpiY(), printer)) {
         const QString target =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowFileError(PrintFailedMessage(target, m_nLanguage));
+        ShowFileError(PrintFailedMessage(target, m_resources));
     }
 }
 

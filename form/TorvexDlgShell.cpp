@@ -10,29 +10,9 @@
 #include "form/EditCommands.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
+#include "res/MessageIds.h"
 
 namespace torvex {
-
-namespace {
-
-// The shell's own messages in the interface language. In the first, %1 is the guide's name and
-// %2 the full paths looked at, one a line; in the second, %1 is the guide's full path.
-struct HelpMessages {
-    const char16_t* missingGuide;
-    const char16_t* cannotOpen;
-};
-constexpr HelpMessages kJapaneseHelp{
-    u"ユーザーガイド「%1」が見つかりません。次の場所を探しました:\n%2",
-    u"ユーザーガイド「%1」を開けませんでした。\n"
-    u"PDF を表示するアプリケーションが設定されているか確認してください。",
-};
-constexpr HelpMessages kEnglishHelp{
-    u"The user guide \"%1\" was not found. These places were searched:\n%2",
-    u"The user guide \"%1\" could not be opened.\n"
-    u"Check that an application for PDF documents is installed.",
-};
-
-}  // namespace
 
 void CTorvexDlg::OnLanguageJapanese() {
     done(kExitSwitchToJapanese);
@@ -58,17 +38,14 @@ void CTorvexDlg::OnHelpManual() {
     const QStringList candidates =
         GuideCandidates(guide, m_guideFolders + QStringList{QDir::currentPath()});
     const QString path = FirstExistingFile(candidates);
-    const HelpMessages& messages =
-        m_resources.language == res::Language::Japanese ? kJapaneseHelp : kEnglishHelp;
     if (path.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             QString::fromUtf16(messages.missingGuide)
+                             LoadString(res::IDS_GUIDE_NOT_FOUND)
                                  .arg(guide, QDir::toNativeSeparators(candidates.join(u'\n'))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        QMessageBox::warning(this, windowTitle(),
-                             QString::fromUtf16(messages.cannotOpen).arg(path));
+        QMessageBox::warning(this, windowTitle(), LoadString(res::IDS_GUIDE_CANNOT_OPEN).arg(path));
 }
 
 void CTorvexDlg::OnEditCut() {

@@ -1,4 +1,4 @@
-// View > 単位: the display-unit commands and the routines that relabel the form, convert the
+// View > Units: the display-unit commands and the routines that relabel the form, convert the
 // inputs expressed in the changed unit and rebuild the lists naming it.
 #include <QComboBox>
 #include <optional>

@@ -48,7 +48,7 @@ bool IsCleanJsonLine(const std::string& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const LanguageMessages messages = VerdictMessagesFor(OutputLanguage::Japanese);
+    static const LanguageMessages messages = VerdictMessagesFor(res::Language::Japanese);
     const CalcOptions options;
     CalcSession session;
     const std::span<const unsigned char> input(data, size);
@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const CaseReport report = SizeOpenedCase("case.tvx", session, messages.verdict, options);
         Require(IsCleanJsonLine(JsonReport(report)), "the JSON report is one line of UTF-8");
-        TextReport(report, OutputLanguage::Japanese);
-        TextReport(report, OutputLanguage::English);
+        TextReport(report, res::JapaneseResources());
     }
     return 0;
 }

@@ -16,9 +16,7 @@ namespace torvex {
 // print, and the painting steps that no widget runs on its own.
 struct TorvexDlgTestAccess {
     static FileCommandSteps& FileSteps(CTorvexDlg& dialog) { return dialog.m_fileSteps; }
-    static CTorvexDlg::InterfaceLanguage Language(const CTorvexDlg& dialog) {
-        return dialog.m_nLanguage;
-    }
+    static res::Language Language(const CTorvexDlg& dialog) { return dialog.m_nLanguage; }
     static QStringList& GuideFolders(CTorvexDlg& dialog) { return dialog.m_guideFolders; }
     static ProgramState& State(CTorvexDlg& dialog) { return dialog.m_state; }
     static SizingCase CaptureCase(const CTorvexDlg& dialog) { return dialog.CaptureCase(); }

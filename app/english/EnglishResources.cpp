@@ -1,5 +1,5 @@
-#include "app/english/EnglishLibrary.h"
 #include "app/english/EnglishTables.h"
+#include "res/EnglishLibraryEntry.h"
 
 extern "C" __attribute__((visibility("default"))) const torvex::res::ResourceSet*
 TorvexEnglishResources() {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/english/EnglishLibrary.h"
 #include "res/ControlIds.h"
+#include "res/EnglishLibrary.h"
+#include "res/EnglishLibraryEntry.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
@@ -26,10 +28,10 @@ constexpr double kPixelsPerDialogUnit = 1.5;
 
 // The library as the program loads it: from the folder of the running program.
 const ResourceSet* LoadEnglish() {
-    static QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/EngLishRes"));
-    const auto entry =
-        reinterpret_cast<EnglishResourcesFunction>(library.resolve(kEnglishResourcesSymbol));
-    return entry ? entry() : nullptr;
+    static const EnglishLibrary library(QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                                          QStringLiteral("/libEngLishRes.so"))
+                                            .toStdString());
+    return library.Set();
 }
 
 class EnglishResources : public ::testing::Test {
@@ -124,8 +126,9 @@ TEST_F(EnglishResources, TextsAreEnglishExceptTheNameOfJapanese) {
     }
     for (const MenuEntry& entry : english->menu)
         texts.push_back(entry.text);
-    for (int id = IDS_ABOUTBOX; id <= IDS_TORQUE_CAUTION; ++id)
-        texts.push_back(english->string(id));
+    for (const auto& [first, last] : EnglishStringRanges())
+        for (int id = first; id <= last; ++id)
+            texts.push_back(english->string(id));
     for (std::string_view text : texts) {
         if (text != "日本語(&J)") {
             EXPECT_FALSE(HasJapanese(text)) << text;

@@ -23,6 +23,9 @@ using namespace torvex::test;
 
 namespace {
 
+constexpr auto ja = res::Language::Japanese;
+constexpr auto en = res::Language::English;
+
 QString LibraryFolder() {
     return QCoreApplication::applicationDirPath();
 }
@@ -48,7 +51,7 @@ class LanguageSwitch : public ::testing::Test {
 
 TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
     CTorvexApp app(LibraryFolder());
-    int language = 0;
+    res::Language language{};
     QString caption;
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
                          language = TorvexDlgTestAccess::Language(dialog);
@@ -57,7 +60,7 @@ TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
                      }});
     EXPECT_EQ(driver.Run(), 0);
     EXPECT_EQ(driver.DialogRuns(), 1);
-    EXPECT_EQ(language, 1);
+    EXPECT_EQ(language, res::Language::Japanese);
     EXPECT_EQ(caption, QStringLiteral("回転速度"));
     EXPECT_TRUE(settings.FolderIsEmpty());
     EXPECT_TRUE(driver.Messages().isEmpty());
@@ -67,7 +70,7 @@ TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
 TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
     CTorvexApp app(LibraryFolder());
     struct Seen {
-        int language = 0;
+        res::Language language{};
         QString caption, resolution, motor;
         unsigned mask = 0;
         int mechanism = 0, speedUnit = 0, rememberedBasis = 0;
@@ -104,7 +107,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
                       }});
     driver.Run();
     EXPECT_EQ(driver.DialogRuns(), 2);
-    EXPECT_EQ(english.language, 2);
+    EXPECT_EQ(english.language, res::Language::English);
     EXPECT_EQ(english.caption, QStringLiteral("Speed"));
     EXPECT_EQ(english.resolution, QStringLiteral("1000"));
     EXPECT_EQ(english.motor, QStringLiteral("Select a motor"));
@@ -115,7 +118,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
     EXPECT_EQ(english.casePath, QStringLiteral("/cases/line 4.tvx"));
     EXPECT_FALSE(english.saveEnabled);
     EXPECT_EQ(english.firstMenu, QStringLiteral("&File"));
-    EXPECT_EQ(ReadLanguageSetting(), 2);
+    EXPECT_EQ(PrivateSettings::StoredLanguage(), 2);
 }
 
 // The setting is written at the switch, so the next start opens in the language chosen last.
@@ -137,7 +140,7 @@ TEST_F(LanguageSwitch, NextStartUsesTheLanguageOfTheLastSwitch) {
                                      [&](CTorvexDlg& d) { RunCommand(d, res::IDM_APP_EXIT); }});
             driver.Run();
         }
-        EXPECT_EQ(ReadLanguageSetting(), c.stored);
+        EXPECT_EQ(PrivateSettings::StoredLanguage(), c.stored);
         CTorvexApp second(LibraryFolder());
         QString caption;
         AppDriver driver(second, {[&](CTorvexDlg& d) {
@@ -149,12 +152,12 @@ TEST_F(LanguageSwitch, NextStartUsesTheLanguageOfTheLastSwitch) {
     }
 }
 
-// Only 2 selects the English resources; the manual follows m_nLanguage (only 1 is Japanese) and
-// comes from the program's folder.
+// Only 2 selects the English resources; the manual follows m_nLanguage (only a stored 1 is
+// Japanese) and comes from the program's folder.
 struct StoredLanguageCase {
     int stored;  // -1: no setting at all
     res::Language resources;
-    int dialogLanguage;
+    res::Language dialogLanguage;
     const char* guide;
 };
 
@@ -175,7 +178,7 @@ TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
     UrlCatcher catcher;
     CTorvexApp app(LibraryFolder());
     res::Language resources{};
-    int dialogLanguage = 0;
+    res::Language dialogLanguage{};
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
                          resources = dialog.Resources().language;
                          dialogLanguage = TorvexDlgTestAccess::Language(dialog);
@@ -189,17 +192,16 @@ TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
     EXPECT_EQ(
         catcher.urls.front(),
         QUrl::fromLocalFile(QDir(LibraryFolder()).filePath(QString::fromUtf8(GetParam().guide))));
-    EXPECT_EQ(ReadLanguageSetting(), std::max(GetParam().stored, 0));  // reading writes nothing
+    EXPECT_EQ(PrivateSettings::StoredLanguage(), GetParam().stored);  // reading writes nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loc, StoredLanguage,
-    ::testing::Values(StoredLanguageCase{-1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
-                      StoredLanguageCase{0, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
-                      StoredLanguageCase{1, res::Language::Japanese, 1, "TorvexGuide_J.pdf"},
-                      StoredLanguageCase{2, res::Language::English, 2, "TorvexGuide_E.pdf"},
-                      StoredLanguageCase{3, res::Language::Japanese, 3, "TorvexGuide_E.pdf"}),
-    [](const auto& info) { return StoredLanguageName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Loc, StoredLanguage,
+                         ::testing::Values(StoredLanguageCase{-1, ja, ja, "TorvexGuide_J.pdf"},
+                                           StoredLanguageCase{0, ja, ja, "TorvexGuide_J.pdf"},
+                                           StoredLanguageCase{1, ja, ja, "TorvexGuide_J.pdf"},
+                                           StoredLanguageCase{2, en, en, "TorvexGuide_E.pdf"},
+                                           StoredLanguageCase{3, ja, en, "TorvexGuide_E.pdf"}),
+                         [](const auto& info) { return StoredLanguageName(info.param); });
 
 // The settings file is named after the program, not after the program file as started; a
 // language stored by earlier builds under the file's name is still read, and the named file wins.
@@ -208,13 +210,13 @@ TEST_F(LanguageSwitch, SettingsFileIsNamedAfterTheProgramAndReadsTheOldFile) {
         const char* name;
         int named;  // -1: not stored
         int old;
-        int read;
+        res::Language read;
     };
     const Case cases[] = {
-        {"Neither", -1, -1, 0},
-        {"OldOnly", -1, 2, 2},
-        {"NamedOnly", 1, -1, 1},
-        {"BothNamedWins", 1, 2, 1},
+        {"Neither", -1, -1, ja},
+        {"OldOnly", -1, 2, en},
+        {"NamedOnly", 1, -1, ja},
+        {"BothNamedWins", 1, 2, ja},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,8 +231,8 @@ TEST_F(LanguageSwitch, SettingsFileIsNamedAfterTheProgramAndReadsTheOldFile) {
                 settings.setValue(QStringLiteral("Torvex/Loc"), value);
             }
         }
-        EXPECT_EQ(ReadLanguageSetting(), c.read);
-        WriteLanguageSetting(2);
+        EXPECT_EQ(ReadLanguageSetting(), (LanguageSetting{c.read, c.read}));
+        WriteLanguageSetting(en);
         QSettings named(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvex"),
                         QStringLiteral("TorvexTool"));
         EXPECT_EQ(named.value(QStringLiteral("Torvex/Loc")).toInt(), 2);
@@ -247,7 +249,7 @@ TEST_F(LanguageSwitch, NextStartOpensTheFileDialogsInTheFolderUsedLast) {
         CTorvexApp first(LibraryFolder());
         AppDriver driver(first, {[&](CTorvexDlg& d) {
                              TorvexDlgTestAccess::FileSteps(d).chooseSavePath =
-                                 [&](QWidget*, int, const QString&) { return path; };
+                                 [&](QWidget*, const QString&, const QString&) { return path; };
                              RunCommand(d, res::IDM_FILE_SAVE_AS);
                              RunCommand(d, res::IDM_APP_EXIT);
                          }});
@@ -257,7 +259,7 @@ TEST_F(LanguageSwitch, NextStartOpensTheFileDialogsInTheFolderUsedLast) {
     QString offered = QStringLiteral("not asked");
     AppDriver driver(second, {[&](CTorvexDlg& d) {
                          TorvexDlgTestAccess::FileSteps(d).chooseOpenPath =
-                             [&](QWidget*, int, const QString& folder) {
+                             [&](QWidget*, const QString&, const QString& folder) {
                                  offered = folder;
                                  return QString();
                              };
@@ -273,7 +275,7 @@ TEST_F(LanguageSwitch, UnreadableSettingMeansJapanese) {
         QSettings stored = PrivateSettings::Open();
         stored.setValue(QStringLiteral("Torvex/Loc"), QStringLiteral("English please"));
     }
-    EXPECT_EQ(ReadLanguageSetting(), 0);
+    EXPECT_EQ(ReadLanguageSetting(), (LanguageSetting{ja, ja}));
     CTorvexApp app(LibraryFolder());
     res::Language resources{};
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
@@ -317,7 +319,7 @@ TEST_P(MissingLibrary, FallsBackToJapaneseAndSaysSoOnce) {
     ASSERT_EQ(driver.Messages().size(), 1);
     EXPECT_TRUE(driver.Messages().front().contains(QStringLiteral("libEngLishRes.so")));
     EXPECT_TRUE(driver.Messages().front().contains(QDir::toNativeSeparators(folder.path())));
-    EXPECT_EQ(ReadLanguageSetting(), 2);
+    EXPECT_EQ(PrivateSettings::StoredLanguage(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, MissingLibrary,

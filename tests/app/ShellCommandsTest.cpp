@@ -168,12 +168,12 @@ TEST_F(ShellCommands, EditCommandsIgnoreListsAndButtons) {
 // ---- Help ----------------------------------------------------------------------------------
 
 struct HelpCase {
-    int language;
+    res::Language language;
     const char* guide;
 };
 
 std::string HelpName(const HelpCase& c) {
-    return "Language" + std::to_string(c.language);
+    return c.language == res::Language::Japanese ? "Japanese" : "English";
 }
 
 void PrintTo(const HelpCase& c, std::ostream* os) {
@@ -216,10 +216,8 @@ TEST_P(Help, NamesAMissingGuide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Help,
-                         ::testing::Values(HelpCase{1, "TorvexGuide_J.pdf"},
-                                           HelpCase{2, "TorvexGuide_E.pdf"},
-                                           HelpCase{3, "TorvexGuide_E.pdf"},
-                                           HelpCase{0, "TorvexGuide_E.pdf"}),
+                         ::testing::Values(HelpCase{res::Language::Japanese, "TorvexGuide_J.pdf"},
+                                           HelpCase{res::Language::English, "TorvexGuide_E.pdf"}),
                          [](const auto& info) { return HelpName(info.param); });
 
 // Help takes the guide from the first place that has it: the program's folder, the installed
@@ -242,7 +240,7 @@ class HelpSearch : public ShellCommands, public ::testing::WithParamInterface<Gu
         ShellCommands::SetUp();
         previous = QDir::currentPath();
         QDir::setCurrent(Folder(Current));
-        dialog.SetInterfaceLanguage(2);
+        dialog.SetInterfaceLanguage(res::Language::English);
         dialog.SetGuideFolders({Folder(Program), Folder(Documentation)});
     }
     void TearDown() override { QDir::setCurrent(previous); }

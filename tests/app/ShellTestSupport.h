@@ -50,6 +50,11 @@ class PrivateSettings {
         settings.setValue(QStringLiteral("Torvex/Loc"), language);
         settings.sync();
     }
+    // The number stored as "Loc"; -1 when there is none.
+    static int StoredLanguage() {
+        const QVariant stored = Open().value(QStringLiteral("Torvex/Loc"));
+        return stored.isValid() ? stored.toInt() : -1;
+    }
     bool FolderIsEmpty() const {
         return QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot);
     }

@@ -28,9 +28,8 @@ QString FileOpenMessage(const QString& path) {
     ProgramState state;
     CTorvexDlg dialog(state, res::JapaneseResources());
     QString message;
-    TorvexDlgTestAccess::FileSteps(dialog).chooseOpenPath = [&](QWidget*, int, const QString&) {
-        return path;
-    };
+    TorvexDlgTestAccess::FileSteps(dialog).chooseOpenPath = [&](QWidget*, const QString&,
+                                                                const QString&) { return path; };
     TorvexDlgTestAccess::FileSteps(dialog).showError = [&](QWidget*, const QString& text) {
         message = text;
     };

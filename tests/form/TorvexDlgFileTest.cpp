@@ -78,11 +78,13 @@ class FileCommands : public ::testing::Test {
 
     void Answer(FormUser& driver) {
         TorvexDlgTestAccess::FileSteps(*driver.dialog) = {
-            [this](QWidget*, int, const QString& folder) {
+            [this](QWidget*, const QString& caption, const QString& folder) {
+                captions << caption;
                 offeredFolders << folder;
                 return openPath;
             },
-            [this](QWidget*, int, const QString& folder) {
+            [this](QWidget*, const QString& caption, const QString& folder) {
+                captions << caption;
                 offeredFolders << folder;
                 return savePath;
             },
@@ -118,6 +120,7 @@ class FileCommands : public ::testing::Test {
     QString savePath;
     QStringList messages;
     QStringList offeredFolders;  // the folder each file dialog was opened in
+    QStringList captions;        // the caption each file dialog was opened under
 };
 
 TEST_F(FileCommands, WriteTheCodecImageAndTheSameBytesEveryTime) {
@@ -400,12 +403,13 @@ INSTANTIATE_TEST_SUITE_P(
                         t.form.Command(IDM_FILE_SAVE);
                         t.form.Type(IDC_DISTANCE, QStringLiteral("90"));
                     },
-                    "IDC_DISTANCE"}),
+                    "「移動距離」"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // The standard file dialog opened in `folder`, answered by typing `name` once it is open; what it
 // returns, the filters it offered and the folder it showed first.
 struct DialogAnswer {
+    QString caption;
     QString path;
     QStringList filters;
     QString startFolder;
@@ -419,12 +423,13 @@ DialogAnswer AnswerFileDialog(const FileCommandSteps::ChoosePath& step, const QS
         if (!dialog) {
             return;
         }
+        answer.caption = dialog->windowTitle();
         answer.filters = dialog->nameFilters();
         answer.startFolder = dialog->directory().absolutePath();
         dialog->selectFile(name);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Open button
     });
-    answer.path = step(nullptr, 1, folder);
+    answer.path = step(nullptr, QStringLiteral("Case file"), folder);
     return answer;
 }
 
@@ -442,6 +447,14 @@ TEST_F(FileCommands, StandardDialogsOfferCaseFilesAndAddTheExtension) {
     EXPECT_EQ(opened.path, Path("there.tvx"));
     EXPECT_EQ(saved.startFolder, dir.path());
     EXPECT_EQ(opened.startFolder, dir.path());
+    EXPECT_EQ(saved.caption, QStringLiteral("Case file"));
+    EXPECT_EQ(opened.caption, QStringLiteral("Case file"));
+}
+
+TEST_F(FileCommands, AskForTheFileUnderTheCommandsName) {
+    Open(form, QString());
+    SaveAs(form, QString());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("開く"), QStringLiteral("名前を付けて保存")}));
 }
 
 // Each file dialog opens in the folder of the case chosen last, whichever command chose it and

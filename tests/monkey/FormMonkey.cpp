@@ -116,19 +116,19 @@ FormMonkey::FormMonkey(std::uint64_t seed) : m_seed(seed), m_random(seed) {
     refused.write(QByteArray(1000, '7'));  // one field far longer than a field may be
     QFile empty(m_folder.filePath(QStringLiteral("empty.tvx")));
     empty.open(QIODevice::WriteOnly);
-    StartDialog(static_cast<int>(res::Language::Japanese), true);
+    StartDialog(res::Language::Japanese, true);
 }
 
 FormMonkey::~FormMonkey() {
     g_running = nullptr;
 }
 
-void FormMonkey::StartDialog(int language, bool newRun) {
+void FormMonkey::StartDialog(res::Language language, bool newRun) {
     m_dialog.reset();
     ++m_dialogs;
     if (newRun)
         m_state = std::make_unique<ProgramState>();
-    const bool inEnglish = language == static_cast<int>(res::Language::English);
+    const bool inEnglish = language == res::Language::English;
     if (inEnglish && !m_english)
         m_english = std::make_unique<EnglishResources>(QCoreApplication::applicationDirPath());
     const res::ResourceSet* english = inEnglish ? m_english->Set() : nullptr;
@@ -149,14 +149,14 @@ void FormMonkey::StartDialog(int language, bool newRun) {
     const QStringList savePaths{QString(), folder + QStringLiteral("/a.tvx"),
                                 folder + QStringLiteral("/b.tvx"), folder,
                                 folder + QStringLiteral("/missing/c.tvx")};
-    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseOpenPath = [this, openPaths](QWidget*, int,
-                                                                                 const QString&) {
-        return openPaths[Pick(static_cast<int>(openPaths.size()))];
-    };
-    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseSavePath = [this, savePaths](QWidget*, int,
-                                                                                 const QString&) {
-        return savePaths[Pick(static_cast<int>(savePaths.size()))];
-    };
+    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseOpenPath =
+        [this, openPaths](QWidget*, const QString&, const QString&) {
+            return openPaths[Pick(static_cast<int>(openPaths.size()))];
+        };
+    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseSavePath =
+        [this, savePaths](QWidget*, const QString&, const QString&) {
+            return savePaths[Pick(static_cast<int>(savePaths.size()))];
+        };
     TorvexDlgTestAccess::FileSteps(*m_dialog).choosePrinter = [this](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_folder.filePath(QStringLiteral("print.pdf")));
@@ -472,9 +472,9 @@ std::optional<std::string> FormMonkey::Run(long count) {
             const int code = m_dialog->result();
             const bool switched = code == kExitSwitchToJapanese || code == kExitSwitchToEnglish;
             Record("the dialog ended with " + std::to_string(code));
-            StartDialog(code == kExitSwitchToEnglish ? static_cast<int>(res::Language::English)
-                                                     : static_cast<int>(res::Language::Japanese),
-                        !switched);
+            StartDialog(
+                code == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese,
+                !switched);
             continue;
         }
         if (const auto broken = BrokenRule(*m_dialog, m_snapshot))

@@ -40,7 +40,7 @@ class FormMonkey {
     std::string Summary() const;
 
   private:
-    void StartDialog(int language, bool newRun);
+    void StartDialog(res::Language language, bool newRun);
     void Act();
     void Record(std::string action);
     std::string Report(const QString& problem) const;

@@ -17,7 +17,7 @@ struct AcceptedCase {
     const char* name;
     std::vector<std::string_view> args;
     bool json;
-    OutputLanguage language;
+    res::Language language;
     int width;
     int height;
     std::vector<std::string> files;
@@ -40,8 +40,8 @@ TEST_P(CalcOptionsAccepted, ReadsOptionsAndFilesInOrder) {
     EXPECT_EQ(parsed.options->files, c.files);
 }
 
-constexpr auto ja = OutputLanguage::Japanese;
-constexpr auto en = OutputLanguage::English;
+constexpr auto ja = res::Language::Japanese;
+constexpr auto en = res::Language::English;
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CalcOptionsAccepted,

@@ -94,8 +94,7 @@ TEST_F(TorvexCalc, TheCurrentFolderIsNeverSearched) {
     }
     const CalcRun run = Run(tool, {"--lang", "en", "--plot", "graphs.png", kBeltCase}, work);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("English verdict messages are not available"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("English texts are not available"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("is not installed"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(work / "graphs.png"));
 }

@@ -330,7 +330,7 @@ TEST_F(TorvexCalc, EnglishVerdictMessagesComeFromTheEnglishResources) {
                   "\"Not usable: reduce the load inertia\\r\\n\"");
         EXPECT_TRUE(run.err.empty()) << run.err;
     } else {
-        EXPECT_NE(run.err.find("English verdict messages are not available"), std::string::npos);
+        EXPECT_NE(run.err.find("English texts are not available"), std::string::npos);
     }
 }
 

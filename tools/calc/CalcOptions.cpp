@@ -99,9 +99,9 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
                 return Refuse("--lang needs a language: ja or en");
             }
             if (*language == "ja") {
-                options.language = OutputLanguage::Japanese;
+                options.language = res::Language::Japanese;
             } else if (*language == "en") {
-                options.language = OutputLanguage::English;
+                options.language = res::Language::English;
             } else {
                 return Refuse("unknown language '" + std::string(*language) +
                               "' for --lang: use ja or en");

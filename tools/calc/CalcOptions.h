@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace torvex::calc {
+#include "res/Resources.h"
 
-enum class OutputLanguage { Japanese, English };
+namespace torvex::calc {
 
 // A graph's client size in pixels.
 struct GraphSize {
@@ -23,7 +23,7 @@ GraphSize DialogGraphSize(std::string_view control);
 
 struct CalcOptions {
     bool json = false;
-    OutputLanguage language = OutputLanguage::Japanese;
+    res::Language language = res::Language::Japanese;
     GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
     std::string plot;  // PNG file to draw both graphs of the case into; empty for none
     bool help = false;

@@ -5,18 +5,14 @@
 #include <string_view>
 
 #include "engine/SizingResult.h"
+#include "res/MessageIds.h"
+#include "res/ResourceIds.h"
 #include "units/Mechanism.h"
 #include "units/UnitNames.h"
 
 namespace torvex::calc {
 
 namespace {
-
-// A text in both languages, Japanese first.
-struct Words {
-    std::string_view ja;
-    std::string_view en;
-};
 
 enum class Unit { None, Inertia, Torque, Percent, Speed, Accel, Seconds };
 
@@ -28,73 +24,65 @@ constexpr Shown kBelts = Shown::Belts;
 constexpr Shown kLinear = Shown::Linear;
 constexpr Shown kVertical = Shown::Vertical;
 
-// Labels that change with the mechanism family: one per column of MechanismFamily.
+// Labels (string numbers) that change with the mechanism family: one per column of
+// MechanismFamily; 0 for a row with no label.
 struct ResultRow {
     std::string_view control;
-    std::array<Words, kMechanismFamilyCount> label;
+    std::array<int, kMechanismFamilyCount> label;
     Unit unit;
     Shown shownFor;
 };
 
-constexpr std::array<Words, kMechanismFamilyCount> Same(Words words) {
-    return {words, words, words};
+constexpr std::array<int, kMechanismFamilyCount> Same(int label) {
+    return {label, label, label};
 }
 
 struct Group {
-    Words title;
+    int title;
     std::array<ResultRow, 7> rows;
     std::size_t count;
 };
 
 constexpr std::array<Group, 3> kGroups{{
-    {{"モータ軸換算イナーシャ", "Inertia at the motor shaft"},
+    {res::IDS_REPORT_INERTIA_GROUP,
      {{
-         {"IDC_R_MOTOR_INERTIA", Same({"モータイナーシャ", "Motor inertia"}), Unit::Inertia, kAll},
-         {"IDC_R_REDUCER_INERTIA", Same({"減速機分", "Reducers"}), Unit::Inertia, kAll},
+         {"IDC_R_MOTOR_INERTIA", Same(res::IDS_REPORT_MOTOR_INERTIA), Unit::Inertia, kAll},
+         {"IDC_R_REDUCER_INERTIA", Same(res::IDS_REPORT_REDUCER_INERTIA), Unit::Inertia, kAll},
          {"IDC_R_TABLE_INERTIA",
-          {{{"テーブル分", "Table"}, {"テーブル分", "Table"}, {"負荷分", "Load"}}},
+          {res::IDS_TABLE_PART, res::IDS_TABLE_PART, res::IDS_LOAD_PART},
           Unit::Inertia,
           kAll},
          {"IDC_R_PULLEY_SCREW_INERTIA",
-          {{{"プーリ分", "Pulleys"}, {"ボールネジ分", "Ball screw"}, {"", ""}}},
+          {res::IDS_PULLEY_PART, res::IDS_SCREW_PART, 0},
           Unit::Inertia,
           kLinear},
-         {"IDC_R_BELT_INERTIA", Same({"ベルト分", "Belt"}), Unit::Inertia, kBelts},
-         {"IDC_R_TOTAL_INERTIA", Same({"合計", "Total"}), Unit::Inertia, kAll},
-         {"IDC_R_INERTIA_RATIO", Same({"イナーシャ比", "Inertia ratio"}), Unit::None, kAll},
+         {"IDC_R_BELT_INERTIA", Same(res::IDS_REPORT_BELT_INERTIA), Unit::Inertia, kBelts},
+         {"IDC_R_TOTAL_INERTIA", Same(res::IDS_REPORT_TOTAL), Unit::Inertia, kAll},
+         {"IDC_R_INERTIA_RATIO", Same(res::IDS_REPORT_INERTIA_RATIO), Unit::None, kAll},
      }},
      7},
-    {{"モータ軸トルク", "Torque at the motor shaft"},
+    {res::IDS_REPORT_TORQUE_GROUP,
      {{
-         {"IDC_R_EXT_TORQUE", Same({"外力分", "External force"}), Unit::Torque, kAll},
-         {"IDC_R_ACCEL_TORQUE", Same({"加速分", "Acceleration"}), Unit::Torque, kAll},
-         {"IDC_R_FRICTION_TORQUE", Same({"摩擦分", "Friction"}), Unit::Torque, kAll},
-         {"IDC_R_GRAVITY_TORQUE", Same({"テーブル自重分", "Table weight"}), Unit::Torque,
-          kVertical},
-         {"IDC_R_TOTAL_TORQUE", Same({"合計", "Total"}), Unit::Torque, kAll},
-         {"IDC_R_TORQUE_RATIO", Same({"最大トルク比", "Max. torque ratio"}), Unit::Percent, kAll},
+         {"IDC_R_EXT_TORQUE", Same(res::IDS_REPORT_EXT_TORQUE), Unit::Torque, kAll},
+         {"IDC_R_ACCEL_TORQUE", Same(res::IDS_REPORT_ACCEL_TORQUE), Unit::Torque, kAll},
+         {"IDC_R_FRICTION_TORQUE", Same(res::IDS_REPORT_FRICTION_TORQUE), Unit::Torque, kAll},
+         {"IDC_R_GRAVITY_TORQUE", Same(res::IDS_REPORT_GRAVITY_TORQUE), Unit::Torque, kVertical},
+         {"IDC_R_TOTAL_TORQUE", Same(res::IDS_REPORT_TOTAL), Unit::Torque, kAll},
+         {"IDC_R_TORQUE_RATIO", Same(res::IDS_REPORT_TORQUE_RATIO), Unit::Percent, kAll},
      }},
      6},
-    {{"モータ動作", "Motor motion"},
+    {res::IDS_REPORT_MOTION_GROUP,
      {{
-         {"IDC_R_MAX_SPEED", Same({"最高速度", "Max. speed"}), Unit::Speed, kAll},
-         {"IDC_R_ACCEL", Same({"加速度", "Acceleration"}), Unit::Accel, kAll},
-         {"IDC_R_ACCEL_TIME", Same({"加速時間", "Acceleration time"}), Unit::Seconds, kAll},
-         {"IDC_R_CONST_TIME", Same({"一定速時間", "Constant speed time"}), Unit::Seconds, kAll},
-         {"IDC_R_DECEL_TIME", Same({"減速時間", "Deceleration time"}), Unit::Seconds, kAll},
-         {"IDC_R_TOTAL_TIME", Same({"総移動時間", "Total move time"}), Unit::Seconds, kAll},
-         {"IDC_R_LOAD_FACTOR", Same({"負荷率", "Load factor"}), Unit::Percent, kAll},
+         {"IDC_R_MAX_SPEED", Same(res::IDS_REPORT_MAX_SPEED), Unit::Speed, kAll},
+         {"IDC_R_ACCEL", Same(res::IDS_REPORT_ACCEL), Unit::Accel, kAll},
+         {"IDC_R_ACCEL_TIME", Same(res::IDS_REPORT_ACCEL_TIME), Unit::Seconds, kAll},
+         {"IDC_R_CONST_TIME", Same(res::IDS_REPORT_CONST_TIME), Unit::Seconds, kAll},
+         {"IDC_R_DECEL_TIME", Same(res::IDS_REPORT_DECEL_TIME), Unit::Seconds, kAll},
+         {"IDC_R_TOTAL_TIME", Same(res::IDS_REPORT_TOTAL_TIME), Unit::Seconds, kAll},
+         {"IDC_R_LOAD_FACTOR", Same(res::IDS_REPORT_LOAD_FACTOR), Unit::Percent, kAll},
      }},
      7},
 }};
-
-constexpr Words kVerdictTitle{"判定", "Verdict"};
-constexpr Words kIncomplete{"入力が揃っていないため計算していません",
-                            "Inputs are incomplete: not calculated"};
-
-std::string_view In(Words words, OutputLanguage language) {
-    return language == OutputLanguage::Japanese ? words.ja : words.en;
-}
 
 // While no mechanism is shown, every row is.
 bool RowShown(Shown shown, std::optional<Mechanism> mechanism) {
@@ -168,24 +156,27 @@ constexpr std::size_t kValueWidth = 12;
 
 }  // namespace
 
-std::string TextReport(const CaseReport& report, OutputLanguage language) {
+std::string TextReport(const CaseReport& report, const res::ResourceSet& resources) {
+    const auto text = [&resources](int id) {
+        return id == 0 ? std::string_view{} : resources.string(id);
+    };
     std::string out = report.file + "\n";
     if (!report.complete) {
-        out += "  " + std::string(In(kIncomplete, language)) + " (InputReadyMask " +
+        out += "  " + std::string(text(res::IDS_REPORT_INCOMPLETE)) + " (InputReadyMask " +
                std::to_string(report.inputReadyMask) + ")\n";
         return out;
     }
     const std::size_t kind =
         ColumnOf(report.mechanism ? FamilyOf(*report.mechanism) : MechanismFamily::Belt);
     for (const Group& group : kGroups) {
-        out += "  " + std::string(In(group.title, language)) + "\n";
+        out += "  " + std::string(text(group.title)) + "\n";
         for (std::size_t i = 0; i < group.count; ++i) {
             const ResultRow& row = group.rows[i];
             if (!RowShown(row.shownFor, report.mechanism)) {
                 continue;
             }
             const std::string_view value = ResultText(report, row.control);
-            out += "    " + Padded(In(row.label[kind], language), kLabelWidth) +
+            out += "    " + Padded(text(row.label[kind]), kLabelWidth) +
                    std::string(kValueWidth > value.size() ? kValueWidth - value.size() : 0, ' ') +
                    std::string(value) + "  " + std::string(UnitName(row.unit, report.units));
             while (!out.empty() && out.back() == ' ') {
@@ -194,7 +185,7 @@ std::string TextReport(const CaseReport& report, OutputLanguage language) {
             out += "\n";
         }
     }
-    out += "  " + std::string(In(kVerdictTitle, language)) + "  " +
+    out += "  " + std::string(text(res::IDS_REPORT_VERDICT)) + "  " +
            std::string(ResultText(report, "IDC_VERDICT_MARK")) + "\n";
     std::string_view verdict = ResultText(report, "IDC_VERDICT_TEXT");
     while (!verdict.empty()) {

@@ -29,24 +29,17 @@ std::vector<std::filesystem::path> ToolLibraryFolders() {
 
 }  // namespace
 
-void* OpenToolLibrary(std::string_view file, std::string& reason) {
+std::filesystem::path FindToolLibrary(std::string_view file, std::string& reason) {
     const std::vector<std::filesystem::path> folders = ToolLibraryFolders();
     if (folders.empty()) {
         reason = "the tool's own folder is unknown";
-        return nullptr;
+        return {};
     }
     for (const std::filesystem::path& folder : folders) {
-        const std::filesystem::path library = folder / file;
         std::error_code error;
-        if (!std::filesystem::exists(library, error)) {
-            continue;
+        if (std::filesystem::exists(folder / file, error)) {
+            return folder / file;
         }
-        void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            const char* why = dlerror();
-            reason = why != nullptr ? why : library.string() + " cannot be loaded";
-        }
-        return handle;
     }
     reason = std::string(file) + " is not installed (looked in";
     for (const std::filesystem::path& folder : folders) {
@@ -54,7 +47,20 @@ void* OpenToolLibrary(std::string_view file, std::string& reason) {
         reason += folder.string();
     }
     reason += ")";
-    return nullptr;
+    return {};
+}
+
+void* OpenToolLibrary(std::string_view file, std::string& reason) {
+    const std::filesystem::path library = FindToolLibrary(file, reason);
+    if (library.empty()) {
+        return nullptr;
+    }
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        reason = why != nullptr ? why : library.string() + " cannot be loaded";
+    }
+    return handle;
 }
 
 }  // namespace torvex::calc

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (options.json) {
             std::cout << JsonReport(report) << '\n';
         } else {
-            std::cout << TextReport(report, options.language) << '\n';
+            std::cout << TextReport(report, *messages.resources) << '\n';
         }
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
             status = kExitUnreadable;

@@ -1,0 +1,68 @@
+#pragma once
+
+// String table numbers of the program's messages and of torvex-calc's report texts, in a range
+// of their own after the dialog's strings (101-145). Both string tables hold every number from
+// IDS_FIRST_MESSAGE to IDS_LAST_MESSAGE; a text with %1, %2 takes those parts when shown.
+namespace torvex::res {
+
+// File and Print commands; %1 is the file's path (the printer's name for IDS_PRINT_FAILED).
+inline constexpr int IDS_FILE_NOT_FOUND = 200;
+inline constexpr int IDS_FILE_FOLDER_NOT_FOUND = 201;
+inline constexpr int IDS_FILE_IS_FOLDER = 202;
+inline constexpr int IDS_FILE_ACCESS_DENIED = 203;
+inline constexpr int IDS_FILE_READ_FAILED = 204;
+inline constexpr int IDS_FILE_WRITE_FAILED = 205;
+inline constexpr int IDS_FILE_NOT_REGULAR = 206;
+inline constexpr int IDS_FILE_NAME_TOO_LONG = 207;
+inline constexpr int IDS_FILE_FOLDER_ACCESS_DENIED = 208;
+inline constexpr int IDS_FILE_FOLDER_NOT_WRITABLE = 209;
+inline constexpr int IDS_FILE_UNUSABLE = 210;
+inline constexpr int IDS_SYSTEM_REASON = 211;  // the system's own words, appended
+// What is wrong with a case; %1 is the label of the field concerned.
+inline constexpr int IDS_CASE_FIELD_TOO_LONG = 212;
+inline constexpr int IDS_CASE_TEXT_TOO_LONG = 213;
+inline constexpr int IDS_CASE_UNSTORABLE_CHARACTER = 214;
+inline constexpr int IDS_CASE_UNIT_OUT_OF_RANGE = 215;
+// %1 is the file's path, %2 what is wrong with the case.
+inline constexpr int IDS_CASE_NOT_SAVED = 216;
+inline constexpr int IDS_CASE_NOT_READ = 217;
+inline constexpr int IDS_CASE_EMPTY = 218;
+inline constexpr int IDS_PRINT_FAILED = 219;
+// Captions of the file dialogs.
+inline constexpr int IDS_OPEN_CAPTION = 220;
+inline constexpr int IDS_SAVE_AS_CAPTION = 221;
+// Help: %1 is the guide's name and %2 the paths looked at; %1 is the guide's path.
+inline constexpr int IDS_GUIDE_NOT_FOUND = 222;
+inline constexpr int IDS_GUIDE_CANNOT_OPEN = 223;
+// torvex-calc's report: group titles, row labels, verdict heading.
+inline constexpr int IDS_REPORT_INERTIA_GROUP = 224;
+inline constexpr int IDS_REPORT_TORQUE_GROUP = 225;
+inline constexpr int IDS_REPORT_MOTION_GROUP = 226;
+inline constexpr int IDS_REPORT_MOTOR_INERTIA = 227;
+inline constexpr int IDS_REPORT_REDUCER_INERTIA = 228;
+inline constexpr int IDS_REPORT_BELT_INERTIA = 229;
+inline constexpr int IDS_REPORT_TOTAL = 230;
+inline constexpr int IDS_REPORT_INERTIA_RATIO = 231;
+inline constexpr int IDS_REPORT_EXT_TORQUE = 232;
+inline constexpr int IDS_REPORT_ACCEL_TORQUE = 233;
+inline constexpr int IDS_REPORT_FRICTION_TORQUE = 234;
+inline constexpr int IDS_REPORT_GRAVITY_TORQUE = 235;
+inline constexpr int IDS_REPORT_TORQUE_RATIO = 236;
+inline constexpr int IDS_REPORT_MAX_SPEED = 237;
+inline constexpr int IDS_REPORT_ACCEL = 238;
+inline constexpr int IDS_REPORT_ACCEL_TIME = 239;
+inline constexpr int IDS_REPORT_CONST_TIME = 240;
+inline constexpr int IDS_REPORT_DECEL_TIME = 241;
+inline constexpr int IDS_REPORT_TOTAL_TIME = 242;
+inline constexpr int IDS_REPORT_LOAD_FACTOR = 243;
+inline constexpr int IDS_REPORT_VERDICT = 244;
+inline constexpr int IDS_REPORT_INCOMPLETE = 245;
+
+inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
+inline constexpr int IDS_LAST_MESSAGE = IDS_REPORT_INCOMPLETE;
+
+// Only in the program's own (Japanese) table, in both languages: shown when the English library
+// is missing, so it cannot come from there. %1 is the folder looked in.
+inline constexpr int IDS_ENGLISH_LIBRARY_MISSING = 299;
+
+}  // namespace torvex::res

@@ -1,0 +1,85 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "res/EnglishLibrary.h"
+#include "res/MessageIds.h"
+
+namespace torvex::res {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the library file is loaded in this process now (the check loads nothing).
+bool IsLoaded(const fs::path& file) {
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) {
+        dlclose(handle);
+    }
+    return handle != nullptr;
+}
+
+TEST(EnglishLibrary, GivesTheCompleteEnglishSetWhileItLivesAndUnloadsAfter) {
+    const fs::path file = TORVEX_ENGLISH_LIBRARY;
+    ASSERT_FALSE(IsLoaded(file));
+    {
+        const EnglishLibrary library(file);
+        ASSERT_NE(library.Set(), nullptr) << library.Problem();
+        EXPECT_EQ(library.Set()->language, Language::English);
+        EXPECT_EQ(EnglishSetProblem(*library.Set()), "");
+        EXPECT_TRUE(IsLoaded(file));
+    }
+    EXPECT_FALSE(IsLoaded(file));
+}
+
+// Every string the two programs read is required, the messages included.
+TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
+    bool coversMessages = false;
+    for (const auto& [first, last] : EnglishStringRanges()) {
+        coversMessages = coversMessages || (first <= IDS_FIRST_MESSAGE && IDS_LAST_MESSAGE <= last);
+    }
+    EXPECT_TRUE(coversMessages);
+}
+
+struct RefusedCase {
+    const char* name;
+    fs::path file;        // empty: a text file made by the test
+    std::string problem;  // part of Problem()
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedLibrary : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedLibrary, GivesNoSetAndSaysWhy) {
+    fs::path file = GetParam().file;
+    const fs::path text = fs::temp_directory_path() / "torvex-not-a-library.so";
+    if (file.empty()) {
+        std::ofstream(text) << "not a library";
+        file = text;
+    }
+    const EnglishLibrary library(file);
+    EXPECT_EQ(library.Set(), nullptr);
+    EXPECT_NE(library.Problem().find(GetParam().problem), std::string::npos) << library.Problem();
+    EXPECT_FALSE(IsLoaded(file)) << "a refused library is unloaded at once";
+    fs::remove(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLibrary,
+    ::testing::Values(RefusedCase{"Missing", "/nonexistent/libEngLishRes.so", "libEngLishRes.so"},
+                      RefusedCase{"NotALibrary", {}, "torvex-not-a-library.so"},
+                      RefusedCase{"WithoutEntryPoints", TORVEX_OTHER_LIBRARY,
+                                  "built for another version"},
+                      RefusedCase{"LackingAMessage", TORVEX_PARTIAL_LIBRARY,
+                                  "lacks string " + std::to_string(IDS_CASE_EMPTY)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torvex::res
