@@ -481,6 +481,7 @@ void CTorvexDlg::WriteControlText(int id, const QString& text) {
 }
 
 void CTorvexDlg::UpdateData(bool save) {
+    ++(save ? m_redraws.saveTransfers : m_redraws.writeTransfers);
     ++m_transferDepth;
     for (auto it = m_texts.begin(); it != m_texts.end(); ++it) {
         const QString shown = ReadControlText(it.key());

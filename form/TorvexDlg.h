@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
+#include "form/RedrawCounts.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
 
@@ -30,7 +32,9 @@ struct ReducerControls;
 struct TextValue;
 }  // namespace layout
 
+struct DriveSettings;
 class GraphFrame;
+struct GraphGeometry;
 struct SizingCase;
 
 // The main dialog: every control is built from the dialog template of the current resources,
@@ -73,17 +77,16 @@ class CTorvexDlg : public QDialog {
     // differ, with the controls' notifications ignored while it runs.
     void UpdateData(bool save);
     bool InTransfer() const { return m_transferDepth > 0; }
+    const RedrawCounts& Redraws() const { return m_redraws; }
 
     // The case as the form holds it (members and list selections).
     SizingCase CaptureCase() const;
 
     // ---- Start-up, painting, colours (TorvexDlg.cpp, TorvexDlgView.cpp) ---------------------
-    // The picture, vertical rows and conditions of the chosen mechanism. `mechanismChosen` is
-    // false on a repaint, which leaves the gravity-torque result as it is.
-    void RefreshMechanismView(bool mechanismChosen = true);
+    // The picture, vertical rows, self-weight torque and conditions of the chosen mechanism.
+    void RefreshMechanismView();
     void ShowConditionControls();
     void RefreshVerdictColours();  // text colours of the four verdict-carrying controls
-    void RederiveVerdictMark();    // the mark from the verdict text (part of painting)
 
     // ---- Readiness (TorvexDlgReadiness.cpp) -------------------------------------------------
     void RefreshCalculateButton();
@@ -121,8 +124,8 @@ class CTorvexDlg : public QDialog {
     void OnBnClickedCalculate();
 
     // ---- Motion simulation (TorvexDlgSimulation.cpp) ----------------------------------------
-    void DrawSimulationGraph(GraphKind kind);
-    void UpdateAxisLabelsAndReadouts(GraphKind kind);
+    // While every input is usable: both graphs, their labels and the command readouts anew,
+    // between one read and one write of the texts (the window events and Update).
     void RedrawSimulation();
     void OnBnClickedUpdate();
     void OnCbnSelchangeSpeedGraphUnit();
@@ -169,7 +172,6 @@ class CTorvexDlg : public QDialog {
     QImage m_hPrintDib;  // the picture of the last print
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -190,6 +192,15 @@ class CTorvexDlg : public QDialog {
     void OnInitDialog();
     void PrepareLogo();
     void ShowMechanismPicture(int pictureId);
+    // The simulation parts work on the members; their callers bracket them with the transfers.
+    void ShowSimulation();  // both graphs drawn, labelled and read out
+    void DrawSimulationGraph(GraphKind kind);
+    void ShowLabelsAndReadouts(std::span<const GraphKind> kinds);
+    void ShowReadouts();
+    void RelabelGraph(GraphKind kind);  // a graph-quantity list changed
+    QImage GraphPicture(GraphKind kind, const GraphGeometry& geometry);
+    double Number(int id) const;  // the member text read as a number
+    DriveSettings Drive() const;  // resolution and pulse-rate unit as the form holds them
     void SetReady(unsigned bit, bool on);
     bool IsNonZero(int id) const;  // the member text reads as a number other than 0
     void RunCommand(int command);
@@ -218,6 +229,8 @@ class CTorvexDlg : public QDialog {
     QHash<int, QAction*> m_actions;
     QString m_noText;
     int m_transferDepth = 0;
+    RedrawCounts m_redraws;
+    bool m_replayingCase = false;  // an opened case's fields are going into the form
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <variant>
 
 #include "casefile/CaseFileCodec.h"
@@ -112,6 +113,9 @@ void CTorvexDlg::OpenCase(const QString& path) {
     EnableSaveCommand();
     m_state.currentCasePath = path;
     FinishCaseOpen();
+    // The mask the file restored may count a mechanism although the file chose none.
+    if (Selection(IDC_MECHANISM) < 0)
+        SetReady(ReadyBit::Mechanism, false);
 }
 
 void CTorvexDlg::RememberCaseFolder(const QString& path) {
@@ -179,6 +183,7 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
         ShowFileError(CaseNotReadMessage(path, checked.error(), m_nLanguage));
         return false;
     }
+    const QScopedValueRollback replaying(m_replayingCase, true);
     for (std::size_t field = 0; field < fields->size(); ++field) {
         ReplayCaseField(static_cast<int>(field), (*fields)[field]);
         UpdateData(false);

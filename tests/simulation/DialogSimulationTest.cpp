@@ -137,7 +137,7 @@ TEST(DialogSimulation, CalculateDrawsWhatTheDrawingCodeDrawsFromTheShownResults)
     }
 }
 
-TEST(DialogSimulation, RepaintBetweenCalculateAndTorqueDrawingChangesNothing) {
+TEST(DialogSimulation, RepaintBetweenCalculateAndARedrawChangesNothing) {
     ProgramState state;
     FormUser user(state);
     Enter(user, kVerticalDown);
@@ -158,13 +158,13 @@ TEST(DialogSimulation, RepaintBetweenCalculateAndTorqueDrawingChangesNothing) {
     ASSERT_NE(QString::fromStdString(dropped.loadFactor), user.Shown(IDC_R_LOAD_FACTOR));
 
     user.dialog->repaint();
-    user.dialog->DrawSimulationGraph(GraphKind::Torque);
+    user.dialog->RedrawSimulation();
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 
     // Even a member reset the way painting once reset it cannot reach the curve or the screen.
     user.dialog->Text(IDC_R_GRAVITY_TORQUE).clear();
-    user.dialog->DrawSimulationGraph(GraphKind::Torque);
+    user.dialog->RedrawSimulation();
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 }
