@@ -206,7 +206,9 @@ class CTorvexDlg : public QDialog {
     void RunCommand(int command);
     void OnCbnSelchangeReducerType(const layout::ReducerControls& reducer);
     void OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer);
-    void ApplyMechanismLayout(int mechanism);
+    void ApplyMechanismLayout(Mechanism mechanism);
+    // Keeps a unit-list selection in the shown mechanism's memory for the current motion basis.
+    void RememberForBasis(int BasisMemory::*item, int selection);
     QString LayoutText(const layout::TextValue& value) const;
     QString ReadControlText(int id) const;
     void WriteControlText(int id, const QString& text);

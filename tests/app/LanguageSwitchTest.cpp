@@ -92,7 +92,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
                           english.resolution = dialog.Edit(res::IDC_RESOLUTION)->text();
                           english.motor = dialog.Combo(res::IDC_MOTOR_MODEL)->currentText();
                           english.mask = dialog.State().inputReadyMask;
-                          english.mechanism = dialog.State().currentMechanism;
+                          english.mechanism = IndexOf(dialog.State().currentMechanism);
                           english.speedUnit = dialog.State().displayUnits.speed;
                           english.rememberedBasis = dialog.State().mechanismMemory[3].motionBasis;
                           english.casePath = dialog.State().currentCasePath;

@@ -232,6 +232,10 @@ struct GuidePlaceCase {
     Place opened;         // 0: none, the message names all three paths
 };
 
+void PrintTo(const GuidePlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HelpSearch : public ShellCommands, public ::testing::WithParamInterface<GuidePlaceCase> {
   protected:
     void SetUp() override {

@@ -15,6 +15,7 @@
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/form/FormUser.h"
+#include "units/Mechanism.h"
 
 namespace torvex {
 
@@ -207,7 +208,7 @@ const PaintedForm kPaintedForms[] = {
      }},
     {"CalculatedVerticalBallScrew",
      [](FormUser& user) {
-         ChooseMechanism(user, 3);
+         ChooseMechanism(user, IndexOf(Mechanism::BallScrewVertical));
          for (const TypedText& typed : kWorkedBaseCaseTexts)
              user.Type(typed.id, QString::fromUtf8(typed.text));
          user.Type(IDC_MECH_FIELD3, u"10"_s);

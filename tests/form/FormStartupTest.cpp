@@ -96,18 +96,18 @@ TEST(FormStartup, ShowsTheDefaultsOfTheCase) {
 TEST(FormStartup, ConstructionResetsTheDialogRecordsAndKeepsTheMemory) {
     ProgramState state;
     state.inputReadyMask = INPUT_READY_ALL;
-    state.currentMechanism = 3;
+    state.currentMechanism = Mechanism::BallScrewVertical;
     state.sizing.verdictFlags = VerdictFlags::VerdictNG;
     state.displayUnits = DisplayUnits{2, 1, 1, 2, 1, 1};
-    state.mechanismMemory[2].accelUnitApp = 1;
+    state.mechanismMemory[2].application.accelUnit = 1;
     state.sizing.profile.torqueTimeConstant = 0.0071;
     FormUser user(state);
     EXPECT_EQ(state.inputReadyMask, INPUT_READY_INITIAL);
-    EXPECT_EQ(state.currentMechanism, -1);
+    EXPECT_FALSE(state.currentMechanism);
     EXPECT_EQ(state.sizing.verdictFlags, 0u);
     EXPECT_EQ(state.displayUnits.speed, kSpeedMin);
     EXPECT_EQ(state.displayUnits.previousTorque, kTorqueNm);
-    EXPECT_EQ(state.mechanismMemory[2].accelUnitApp, 1);
+    EXPECT_EQ(state.mechanismMemory[2].application.accelUnit, 1);
     EXPECT_EQ(state.sizing.profile.torqueTimeConstant, 0.0071);
 }
 
