@@ -1,5 +1,6 @@
 // The dialog's File, Print and unit commands on a complete case: saving, opening with the
-// replay through the form, printing the window to a PDF file, switching a display unit.
+// replay through the form, printing the window to a PDF file, switching a display unit; and the
+// simulation redraw of a window event beside the same two graphs painted straight into images.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "bench/SimulationBenchCase.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/SnapshotPrinting.h"
@@ -16,6 +18,7 @@
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "simulation/qt/ImageCanvas.h"
 
 namespace {
 
@@ -116,5 +119,36 @@ void BM_PrintWindowToPdf(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_PrintWindowToPdf)->Unit(benchmark::kMillisecond);
+
+// The baseline of the redraw: both graphs with their labels and readouts, painted into images.
+void BM_SimulationIntoImages(benchmark::State& run) {
+    const SimulationInputs in = bench::ExampleSimulation();
+    QImage speed = MakeGraphImage(bench::kSpeedGeometry.width, bench::kSpeedGeometry.height);
+    QImage torque = MakeGraphImage(bench::kTorqueGeometry.width, bench::kTorqueGeometry.height);
+    for (auto _ : run) {
+        ImageCanvas speedCanvas(speed);
+        ImageCanvas torqueCanvas(torque);
+        benchmark::DoNotOptimize(DrawSimulation(speedCanvas, bench::kSpeedGeometry, torqueCanvas,
+                                                bench::kTorqueGeometry, in));
+    }
+}
+BENCHMARK(BM_SimulationIntoImages)->Unit(benchmark::kMicrosecond);
+
+void BM_ActivationRedraw(benchmark::State& run) {
+    CompleteCase c;
+    for (auto _ : run) {
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(&c.dialog, &activation);
+    }
+}
+BENCHMARK(BM_ActivationRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_Calculate(benchmark::State& run) {
+    CompleteCase c;
+    for (auto _ : run) {
+        qobject_cast<QPushButton*>(c.dialog.Control(IDC_CALCULATE))->click();
+    }
+}
+BENCHMARK(BM_Calculate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -152,6 +152,7 @@ const QString& TemplateDialog::Text(int id) const {
 }
 
 void TemplateDialog::UpdateData(bool save) {
+    ++(save ? m_transfers.saves : m_transfers.writes);
     ++m_transferDepth;
     for (BoundText& bound : m_texts) {
         const QString shown = ReadControlText(bound.widget);

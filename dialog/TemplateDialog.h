@@ -45,6 +45,12 @@ class TemplateDialog : public QDialog {
     // differ, with the controls' notifications ignored while it runs.
     void UpdateData(bool save);
     bool InTransfer() const { return m_transferDepth > 0; }
+    // How often the texts have travelled each way since the dialog was built.
+    struct TransferCounts {
+        int saves = 0;   // controls to members
+        int writes = 0;  // members to controls
+    };
+    const TransferCounts& Transfers() const { return m_transfers; }
 
   protected:
     TemplateDialog(QWidget* parent, Qt::WindowFlags flags);
@@ -73,6 +79,7 @@ class TemplateDialog : public QDialog {
     QHash<int, QAction*> m_actions;
     QString m_noText;
     int m_transferDepth = 0;
+    TransferCounts m_transfers;
 };
 
 }  // namespace torvex

@@ -88,6 +88,13 @@ GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {
         Control(kind == GraphKind::Speed ? IDC_SPEED_GRAPH : IDC_TORQUE_GRAPH));
 }
 
+RedrawCounts CTorvexDlg::Redraws() const {
+    RedrawCounts counts = m_redraws;
+    counts.saveTransfers = Transfers().saves;
+    counts.writeTransfers = Transfers().writes;
+    return counts;
+}
+
 SizingCase CTorvexDlg::CaptureCase() const {
     SizingCase form;
     for (const CaseField& field : kCaseFields) {

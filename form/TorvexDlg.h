@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <span>
 #include <string>
 
 #include "dialog/TemplateDialog.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
+#include "form/RedrawCounts.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
 
@@ -21,7 +23,9 @@ struct ReducerControls;
 struct TextValue;
 }  // namespace layout
 
+struct DriveSettings;
 class GraphFrame;
+struct GraphGeometry;
 struct SizingCase;
 
 // The main dialog: its controls and menu bar come from the dialog template and menu of the
@@ -51,7 +55,6 @@ class CTorvexDlg : public TemplateDialog {
     GraphFrame* Graph(GraphKind kind) const;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -64,18 +67,17 @@ class CTorvexDlg : public TemplateDialog {
     QString LoadString(int id) const;  // string table of the current language
     // The case as the form holds it (members and list selections).
     SizingCase CaptureCase() const;
+    RedrawCounts Redraws() const;  // drawing and transfers since the dialog was built
 
     void ConnectHandlers();
     void OnInitDialog();
     void PrepareLogo();
 
-    // ---- Start-up, painting, colours --------------------------------------------------------
-    // The picture, vertical rows and conditions of the chosen mechanism. `mechanismChosen` is
-    // false on a repaint, which leaves the gravity-torque result as it is.
-    void RefreshMechanismView(bool mechanismChosen = true);
+    // ---- Start-up, colours ------------------------------------------------------------------
+    // The picture, vertical rows, self-weight torque and conditions of the chosen mechanism.
+    void RefreshMechanismView();
     void ShowConditionControls();
     void RefreshVerdictColours();  // text colours of the four verdict-carrying controls
-    void RederiveVerdictMark();    // the mark from the verdict text (part of painting)
     void ShowMechanismPicture(int pictureId);
     void ApplyMechanismLayout(Mechanism mechanism);
     QString LayoutText(const layout::TextValue& value) const;
@@ -123,8 +125,8 @@ class CTorvexDlg : public TemplateDialog {
     void OnBnClickedCalculate();
 
     // ---- Motion simulation ------------------------------------------------------------------
-    void DrawSimulationGraph(GraphKind kind);
-    void UpdateAxisLabelsAndReadouts(GraphKind kind);
+    // While every input is usable: both graphs, their labels and the command readouts anew,
+    // between one read and one write of the texts (the window events and Update).
     void RedrawSimulation();
     void OnBnClickedUpdate();
     void OnCbnSelchangeSpeedGraphUnit();
@@ -164,6 +166,15 @@ class CTorvexDlg : public TemplateDialog {
     void WriteCaseFile();                    // the form into CurrentCasePath
     bool ReadCaseFile(const QString& path);  // replays a case; false (form unchanged) on error
     void FinishCaseOpen();  // recalculates a complete form, else disables Calculate and Update
+    // The simulation parts work on the members; their callers bracket them with the transfers.
+    void ShowSimulation();  // both graphs drawn, labelled and read out
+    void DrawSimulationGraph(GraphKind kind);
+    void ShowLabelsAndReadouts(std::span<const GraphKind> kinds);
+    void ShowReadouts();
+    void RelabelGraph(GraphKind kind);  // a graph-quantity list changed
+    QImage GraphPicture(GraphKind kind, const GraphGeometry& geometry);
+    double Number(int id) const;  // the member text read as a number
+    DriveSettings Drive() const;  // resolution and pulse-rate unit as the form holds them
     void RecalculateWhenComplete();
     void ReplayCaseField(int field, const std::string& text);
     void EnableSaveCommand();
@@ -174,7 +185,9 @@ class CTorvexDlg : public TemplateDialog {
     const res::ResourceSet& m_resources;
     FileCommandSteps m_fileSteps = StandardFileCommandSteps();
     QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
-    QImage m_hPrintDib;  // the picture of the last print
+    QImage m_hPrintDib;            // the picture of the last print
+    RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
+    bool m_replayingCase = false;  // an opened case's fields are going into the form
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -15,10 +15,9 @@ void CTorvexDlg::OnBnClickedCalculate() {
                   res::VerdictMessagesOf(m_resources), m_state.sizing);
     for (const ResultField& field : kResultFields)
         Text(ControlId(field.control)) = QString::fromStdString(result.*field.text);
-    UpdateData(false);
     RefreshVerdictColours();
-    DrawSimulationGraph(GraphKind::Speed);
-    DrawSimulationGraph(GraphKind::Torque);
+    ShowSimulation();
+    UpdateData(false);
     EnableControl(res::IDC_UPDATE, true);
 }
 

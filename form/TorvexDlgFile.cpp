@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <variant>
 
 #include "casefile/CaseFileCodec.h"
@@ -79,6 +80,9 @@ void CTorvexDlg::OpenCase(const QString& path) {
     EnableSaveCommand();
     m_state.currentCasePath = path;
     FinishCaseOpen();
+    // The mask the file restored may count a mechanism although the file chose none.
+    if (Selection(IDC_MECHANISM) < 0)
+        SetReady(ReadyBit::Mechanism, false);
 }
 
 void CTorvexDlg::RememberCaseFolder(const QString& path) {
@@ -147,6 +151,7 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
         ShowFileError(CaseNotReadMessage(path, checked.error(), m_resources));
         return false;
     }
+    const QScopedValueRollback replaying(m_replayingCase, true);
     for (std::size_t field = 0; field < fields->size(); ++field) {
         ReplayCaseField(static_cast<int>(field), (*fields)[field]);
         UpdateData(false);

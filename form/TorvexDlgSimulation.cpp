@@ -1,5 +1,4 @@
 // The motion simulation of the main dialog: graphs, axis labels and command readouts.
-#include <QLineEdit>
 #include <QString>
 #include <array>
 
@@ -16,25 +15,34 @@ namespace {
 
 using namespace res;
 
-// The torque results the torque graph is drawn from.
-constexpr std::array kTorqueResults{IDC_R_TOTAL_TORQUE, IDC_R_ACCEL_TORQUE, IDC_R_EXT_TORQUE,
-                                    IDC_R_FRICTION_TORQUE, IDC_R_GRAVITY_TORQUE};
+constexpr std::array kBothGraphs{GraphKind::Speed, GraphKind::Torque};
 
-bool IsGraph(GraphKind kind) {
-    return kind == GraphKind::Speed || kind == GraphKind::Torque;
+int& DrawCount(RedrawCounts& counts, GraphKind kind) {
+    return kind == GraphKind::Speed ? counts.speedGraphDraws : counts.torqueGraphDraws;
+}
+
+GraphGeometry GeometryOf(const GraphFrame& frame) {
+    const QSize size = frame.ClientSize();
+    return MakeGraphGeometry(size.width(), size.height());
+}
+
+}  // namespace
+
+double CTorvexDlg::Number(int id) const {
+    return ReadNumber(Text(id).toStdString());
 }
 
 // The graph's current picture; a graph not drawn yet starts as an empty grid, so labels never
 // stand on a blank frame.
-QImage GraphImage(CTorvexDlg& dialog, GraphKind kind, const GraphGeometry& geometry,
-                  const std::string& timeTitle) {
-    const GraphFrame* frame = dialog.Graph(kind);
-    QImage image = frame->Image();
+QImage CTorvexDlg::GraphPicture(GraphKind kind, const GraphGeometry& geometry) {
+    QImage image = Graph(kind)->Image();
     if (image.size() == QSize(geometry.width, geometry.height))
         return image;
     image = MakeGraphImage(geometry.width, geometry.height);
-    MotionProfile noMove = dialog.State().sizing.profile;
+    ++DrawCount(m_redraws, kind);
+    MotionProfile noMove = m_state.sizing.profile;
     noMove.accelTime = noMove.constTime = noMove.decelTime = 0;
+    const std::string timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
     {
         ImageCanvas canvas(image);
         if (kind == GraphKind::Speed)
@@ -45,36 +53,28 @@ QImage GraphImage(CTorvexDlg& dialog, GraphKind kind, const GraphGeometry& geome
     return image;
 }
 
-}  // namespace
-
 void CTorvexDlg::DrawSimulationGraph(GraphKind kind) {
-    GraphFrame* frame = IsGraph(kind) ? Graph(kind) : nullptr;
-    if (!frame)  // not a graph, or a dialog template without that frame
+    GraphFrame* frame = Graph(kind);
+    if (!frame)  // a dialog template without that frame
         return;
-    const QSize size = frame->ClientSize();
-    const GraphGeometry geometry = MakeGraphGeometry(size.width(), size.height());
+    const GraphGeometry geometry = GeometryOf(*frame);
     const std::string timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
     MotionProfile& profile = m_state.sizing.profile;
 
     QImage image = MakeGraphImage(geometry.width, geometry.height);
+    ++DrawCount(m_redraws, kind);
     {
         ImageCanvas canvas(image);
         if (kind == GraphKind::Speed) {
             DrawSpeedGraph(canvas, geometry, profile, timeTitle);
         } else {
-            // The torque results are taken as the form shows them: whatever reset a member
-            // since the calculation (a repaint, for one) cannot drop a component of the curve.
-            for (int id : kTorqueResults) {
-                if (const QLineEdit* edit = Edit(id))
-                    Text(id) = edit->text();
-            }
             const TorqueInputs torque{
-                .total = ReadNumber(Text(IDC_R_TOTAL_TORQUE).toStdString()),
-                .accel = ReadNumber(Text(IDC_R_ACCEL_TORQUE).toStdString()),
-                .external = ReadNumber(Text(IDC_R_EXT_TORQUE).toStdString()),
-                .friction = ReadNumber(Text(IDC_R_FRICTION_TORQUE).toStdString()),
-                .gravity = ReadNumber(Text(IDC_R_GRAVITY_TORQUE).toStdString()),
-                .decelRatio = ReadNumber(Text(IDC_DECEL_RATIO).toStdString()),
+                .total = Number(IDC_R_TOTAL_TORQUE),
+                .accel = Number(IDC_R_ACCEL_TORQUE),
+                .external = Number(IDC_R_EXT_TORQUE),
+                .friction = Number(IDC_R_FRICTION_TORQUE),
+                .gravity = Number(IDC_R_GRAVITY_TORQUE),
+                .decelRatio = Number(IDC_DECEL_RATIO),
                 .direction = Selection(IDC_DIRECTION),
             };
             const TorqueDrawing drawing = DrawTorqueGraph(canvas, geometry, profile, torque,
@@ -82,41 +82,42 @@ void CTorvexDlg::DrawSimulationGraph(GraphKind kind) {
             profile.torqueFullScale = drawing.fullScale;
             profile.torqueFullScaleQuery = drawing.fullScaleQuery;
             Text(IDC_R_LOAD_FACTOR) = QString::fromStdString(drawing.loadFactor);
-            UpdateData(false);
         }
     }
     frame->SetImage(image);
-    UpdateAxisLabelsAndReadouts(GraphKind::Speed);
-    UpdateAxisLabelsAndReadouts(GraphKind::Torque);
-    update();
 }
 
-void CTorvexDlg::UpdateAxisLabelsAndReadouts(GraphKind kind) {
-    UpdateData(true);
-    const DriveSettings drive{ReadNumber(Text(IDC_RESOLUTION).toStdString()),
-                              ReadNumber(Text(IDC_PPS_UNIT).toStdString())};
-    GraphFrame* frame = IsGraph(kind) ? Graph(kind) : nullptr;
-    if (!frame)
-        return;
-    const MotionProfile& profile = m_state.sizing.profile;
+DriveSettings CTorvexDlg::Drive() const {
+    return {Number(IDC_RESOLUTION), Number(IDC_PPS_UNIT)};
+}
 
-    const QSize size = frame->ClientSize();
-    const GraphGeometry geometry = MakeGraphGeometry(size.width(), size.height());
+void CTorvexDlg::ShowLabelsAndReadouts(std::span<const GraphKind> kinds) {
+    ++m_redraws.labelPasses;
+    const MotionProfile& profile = m_state.sizing.profile;
     SimulationInputs labelInputs;
-    labelInputs.drive = drive;
+    labelInputs.drive = Drive();
     labelInputs.speedDisplayUnit = m_state.displayUnits.speed;
     labelInputs.speedGraphUnit = Selection(IDC_SPEED_GRAPH_UNIT);
     labelInputs.torqueGraphUnit = Selection(IDC_TORQUE_GRAPH_UNIT);
-    QImage image = GraphImage(*this, kind, geometry, LoadString(IDS_TIME_AXIS).toStdString());
-    {
-        ImageCanvas canvas(image);
-        DrawValueLabels(canvas, geometry, ValueLabelsFor(kind, geometry, labelInputs, profile));
+    for (GraphKind kind : kinds) {
+        GraphFrame* frame = Graph(kind);
+        if (!frame)
+            continue;
+        const GraphGeometry geometry = GeometryOf(*frame);
+        QImage image = GraphPicture(kind, geometry);
+        {
+            ImageCanvas canvas(image);
+            DrawValueLabels(canvas, geometry, ValueLabelsFor(kind, geometry, labelInputs, profile));
+        }
+        frame->SetImage(image);
     }
-    frame->SetImage(image);
+    ShowReadouts();
+}
 
+void CTorvexDlg::ShowReadouts() {
     const MotionChoices choices{Selection(IDC_MOTION_BASIS), Selection(IDC_SPEED_UNIT),
                                 Selection(IDC_ACCEL_UNIT), Selection(IDC_DISTANCE_UNIT)};
-    const PulseReadouts readouts = ComputePulseReadouts(drive, profile, choices);
+    const PulseReadouts readouts = ComputePulseReadouts(Drive(), m_state.sizing.profile, choices);
     Text(IDC_PARAM_P) = QString::fromStdString(readouts.paramP);
     Text(IDC_APP_DISTANCE) = QString::fromStdString(readouts.appDistance);
     Text(IDC_PARAM_S) = QString::fromStdString(readouts.paramS);
@@ -128,31 +129,47 @@ void CTorvexDlg::UpdateAxisLabelsAndReadouts(GraphKind kind) {
         Text(IDC_SPEED) = QString::fromStdString(*readouts.speedInput);
     if (readouts.accelInput)
         Text(IDC_ACCEL) = QString::fromStdString(*readouts.accelInput);
-    UpdateData(false);
-    update();
+}
+
+void CTorvexDlg::ShowSimulation() {
+    // A case being opened is calculated again as each unit field comes in, and the calculation
+    // that ends the opening draws the graphs; until then only the command readouts count, as
+    // the rounded commands they write back are what the next calculation reads.
+    if (m_replayingCase) {
+        ShowReadouts();
+        return;
+    }
+    DrawSimulationGraph(GraphKind::Speed);
+    DrawSimulationGraph(GraphKind::Torque);
+    ShowLabelsAndReadouts(kBothGraphs);
 }
 
 void CTorvexDlg::RedrawSimulation() {
     if (m_state.inputReadyMask != INPUT_READY_ALL)
         return;
-    DrawSimulationGraph(GraphKind::Speed);
-    DrawSimulationGraph(GraphKind::Torque);
-    UpdateAxisLabelsAndReadouts(GraphKind::Speed);
-    UpdateAxisLabelsAndReadouts(GraphKind::Torque);
+    UpdateData(true);
+    ShowSimulation();
+    UpdateData(false);
 }
 
 void CTorvexDlg::OnBnClickedUpdate() {
     RedrawSimulation();
 }
 
+void CTorvexDlg::RelabelGraph(GraphKind kind) {
+    if (m_state.inputReadyMask != INPUT_READY_ALL)
+        return;
+    UpdateData(true);
+    ShowLabelsAndReadouts(std::array{kind});
+    UpdateData(false);
+}
+
 void CTorvexDlg::OnCbnSelchangeSpeedGraphUnit() {
-    if (m_state.inputReadyMask == INPUT_READY_ALL)
-        UpdateAxisLabelsAndReadouts(GraphKind::Speed);
+    RelabelGraph(GraphKind::Speed);
 }
 
 void CTorvexDlg::OnCbnSelchangeTorqueGraphUnit() {
-    if (m_state.inputReadyMask == INPUT_READY_ALL)
-        UpdateAxisLabelsAndReadouts(GraphKind::Torque);
+    RelabelGraph(GraphKind::Torque);
 }
 
 }  // namespace torvex

@@ -1,8 +1,7 @@
-// Painting of the main dialog: mechanism view, verdict mark and colours, logo, context menu.
+// The main dialog's look: mechanism view, verdict colours, logo, context menu.
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 
 #include "dialog/DialogUnits.h"
 #include "form/FormPictures.h"
@@ -50,7 +49,7 @@ constexpr int kMechanismPicturePixels = 150;
 
 }  // namespace
 
-void CTorvexDlg::RefreshMechanismView(bool mechanismChosen) {
+void CTorvexDlg::RefreshMechanismView() {
     const std::optional<Mechanism> mechanism = MechanismOfIndex(Selection(IDC_MECHANISM));
     if (!mechanism) {
         ShowMechanismPicture(0);
@@ -61,9 +60,7 @@ void CTorvexDlg::RefreshMechanismView(bool mechanismChosen) {
     ShowMechanismPicture(layout::kMechanismPictures[static_cast<std::size_t>(IndexOf(mechanism))]);
     for (int id : layout::kVerticalRows)
         ShowControl(id, vertical);
-    // A repaint must not blank the self-weight torque that the last calculation showed.
-    if (mechanismChosen)
-        Text(IDC_R_GRAVITY_TORQUE) = vertical ? QString() : u"0.0"_s;
+    Text(IDC_R_GRAVITY_TORQUE) = vertical ? QString() : u"0.0"_s;
     m_state.sizing.profile.verticalMechanism = vertical ? 1 : 0;
     ShowConditionControls();
 }
@@ -105,21 +102,6 @@ void CTorvexDlg::RefreshVerdictColours() {
     }
 }
 
-void CTorvexDlg::RederiveVerdictMark() {
-    QString& text = Text(IDC_VERDICT_TEXT);
-    QString& mark = Text(IDC_VERDICT_MARK);
-    // A usable verdict reads "usable" again on every later paint, so that text keeps "OK" too.
-    const QString usable = LoadString(IDS_USABLE);
-    if (text.isEmpty() || text == usable) {
-        text = usable;
-        mark = u"OK"_s;
-    } else if (text == LoadString(IDS_TORQUE_CAUTION)) {
-        mark = u"!?"_s;
-    } else {
-        mark = u"NG"_s;
-    }
-}
-
 void CTorvexDlg::PrepareLogo() {
     auto* logo = qobject_cast<QLabel*>(Control(IDC_LOGO));
     if (!logo)
@@ -129,15 +111,6 @@ void CTorvexDlg::PrepareLogo() {
     logo->setPixmap(m_hLogoBitmap);
     if (!m_hLogoBitmap.isNull())
         logo->resize(m_hLogoBitmap.size());
-}
-
-void CTorvexDlg::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    RefreshMechanismView(false);
-    if (auto* mark = qobject_cast<QLabel*>(Control(IDC_VERDICT_MARK)))
-        mark->setFont(m_verdictFont);
-    RederiveVerdictMark();
-    RefreshVerdictColours();
 }
 
 void CTorvexDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -20,15 +20,13 @@ struct TorvexDlgTestAccess {
     static QStringList& GuideFolders(CTorvexDlg& dialog) { return dialog.m_guideFolders; }
     static ProgramState& State(CTorvexDlg& dialog) { return dialog.m_state; }
     static SizingCase CaptureCase(const CTorvexDlg& dialog) { return dialog.CaptureCase(); }
+    static RedrawCounts Redraws(const CTorvexDlg& dialog) { return dialog.Redraws(); }
     static const QImage& LastPrintPicture(const CTorvexDlg& dialog) { return dialog.m_hPrintDib; }
 
     // The Update button's handler, which runs whether or not the button is enabled.
     static void Update(CTorvexDlg& dialog) { dialog.OnBnClickedUpdate(); }
     static void MechanismChosen(CTorvexDlg& dialog) { dialog.OnCbnSelchangeMechanism(); }
     static void RefreshVerdictColours(CTorvexDlg& dialog) { dialog.RefreshVerdictColours(); }
-    static void DrawSimulationGraph(CTorvexDlg& dialog, GraphKind kind) {
-        dialog.DrawSimulationGraph(kind);
-    }
     static void RedrawSimulation(CTorvexDlg& dialog) { dialog.RedrawSimulation(); }
 };
 

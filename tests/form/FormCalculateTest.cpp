@@ -147,7 +147,7 @@ TEST(FormCalculate, RepeatedCalculateShowsIdenticalTexts) {
     EXPECT_EQ(first, second);
 }
 
-TEST(FormCalculate, RepaintKeepsTheShownSelfWeightTorqueAndRederivesTheMark) {
+TEST(FormCalculate, RepaintKeepsTheShownSelfWeightTorque) {
     ProgramState state;
     FormUser user(state);
     Enter(user, kCases[1]);
@@ -161,31 +161,25 @@ TEST(FormCalculate, RepaintKeepsTheShownSelfWeightTorqueAndRederivesTheMark) {
     EXPECT_EQ(user.Shown(IDC_R_GRAVITY_TORQUE), gravity);
 }
 
-struct PaintedVerdict {
-    const char* text;
-    const char* shownText;
-    const char* mark;
+// Verdict texts that a repaint leaves as they are, the mark beside them included.
+const char* const kPaintedVerdicts[] = {
+    "",
+    "使用可能",
+    "要確認：　トルクに余裕がありません\r\n",
+    "使用不可：　最高速度を下げてください\r\n",
 };
 
-// The mark a repaint derives from the verdict text; repeated paints keep it.
-const PaintedVerdict kPaintedVerdicts[] = {
-    {"", "使用可能", "OK"},
-    {"使用可能", "使用可能", "OK"},
-    {"要確認：　トルクに余裕がありません\r\n", "要確認：　トルクに余裕がありません\r\n", "!?"},
-    {"使用不可：　最高速度を下げてください\r\n", "使用不可：　最高速度を下げてください\r\n", "NG"},
-};
-
-TEST(FormCalculate, PaintDerivesTheMarkFromTheVerdictText) {
-    for (const PaintedVerdict& row : kPaintedVerdicts) {
+TEST(FormCalculate, PaintLeavesTheVerdictAndItsMarkAsTheyAre) {
+    for (const char* verdict : kPaintedVerdicts) {
         ProgramState state;
         FormUser user(state);
-        user.dialog->Text(IDC_VERDICT_TEXT) = QString::fromUtf8(row.text);
+        user.dialog->Text(IDC_VERDICT_TEXT) = QString::fromUtf8(verdict);
         user.dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(user.dialog.get()));
         for (int paint = 0; paint < 2; ++paint) {
             user.dialog->repaint();
-            EXPECT_EQ(user.dialog->Text(IDC_VERDICT_TEXT), QString::fromUtf8(row.shownText));
-            EXPECT_EQ(user.dialog->Text(IDC_VERDICT_MARK), QString::fromUtf8(row.mark));
+            EXPECT_EQ(user.dialog->Text(IDC_VERDICT_TEXT), QString::fromUtf8(verdict));
+            EXPECT_EQ(user.dialog->Text(IDC_VERDICT_MARK), QString()) << verdict;
         }
     }
 }

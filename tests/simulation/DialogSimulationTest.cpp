@@ -138,7 +138,7 @@ TEST(DialogSimulation, CalculateDrawsWhatTheDrawingCodeDrawsFromTheShownResults)
     }
 }
 
-TEST(DialogSimulation, RepaintBetweenCalculateAndTorqueDrawingChangesNothing) {
+TEST(DialogSimulation, RepaintBetweenCalculateAndARedrawChangesNothing) {
     ProgramState state;
     FormUser user(state);
     Enter(user, kVerticalDown);
@@ -159,13 +159,13 @@ TEST(DialogSimulation, RepaintBetweenCalculateAndTorqueDrawingChangesNothing) {
     ASSERT_NE(QString::fromStdString(dropped.loadFactor), user.Shown(IDC_R_LOAD_FACTOR));
 
     user.dialog->repaint();
-    TorvexDlgTestAccess::DrawSimulationGraph(*user.dialog, GraphKind::Torque);
+    TorvexDlgTestAccess::RedrawSimulation(*user.dialog);
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 
     // Even a member reset the way painting once reset it cannot reach the curve or the screen.
     user.dialog->Text(IDC_R_GRAVITY_TORQUE).clear();
-    TorvexDlgTestAccess::DrawSimulationGraph(*user.dialog, GraphKind::Torque);
+    TorvexDlgTestAccess::RedrawSimulation(*user.dialog);
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 }
