@@ -17,10 +17,12 @@ constexpr char kEnglishLibraryFile[] = "libEngLishRes.so";
 // The English resource set, or the reason it cannot be had. The library stays loaded for the
 // rest of the run, as the program keeps it.
 const res::ResourceSet* LoadEnglishResources(std::string& reason) {
-    void* handle = OpenToolLibrary(kEnglishLibraryFile, reason);
-    if (handle == nullptr) {
+    const auto opened = OpenToolLibrary(kEnglishLibraryFile);
+    if (!opened) {
+        reason = opened.error();
         return nullptr;
     }
+    void* handle = *opened;
     // A library built with other resource structures would be read wrongly: refuse it.
     auto* layout =
         reinterpret_cast<res::EnglishLayoutFunction>(dlsym(handle, res::kEnglishLayoutSymbol));

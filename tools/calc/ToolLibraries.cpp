@@ -29,11 +29,10 @@ std::vector<std::filesystem::path> ToolLibraryFolders() {
 
 }  // namespace
 
-void* OpenToolLibrary(std::string_view file, std::string& reason) {
+Expected<void*, std::string> OpenToolLibrary(std::string_view file) {
     const std::vector<std::filesystem::path> folders = ToolLibraryFolders();
     if (folders.empty()) {
-        reason = "the tool's own folder is unknown";
-        return nullptr;
+        return Unexpected(std::string("the tool's own folder is unknown"));
     }
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path library = folder / file;
@@ -44,17 +43,17 @@ void* OpenToolLibrary(std::string_view file, std::string& reason) {
         void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* why = dlerror();
-            reason = why != nullptr ? why : library.string() + " cannot be loaded";
+            return Unexpected(why != nullptr ? why : library.string() + " cannot be loaded");
         }
         return handle;
     }
-    reason = std::string(file) + " is not installed (looked in";
+    std::string reason = std::string(file) + " is not installed (looked in";
     for (const std::filesystem::path& folder : folders) {
         reason += ' ';
         reason += folder.string();
     }
     reason += ")";
-    return nullptr;
+    return Unexpected(std::move(reason));
 }
 
 }  // namespace torvex::calc
