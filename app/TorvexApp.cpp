@@ -46,7 +46,7 @@ int CTorvexApp::InitInstance() {
     QTimer::singleShot(0, m_dialog.get(), [this] { OpenStartCase(); });
     m_exitCode = kExitSwitchToJapanese;
     while (m_exitCode == kExitSwitchToJapanese || m_exitCode == kExitSwitchToEnglish) {
-        m_dialog->m_nLanguage = m_language;
+        m_dialog->SetInterfaceLanguage(m_language);
         m_exitCode = m_dialog->exec();
         if (m_exitCode != kExitSwitchToJapanese && m_exitCode != kExitSwitchToEnglish)
             break;
@@ -86,11 +86,12 @@ void CTorvexApp::ReportMissingEnglishOnce() {
 
 void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
-    m_dialog->m_guideFolders = ProgramGuideFolders(m_libraryFolder);
-    if (m_commandLine.startupReport)
-        m_dialog->m_fileSteps.showError = [this](QWidget*, const QString& message) {
-            m_startMessages << message;
-        };
+    m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
+    if (m_commandLine.startupReport) {
+        FileCommandSteps steps = StandardFileCommandSteps();
+        steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };
+        m_dialog->UseFileCommandSteps(std::move(steps));
+    }
 }
 
 void CTorvexApp::OpenStartCase() {

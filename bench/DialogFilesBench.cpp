@@ -2,15 +2,18 @@
 // replay through the form, printing the window to a PDF file, switching a display unit.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/SnapshotPrinting.h"
 #include "print/WindowPicture.h"
+#include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
 
@@ -23,6 +26,10 @@ void Choose(CTorvexDlg& dialog, int id, int index) {
     QComboBox* combo = dialog.Combo(id);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+void Command(CTorvexDlg& dialog, int command) {
+    dialog.MenuAction(command)->trigger();
 }
 
 void Type(CTorvexDlg& dialog, int id, const char* text) {
@@ -45,10 +52,14 @@ struct CompleteCase {
                                        {IDC_DISTANCE, "90"}}) {
             Type(dialog, id, text);
         }
-        dialog.OnBnClickedCalculate();
-        dialog.m_fileSteps.showError = [](QWidget*, const QString&) {};
-        state.currentCasePath = dir.filePath(QStringLiteral("case.tvx"));
-        dialog.WriteCaseFile();
+        qobject_cast<QPushButton*>(dialog.Control(IDC_CALCULATE))->click();
+        FileCommandSteps steps;
+        steps.chooseOpenPath = steps.chooseSavePath = [this](QWidget*, int, const QString&) {
+            return dir.filePath(QStringLiteral("case.tvx"));
+        };
+        steps.showError = [](QWidget*, const QString&) {};
+        dialog.UseFileCommandSteps(std::move(steps));
+        Command(dialog, IDM_FILE_SAVE_AS);
     }
 
     QTemporaryDir dir;
@@ -59,7 +70,7 @@ struct CompleteCase {
 void BM_SaveCase(benchmark::State& run) {
     CompleteCase c;
     for (auto _ : run) {
-        c.dialog.WriteCaseFile();
+        Command(c.dialog, IDM_FILE_SAVE);
     }
 }
 BENCHMARK(BM_SaveCase)->Unit(benchmark::kMicrosecond);
@@ -67,8 +78,7 @@ BENCHMARK(BM_SaveCase)->Unit(benchmark::kMicrosecond);
 void BM_OpenCaseAndRecalculate(benchmark::State& run) {
     CompleteCase c;
     for (auto _ : run) {
-        c.dialog.ReadCaseFile(c.state.currentCasePath);
-        c.dialog.FinishCaseOpen();
+        Command(c.dialog, IDM_FILE_OPEN);
     }
 }
 BENCHMARK(BM_OpenCaseAndRecalculate)->Unit(benchmark::kMillisecond);
@@ -78,7 +88,7 @@ void BM_SwitchSpeedUnitAndRecalculate(benchmark::State& run) {
     bool radians = false;
     for (auto _ : run) {
         radians = !radians;
-        radians ? c.dialog.OnSpeedUnitRadPerSec() : c.dialog.OnSpeedUnitMin1();
+        Command(c.dialog, radians ? IDM_UNIT_SPEED_RADS : IDM_UNIT_SPEED_MIN1);
     }
 }
 BENCHMARK(BM_SwitchSpeedUnitAndRecalculate)->Unit(benchmark::kMillisecond);

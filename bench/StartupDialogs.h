@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "form/DialogUnits.h"
+#include "dialog/DialogUnits.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "res/Resources.h"

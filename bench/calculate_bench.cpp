@@ -35,7 +35,7 @@ SizingCase TwoReducerBallScrew() {
     form.red2InMass = "0.03";
     form.red2OutMass = "0.1";
     form.red2BeltWeight = "0.02";
-    form.mechanism = 3;
+    form.mechanism = IndexOf(Mechanism::BallScrewVertical);
     form.loadWeight = "5"s;
     form.frictionMode = 1;
     form.friction = "0.05";
@@ -57,10 +57,10 @@ SizingCase TwoReducerBallScrew() {
     return form;
 }
 
-void RunCalculate(benchmark::State& state, const SizingCase& form, int mechanism, double vertical) {
+void RunCalculate(benchmark::State& state, const SizingCase& form, Mechanism mechanism) {
     const DisplayUnits units;
     SizingState sizing;
-    sizing.profile.verticalMechanism = vertical;
+    sizing.profile.verticalMechanism = IsVertical(mechanism) ? 1 : 0;
     for (auto _ : state) {
         SizingResult result = Calculate(form, mechanism, units, kMessages, sizing);
         benchmark::DoNotOptimize(result);
@@ -68,12 +68,12 @@ void RunCalculate(benchmark::State& state, const SizingCase& form, int mechanism
 }
 
 void BM_CalculateBaseCase(benchmark::State& state) {
-    RunCalculate(state, WorkedBaseCase(), 0, 0);
+    RunCalculate(state, WorkedBaseCase(), Mechanism::BeltHorizontal);
 }
 BENCHMARK(BM_CalculateBaseCase);
 
 void BM_CalculateTwoReducerBallScrewMotorMotion(benchmark::State& state) {
-    RunCalculate(state, TwoReducerBallScrew(), 3, 1);
+    RunCalculate(state, TwoReducerBallScrew(), Mechanism::BallScrewVertical);
 }
 BENCHMARK(BM_CalculateTwoReducerBallScrewMotorMotion);
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/EnglishLibraryLoader.h"
+#include "dialog/Utf8Text.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/WindowPicture.h"
@@ -45,9 +46,7 @@ QJsonObject ShownControls(const CTorvexDlg& dialog) {
         if (control.name.empty())
             continue;
         if (const QWidget* widget = dialog.Control(control.id))
-            shown.insert(
-                QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())),
-                ShownText(widget).trimmed());
+            shown.insert(torvex::FromUtf8(control.name), ShownText(widget).trimmed());
     }
     return shown;
 }
@@ -84,12 +83,14 @@ int MakeWindowPicture(const QStringList& arguments) {
 
     torvex::ProgramState state;
     CTorvexDlg dialog(state, *resources);
-    dialog.m_nLanguage = static_cast<int>(resources->language);
+    dialog.SetInterfaceLanguage(static_cast<CTorvexDlg::InterfaceLanguage>(resources->language));
     bool opened = true;
-    dialog.m_fileSteps.showError = [&](QWidget*, const QString& message) {
+    torvex::FileCommandSteps steps = torvex::StandardFileCommandSteps();
+    steps.showError = [&](QWidget*, const QString& message) {
         std::fprintf(stderr, "make-guide-window: %s\n", qPrintable(message));
         opened = false;
     };
+    dialog.UseFileCommandSteps(std::move(steps));
     dialog.show();
     QApplication::processEvents();
     dialog.OpenCase(casePath);

@@ -148,8 +148,9 @@ void Conclude(Run& run) {
 
 }  // namespace
 
-SizingResult Calculate(const SizingCase& form, int currentMechanism, const DisplayUnits& units,
-                       const VerdictMessages& messages, SizingState& state) {
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state) {
     const MotorSpec& row = MotorRow(form.motorModel);
     Run run{form,
             units,

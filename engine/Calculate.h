@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/MotionProfile.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
 #include "units/DisplayUnits.h"
+#include "units/Mechanism.h"
 
 namespace torvex {
 
@@ -25,9 +27,10 @@ struct SizingState {
 };
 
 // Runs the whole sizing pipeline on the form's inputs. `currentMechanism` is the mechanism whose
-// layout the form shows (-1..4); `state.profile.verticalMechanism` is read, the rest of the
+// layout the form shows, if any; `state.profile.verticalMechanism` is read, the rest of the
 // profile and the verdict flags are written. Never throws; zero divisors give inf/nan texts.
-SizingResult Calculate(const SizingCase& form, int currentMechanism, const DisplayUnits& units,
-                       const VerdictMessages& messages, SizingState& state);
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state);
 
 }  // namespace torvex

@@ -225,14 +225,14 @@ constexpr MechanismModel kRotary{
     RotaryShownTravel,
 };
 
-constexpr std::array<const MechanismModel*, 5> kModels{&kBelt, &kBelt, &kBallScrew, &kBallScrew,
-                                                       &kRotary};
+// The formulas of each family, in the order of MechanismFamily.
+constexpr std::array<const MechanismModel*, kMechanismFamilyCount> kModels{&kBelt, &kBallScrew,
+                                                                           &kRotary};
 
 }  // namespace
 
-const MechanismModel& MechanismModelOf(int mechanism) {
-    return mechanism >= 0 && mechanism < static_cast<int>(kModels.size()) ? *kModels[mechanism]
-                                                                          : kBelt;
+const MechanismModel& MechanismModelOf(std::optional<Mechanism> mechanism) {
+    return mechanism ? *kModels[ColumnOf(FamilyOf(*mechanism))] : kBelt;
 }
 
 }  // namespace torvex

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/SizingCase.h"
 #include "units/DisplayUnits.h"
+#include "units/Mechanism.h"
 #include "units/UnitConversion.h"
 
 namespace torvex {
@@ -39,8 +42,7 @@ struct MechanismModel {
     double (*shownTravel)(const MechanismInput&, double travel);  // in the application's unit
 };
 
-// The model of a mechanism: 0, 1 belt, 2, 3 ball screw, 4 rotary table. Any other value
-// (no mechanism chosen) uses the belt formulas.
-const MechanismModel& MechanismModelOf(int mechanism);
+// The formulas of a mechanism's family; without a mechanism, the belt formulas.
+const MechanismModel& MechanismModelOf(std::optional<Mechanism> mechanism);
 
 }  // namespace torvex

@@ -5,10 +5,6 @@
 
 namespace torvex {
 
-QPixmap LoadWindowIcon() {
-    return res::LoadPixmap(res::IDR_MAINFRAME);
-}
-
 QPixmap LoadPicture(int id, QSize size) {
     return res::LoadPixmap(id, size);
 }

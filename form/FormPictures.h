@@ -8,7 +8,6 @@
 // language library).
 namespace torvex {
 
-QPixmap LoadWindowIcon();                 // icon 128 at its own size
 QPixmap LoadPicture(int id, QSize size);  // a picture rasterised at `size`; null when missing
 QImage LoadLogoImage();                   // bitmap 144 at its own size; null when missing
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
+#include "units/ListContents.h"
+#include "units/Mechanism.h"
 
 // The mechanism group's layout per kind of mechanism, as data.
 namespace torvex::layout {
 
-// Columns of the mechanism layout: the two belts, the two ball screws, the rotary table.
-enum Family : int { kBelt = 0, kScrew = 1, kRotary = 2 };
-
-constexpr int FamilyOf(int mechanism) {
-    return mechanism <= 1 ? kBelt : mechanism <= 3 ? kScrew : kRotary;
-}
+// The tables below have one column per MechanismFamily.
 
 // Where a text comes from: a string of the table, a fixed unit name, a display unit's name, the
 // friction force unit of the remembered friction mode, or nothing (the text stays).
@@ -40,7 +38,7 @@ constexpr TextValue FrictionUnit{TextFrom::FrictionByMode, 0, ""};
 // One text-bound control and its text in the three columns.
 struct TextRow {
     int control;
-    std::array<TextValue, 3> byFamily;
+    std::array<TextValue, kMechanismFamilyCount> byFamily;
 };
 
 inline constexpr std::array<TextRow, 12> kMechanismTexts{{
@@ -74,7 +72,7 @@ enum class Row { Keep, Shown, Hidden };
 // One row of controls and how it shows in the three columns.
 struct ShowRow {
     std::array<int, 3> controls;
-    std::array<Row, 3> byFamily;
+    std::array<Row, kMechanismFamilyCount> byFamily;
 };
 
 constexpr Row S = Row::Shown;
@@ -97,20 +95,24 @@ inline constexpr std::array<ShowRow, 10> kMechanismRows{{
     {{res::IDC_R_BELT_PART_LABEL, res::IDC_R_BELT_INERTIA, res::IDC_R_BELT_PART_UNIT}, {S, H, H}},
 }};
 
-// Items of the friction-mode and mass-mode lists (0 ends a list; all 0: list left unchanged).
-inline constexpr std::array<std::array<int, 2>, 3> kFrictionItems{{
+// Strings of the friction-mode and mass-mode items; ModeListSizesOf says how many a family uses.
+inline constexpr std::array<std::array<int, 2>, kMechanismFamilyCount> kFrictionItems{{
     {res::IDS_FRICTION_FORCE, res::IDS_FRICTION_COEFFICIENT},
     {res::IDS_FRICTION_FORCE, res::IDS_FRICTION_COEFFICIENT},
-    {res::IDS_FRICTION_TORQUE, 0},
+    {res::IDS_FRICTION_TORQUE},
 }};
-inline constexpr std::array<std::array<int, 3>, 3> kMassModeItems{{
+inline constexpr std::array<std::array<int, 3>, kMechanismFamilyCount> kMassModeItems{{
     {res::IDS_PULLEY_INERTIA, res::IDS_PULLEY_WEIGHT, res::IDS_PULLEY_SPECIFIC_GRAVITY},
     {res::IDS_SCREW_INERTIA, res::IDS_SCREW_WEIGHT, res::IDS_SCREW_SPECIFIC_GRAVITY},
-    {0, 0, 0},
+    {},
 }};
+static_assert(std::ranges::all_of(kModeListSizes, [](const ModeListSizes& sizes) {
+    return sizes.frictionMode <= static_cast<int>(kFrictionItems[0].size()) &&
+           sizes.massMode <= static_cast<int>(kMassModeItems[0].size());
+}));
 
 // Whether the pulley diameter decides readiness bit 2 (belts) or the bit is simply set.
-inline constexpr std::array<bool, 3> kField5Required{true, false, false};
+inline constexpr std::array<bool, kMechanismFamilyCount> kField5Required{true, false, false};
 
 // The mass-mode refinement: field-4 unit and the field-5 and field-6 rows per mode and column.
 
@@ -120,7 +122,7 @@ struct MassModeRule {
     Row field6;
 };
 
-inline constexpr std::array<std::array<MassModeRule, 3>, 3> kMassModeRules{{
+inline constexpr std::array<std::array<MassModeRule, kMechanismFamilyCount>, 3> kMassModeRules{{
     // inertia
     {{{Lit("kgcm^2"), Row::Shown, Row::Hidden},
       {Lit("kgcm^2"), Row::Hidden, Row::Hidden},
@@ -140,19 +142,10 @@ inline constexpr std::array<int, 3> kField5Row{res::IDC_MECH_FIELD5_LABEL, res::
 inline constexpr std::array<int, 3> kField6Row{res::IDC_MECH_FIELD6_LABEL, res::IDC_MECH_FIELD6,
                                                res::IDC_MECH_FIELD6_UNIT};
 
-// The mechanism view: picture, vertical rows, gravity text and the vertical flag.
-struct MechanismView {
-    int picture;
-    bool vertical;
-};
-
-inline constexpr std::array<MechanismView, 5> kMechanismViews{{
-    {res::IDB_BELT_HORIZONTAL, false},
-    {res::IDB_BELT_VERTICAL, true},
-    {res::IDB_BALL_SCREW_HORIZONTAL, false},
-    {res::IDB_BALL_SCREW_VERTICAL, true},
-    {res::IDB_ROTARY_TABLE, false},
-}};
+// The picture of each mechanism, in the order of Mechanism.
+inline constexpr std::array<int, kMechanismCount> kMechanismPictures{
+    res::IDB_BELT_HORIZONTAL, res::IDB_BELT_VERTICAL, res::IDB_BALL_SCREW_HORIZONTAL,
+    res::IDB_BALL_SCREW_VERTICAL, res::IDB_ROTARY_TABLE};
 
 // Rows shown only for the vertical mechanisms.
 inline constexpr std::array<int, 5> kVerticalRows{

@@ -2,36 +2,42 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "engine/Calculate.h"
 #include "form/InputReadyMask.h"
 #include "units/DisplayUnits.h"
+#include "units/ListContents.h"
+#include "units/Mechanism.h"
 
 namespace torvex {
+
+// The last selections of the unit lists under one motion basis.
+struct BasisMemory {
+    int speedUnit = 0;
+    int accelMode = 0;
+    int accelUnit = 0;
+    int distanceUnit = 0;
+};
 
 // The last selections of the lists of one mechanism, brought back when it is chosen again.
 struct MechanismMemory {
     int frictionMode = 0;
     int massMode = 0;
     int motionBasis = 0;
-    int speedUnitApp = 0;
-    int accelModeApp = 0;
-    int accelUnitApp = 0;
-    int distanceUnitApp = 0;
-    int speedUnitMotor = 0;
-    int accelModeMotor = 0;
-    int accelUnitMotor = 0;
-    int distanceUnitMotor = 0;
-};
+    BasisMemory application;
+    BasisMemory motor;
 
-inline constexpr int kMechanismCount = 5;
+    // The memory of a motion-basis item: any item but the application's is motor motion.
+    BasisMemory& ForBasis(int basis) { return basis == kApplicationMotion ? application : motor; }
+};
 
 // The program-wide records that the dialog and the commands share. The application owns one for
 // the whole run; each new main dialog resets what a new dialog starts without.
 struct ProgramState {
     SizingState sizing;  // MotionProfile and VerdictFlags of the last calculation
     unsigned inputReadyMask = INPUT_READY_INITIAL;
-    int currentMechanism = -1;  // -1 none, 0-4 as the mechanism list
+    std::optional<Mechanism> currentMechanism;  // whose layout the form shows
     std::array<MechanismMemory, kMechanismCount> mechanismMemory{};
     DisplayUnits displayUnits;
     QString currentCasePath;
@@ -41,16 +47,18 @@ struct ProgramState {
     // verdict flags and the display units. The memory, the profile and the case path stay.
     void ResetForNewDialog() {
         inputReadyMask = INPUT_READY_INITIAL;
-        currentMechanism = -1;
+        currentMechanism.reset();
         sizing.verdictFlags = 0;
         displayUnits = DisplayUnits{};
     }
 
     // The memory of the mechanism shown, or nullptr while none is shown.
     MechanismMemory* CurrentMemory() {
-        return currentMechanism >= 0 && currentMechanism < kMechanismCount
-                   ? &mechanismMemory[static_cast<std::size_t>(currentMechanism)]
-                   : nullptr;
+        return currentMechanism ? &MemoryOf(*currentMechanism) : nullptr;
+    }
+
+    MechanismMemory& MemoryOf(Mechanism mechanism) {
+        return mechanismMemory[static_cast<std::size_t>(IndexOf(mechanism))];
     }
 };
 

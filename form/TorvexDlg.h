@@ -1,28 +1,19 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFont>
-#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <string>
-#include <string_view>
 
+#include "dialog/TemplateDialog.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
-
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
 
 namespace torvex {
 namespace layout {
@@ -33,60 +24,69 @@ struct TextValue;
 class GraphFrame;
 struct SizingCase;
 
-// The main dialog: every control is built from the dialog template of the current resources,
-// the menu bar from its menu. Handlers follow one frame: read all texts, act, write all texts.
-class CTorvexDlg : public QDialog {
+// The main dialog: its controls and menu bar come from the dialog template and menu of the
+// current resources. Handlers follow one frame: read all texts, act, write all texts.
+class CTorvexDlg : public TemplateDialog {
     Q_OBJECT
-
-  public:
-    CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent = nullptr);
-    ~CTorvexDlg() override;
-
-    // ---- Shared records and resources -------------------------------------------------------
-    ProgramState& State() { return m_state; }
-    const res::ResourceSet& Resources() const { return m_resources; }
-    QString LoadString(int id) const;  // string table of the current language
 
     // The interface language the application runs the dialog in (1 Japanese, 2 English).
     int m_nLanguage = 1;
 
-    // ---- Controls ---------------------------------------------------------------------------
-    QWidget* Control(int id) const;  // nullptr when the template has no such control
-    QComboBox* Combo(int id) const;
-    QLineEdit* Edit(int id) const;
+  public:
+    using InterfaceLanguage = decltype(m_nLanguage);
+
+    CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent = nullptr);
+    ~CTorvexDlg() override;
+
+    // ---- Set up by the program before the dialog runs ---------------------------------------
+    void SetInterfaceLanguage(InterfaceLanguage language) { m_nLanguage = language; }
+    // Where Help looks for the guides before the current folder.
+    void SetGuideFolders(const QStringList& folders) { m_guideFolders = folders; }
+    void UseFileCommandSteps(FileCommandSteps steps) { m_fileSteps = std::move(steps); }
+    // Opens the case at `path` as File > Open does once a file is chosen (the program's
+    // command line uses it).
+    void OpenCase(const QString& path);
+
+    // ---- Read-only views --------------------------------------------------------------------
+    const ProgramState& State() const { return m_state; }
+    const res::ResourceSet& Resources() const { return m_resources; }
     GraphFrame* Graph(GraphKind kind) const;
-    int ControlId(std::string_view name) const;  // -1 when unknown
-    QAction* MenuAction(int command) const;      // nullptr when the menu has no such command
-    QMenuBar* MenuBar() const { return m_menuBar; }
 
-    void ShowControl(int id, bool shown);
-    void EnableControl(int id, bool enabled);
-    int Selection(int id) const;  // -1 for no selection or no such list
-    void Select(int id, int index);
-    void FillList(int id, const QStringList& items);  // empties the list, then adds the items
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
-    // ---- Text transfer ----------------------------------------------------------------------
-    // The member text of a text-bound control (an empty dummy for other ids).
-    QString& Text(int id);
-    const QString& Text(int id) const;
-    // save = true: controls to members; false: members to controls, touching only texts that
-    // differ, with the controls' notifications ignored while it runs.
-    void UpdateData(bool save);
-    bool InTransfer() const { return m_transferDepth > 0; }
+  private:
+    friend struct TorvexDlgTestAccess;
 
+    QString LoadString(int id) const;  // string table of the current language
     // The case as the form holds it (members and list selections).
     SizingCase CaptureCase() const;
 
-    // ---- Start-up, painting, colours (TorvexDlg.cpp, TorvexDlgView.cpp) ---------------------
+    void ConnectHandlers();
+    void OnInitDialog();
+    void PrepareLogo();
+
+    // ---- Start-up, painting, colours --------------------------------------------------------
     // The picture, vertical rows and conditions of the chosen mechanism. `mechanismChosen` is
     // false on a repaint, which leaves the gravity-torque result as it is.
     void RefreshMechanismView(bool mechanismChosen = true);
     void ShowConditionControls();
     void RefreshVerdictColours();  // text colours of the four verdict-carrying controls
     void RederiveVerdictMark();    // the mark from the verdict text (part of painting)
+    void ShowMechanismPicture(int pictureId);
+    void ApplyMechanismLayout(Mechanism mechanism);
+    QString LayoutText(const layout::TextValue& value) const;
 
-    // ---- Readiness (TorvexDlgReadiness.cpp) -------------------------------------------------
+    // ---- Readiness --------------------------------------------------------------------------
     void RefreshCalculateButton();
+    void SetReady(unsigned bit, bool on);
+    bool IsNonZero(int id) const;  // the member text reads as a number other than 0
+    void OnEnUpdate(int id, unsigned bit);
     void OnEnUpdateMechField5();
     void OnEnUpdateSpeed();
     void OnEnUpdateAccel();
@@ -99,28 +99,32 @@ class CTorvexDlg : public QDialog {
     void OnEnUpdateRed1Efficiency();
     void OnEnUpdateRed2Efficiency();
 
-    // ---- Selection handlers (TorvexDlgSelection.cpp) ----------------------------------------
+    // ---- Selection handlers -----------------------------------------------------------------
     void OnCbnSelchangeMotorModel();
     void OnCbnSelchangeRed1Type();
     void OnCbnSelchangeRed2Type();
     void OnCbnSelchangeRed1MassMode();
     void OnCbnSelchangeRed2MassMode();
+    void OnCbnSelchangeReducerType(const layout::ReducerControls& reducer);
+    void OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer);
     void OnCbnSelchangeMechanism();
     void OnCbnSelchangeFrictionMode();
     void OnCbnSelchangeMechMassMode();
 
-    // ---- Motion basis and unit lists (TorvexDlgMotion.cpp) ----------------------------------
+    // ---- Motion basis and unit lists --------------------------------------------------------
     void OnCbnSelchangeMotionBasis();
     void OnCbnSelchangeAccelMode();
     void OnCbnSelchangeSpeedUnit();
     void OnCbnSelchangeAccelUnit();
     void OnCbnSelchangeDistanceUnit();
     void OnCbnSelchangeDirection();
+    // Keeps a unit-list selection in the shown mechanism's memory for the current motion basis.
+    void RememberForBasis(int BasisMemory::*item, int selection);
 
-    // ---- Calculate (TorvexDlgCalculate.cpp) -------------------------------------------------
+    // ---- Calculate --------------------------------------------------------------------------
     void OnBnClickedCalculate();
 
-    // ---- Motion simulation (TorvexDlgSimulation.cpp) ----------------------------------------
+    // ---- Motion simulation ------------------------------------------------------------------
     void DrawSimulationGraph(GraphKind kind);
     void UpdateAxisLabelsAndReadouts(GraphKind kind);
     void RedrawSimulation();
@@ -128,11 +132,8 @@ class CTorvexDlg : public QDialog {
     void OnCbnSelchangeSpeedGraphUnit();
     void OnCbnSelchangeTorqueGraphUnit();
 
-    // ---- Menu commands (TorvexDlgFile, TorvexDlgPrint, TorvexDlgShell, TorvexDlgUnits.cpp) --
+    // ---- Menu commands ----------------------------------------------------------------------
     void OnFileOpen();
-    // Opens the case at `path` as File > Open does once a file is chosen (the program's
-    // command line uses it).
-    void OpenCase(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFilePrint();
@@ -154,54 +155,17 @@ class CTorvexDlg : public QDialog {
     void OnAppAbout();
     void OnSysCommand(int command);  // the About entry of the dialog's context menu
 
-    // ---- Display units (TorvexDlgUnits.cpp) -------------------------------------------------
+    // ---- Display units ----------------------------------------------------------------------
     void ApplySpeedUnit();
     void ApplyTorqueUnit();
     void ApplyAngleUnit();
+    void ChooseDisplayUnit(int DisplayUnits::*current, int DisplayUnits::*previous, int unit,
+                           void (CTorvexDlg::*apply)());
 
-    // ---- Case files and printing (TorvexDlgFile.cpp, TorvexDlgPrint.cpp) -------------------
+    // ---- Case files and printing ------------------------------------------------------------
     void WriteCaseFile();                    // the form into CurrentCasePath
     bool ReadCaseFile(const QString& path);  // replays a case; false (form unchanged) on error
     void FinishCaseOpen();  // recalculates a complete form, else disables Calculate and Update
-    FileCommandSteps m_fileSteps = StandardFileCommandSteps();
-    // Where Help looks for the guides before the current folder.
-    QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
-    QImage m_hPrintDib;  // the picture of the last print
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    struct BoundText {
-        QWidget* widget;
-        QString member;
-    };
-
-    void CreateControls();
-    QWidget* CreateControl(const res::ControlTemplate& row);
-    void CreateMenu();
-    void ConnectHandlers();
-    void OnInitDialog();
-    void PrepareLogo();
-    void ShowMechanismPicture(int pictureId);
-    void SetReady(unsigned bit, bool on);
-    bool IsNonZero(int id) const;  // the member text reads as a number other than 0
-    void RunCommand(int command);
-    void OnCbnSelchangeReducerType(const layout::ReducerControls& reducer);
-    void OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer);
-    void ApplyMechanismLayout(int mechanism);
-    QString LayoutText(const layout::TextValue& value) const;
-    QString ReadControlText(int id) const;
-    void WriteControlText(int id, const QString& text);
-    void OnEnUpdate(int id, unsigned bit);
-    void ChooseDisplayUnit(int DisplayUnits::*current, int DisplayUnits::*previous, int unit,
-                           void (CTorvexDlg::*apply)());
     void RecalculateWhenComplete();
     void ReplayCaseField(int field, const std::string& text);
     void EnableSaveCommand();
@@ -210,14 +174,9 @@ class CTorvexDlg : public QDialog {
 
     ProgramState& m_state;
     const res::ResourceSet& m_resources;
-    QWidget* m_client = nullptr;
-    QMenuBar* m_menuBar = nullptr;
-    QHash<int, QWidget*> m_controls;
-    QHash<QString, int> m_idsByName;
-    QHash<int, BoundText> m_texts;
-    QHash<int, QAction*> m_actions;
-    QString m_noText;
-    int m_transferDepth = 0;
+    FileCommandSteps m_fileSteps = StandardFileCommandSteps();
+    QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
+    QImage m_hPrintDib;  // the picture of the last print
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -31,47 +31,12 @@ struct ReplayHandler {
     Handler handler;
 };
 
-constexpr ReplayHandler kReplayHandlers[] = {
-    {CaseFieldOf("IDC_MOTOR_MODEL"), &CTorvexDlg::OnCbnSelchangeMotorModel},
-    {CaseFieldOf("IDC_RED1_TYPE"), &CTorvexDlg::OnCbnSelchangeRed1Type},
-    {CaseFieldOf("IDC_RED1_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed1MassMode},
-    {CaseFieldOf("IDC_RED2_TYPE"), &CTorvexDlg::OnCbnSelchangeRed2Type},
-    {CaseFieldOf("IDC_RED2_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed2MassMode},
-    {CaseFieldOf("IDC_MECHANISM"), &CTorvexDlg::OnCbnSelchangeMechanism},
-    {CaseFieldOf("IDC_FRICTION_MODE"), &CTorvexDlg::OnCbnSelchangeFrictionMode},
-    {CaseFieldOf("IDC_MECH_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeMechMassMode},
-    {CaseFieldOf("IDC_MOTION_BASIS"), &CTorvexDlg::OnCbnSelchangeMotionBasis},
-    {CaseFieldOf("IDC_SPEED_UNIT"), &CTorvexDlg::OnCbnSelchangeSpeedUnit},
-    {CaseFieldOf("IDC_ACCEL_MODE"), &CTorvexDlg::OnCbnSelchangeAccelMode},
-    {CaseFieldOf("IDC_ACCEL_UNIT"), &CTorvexDlg::OnCbnSelchangeAccelUnit},
-    {CaseFieldOf("IDC_DISTANCE_UNIT"), &CTorvexDlg::OnCbnSelchangeDistanceUnit},
-    {CaseFieldOf("IDC_DIRECTION"), &CTorvexDlg::OnCbnSelchangeDirection},
-};
-
-Handler ReplayHandlerOf(int field) {
-    for (const ReplayHandler& entry : kReplayHandlers) {
-        if (entry.field == field) {
-            return entry.handler;
-        }
-    }
-    return nullptr;
-}
-
 // The display unit a field restores, with the routine that relabels the form for it.
 struct UnitReplay {
     int field;
     int DisplayUnits::*current;
     int DisplayUnits::*previous;
     Handler apply;
-};
-
-constexpr UnitReplay kUnitReplays[] = {
-    {kSpeedUnitField, &DisplayUnits::speed, &DisplayUnits::previousSpeed,
-     &CTorvexDlg::ApplySpeedUnit},
-    {kTorqueUnitField, &DisplayUnits::torque, &DisplayUnits::previousTorque,
-     &CTorvexDlg::ApplyTorqueUnit},
-    {kAngleUnitField, &DisplayUnits::angle, &DisplayUnits::previousAngle,
-     &CTorvexDlg::ApplyAngleUnit},
 };
 
 }  // namespace
@@ -186,6 +151,31 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
 }
 
 void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {
+    static constexpr ReplayHandler kReplayHandlers[] = {
+        {CaseFieldOf("IDC_MOTOR_MODEL"), &CTorvexDlg::OnCbnSelchangeMotorModel},
+        {CaseFieldOf("IDC_RED1_TYPE"), &CTorvexDlg::OnCbnSelchangeRed1Type},
+        {CaseFieldOf("IDC_RED1_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed1MassMode},
+        {CaseFieldOf("IDC_RED2_TYPE"), &CTorvexDlg::OnCbnSelchangeRed2Type},
+        {CaseFieldOf("IDC_RED2_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeRed2MassMode},
+        {CaseFieldOf("IDC_MECHANISM"), &CTorvexDlg::OnCbnSelchangeMechanism},
+        {CaseFieldOf("IDC_FRICTION_MODE"), &CTorvexDlg::OnCbnSelchangeFrictionMode},
+        {CaseFieldOf("IDC_MECH_MASS_MODE"), &CTorvexDlg::OnCbnSelchangeMechMassMode},
+        {CaseFieldOf("IDC_MOTION_BASIS"), &CTorvexDlg::OnCbnSelchangeMotionBasis},
+        {CaseFieldOf("IDC_SPEED_UNIT"), &CTorvexDlg::OnCbnSelchangeSpeedUnit},
+        {CaseFieldOf("IDC_ACCEL_MODE"), &CTorvexDlg::OnCbnSelchangeAccelMode},
+        {CaseFieldOf("IDC_ACCEL_UNIT"), &CTorvexDlg::OnCbnSelchangeAccelUnit},
+        {CaseFieldOf("IDC_DISTANCE_UNIT"), &CTorvexDlg::OnCbnSelchangeDistanceUnit},
+        {CaseFieldOf("IDC_DIRECTION"), &CTorvexDlg::OnCbnSelchangeDirection},
+    };
+    static constexpr UnitReplay kUnitReplays[] = {
+        {kSpeedUnitField, &DisplayUnits::speed, &DisplayUnits::previousSpeed,
+         &CTorvexDlg::ApplySpeedUnit},
+        {kTorqueUnitField, &DisplayUnits::torque, &DisplayUnits::previousTorque,
+         &CTorvexDlg::ApplyTorqueUnit},
+        {kAngleUnitField, &DisplayUnits::angle, &DisplayUnits::previousAngle,
+         &CTorvexDlg::ApplyAngleUnit},
+    };
+
     if (field < static_cast<int>(kCaseFields.size())) {
         const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
         const int id = ControlId(input.control);
@@ -194,8 +184,10 @@ void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {
             return;
         }
         Select(id, CaseFieldIndex(text));
-        if (const Handler handler = ReplayHandlerOf(field)) {
-            (this->*handler)();
+        for (const ReplayHandler& entry : kReplayHandlers) {
+            if (entry.field == field) {
+                (this->*entry.handler)();
+            }
         }
         return;
     }

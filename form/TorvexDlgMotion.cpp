@@ -1,5 +1,6 @@
 // Motion basis, acceleration mode and the unit lists with their per-mechanism memory.
 #include <QComboBox>
+#include <array>
 
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
@@ -13,9 +14,20 @@ using namespace res;
 
 namespace {
 
-constexpr int kApplication = 0;
-constexpr int kAccelGiven = 0;
-constexpr int kRotary = 4;
+// Which unit lists of a set get their remembered item back when the lists are filled (the
+// acceleration list only in acceleration mode); the others start at their first item.
+struct RestoredUnits {
+    bool speed;
+    bool accel;
+    bool distance;
+};
+
+// In the order of UnitListSet: linear application, rotary application, motor.
+constexpr std::array<RestoredUnits, 3> kRestoredUnits{{
+    {false, true, false},
+    {true, false, true},
+    {true, true, true},
+}};
 
 // The speed-graph item of the motor speed in each display speed unit.
 constexpr int kMotorSpeedItem[] = {IDS_SPEED_GRAPH_MIN1, IDS_SPEED_GRAPH_RPM, IDS_SPEED_GRAPH_RADS};
@@ -26,26 +38,20 @@ void CTorvexDlg::OnCbnSelchangeMotionBasis() {
     UpdateData(true);
     const int basis = Selection(IDC_MOTION_BASIS);
     const int mode = Selection(IDC_ACCEL_MODE);
-    const int mechanism = m_state.currentMechanism;
+    const std::optional<Mechanism> mechanism = m_state.currentMechanism;
     const UnitLists lists = UnitListsFor(basis, mechanism, mode, m_state.displayUnits);
     FillList(IDC_SPEED_UNIT, lists.speed);
     FillList(IDC_ACCEL_UNIT, lists.accel);
     FillList(IDC_DISTANCE_UNIT, lists.distance);
     if (MechanismMemory* memory = m_state.CurrentMemory()) {
-        const bool given = mode == kAccelGiven;
-        if (basis != kApplication) {
-            Select(IDC_SPEED_UNIT, memory->speedUnitMotor);
-            Select(IDC_ACCEL_UNIT, given ? memory->accelUnitMotor : 0);
-            Select(IDC_DISTANCE_UNIT, memory->distanceUnitMotor);
-        } else if (mechanism == kRotary) {
-            Select(IDC_SPEED_UNIT, memory->speedUnitApp);
-            Select(IDC_ACCEL_UNIT, 0);
-            Select(IDC_DISTANCE_UNIT, memory->distanceUnitApp);
-        } else {
-            Select(IDC_SPEED_UNIT, 0);
-            Select(IDC_ACCEL_UNIT, given ? memory->accelUnitApp : 0);
-            Select(IDC_DISTANCE_UNIT, 0);
-        }
+        const BasisMemory& remembered = memory->ForBasis(basis);
+        // A memory exists only while a mechanism is shown, so the lists hold a set.
+        const RestoredUnits& restored =
+            kRestoredUnits[static_cast<std::size_t>(*UnitListSetFor(basis, mechanism))];
+        const bool given = mode == kAccelerationGiven;
+        Select(IDC_SPEED_UNIT, restored.speed ? remembered.speedUnit : 0);
+        Select(IDC_ACCEL_UNIT, restored.accel && given ? remembered.accelUnit : 0);
+        Select(IDC_DISTANCE_UNIT, restored.distance ? remembered.distanceUnit : 0);
         memory->motionBasis = basis;
     }
     UpdateData(false);
@@ -54,15 +60,13 @@ void CTorvexDlg::OnCbnSelchangeMotionBasis() {
 void CTorvexDlg::OnCbnSelchangeAccelMode() {
     UpdateData(true);
     const int mode = Selection(IDC_ACCEL_MODE);
-    if (mode == kAccelGiven) {
+    if (mode == kAccelerationGiven) {
         OnCbnSelchangeMotionBasis();
     } else {
-        FillList(IDC_ACCEL_UNIT, {QStringLiteral("sec")});
+        FillList(IDC_ACCEL_UNIT, UnitNames({kAccelTimeUnits.begin(), kAccelTimeUnits.end()}));
         Select(IDC_ACCEL_UNIT, 0);
     }
-    if (MechanismMemory* memory = m_state.CurrentMemory())
-        (Selection(IDC_MOTION_BASIS) == kApplication ? memory->accelModeApp
-                                                     : memory->accelModeMotor) = mode;
+    RememberForBasis(&BasisMemory::accelMode, mode);
     UpdateData(false);
 }
 
@@ -75,7 +79,7 @@ void CTorvexDlg::OnCbnSelchangeSpeedUnit() {
     if (speed >= 0 && speed < static_cast<int>(std::size(kMotorSpeedItem)))
         items << LoadString(kMotorSpeedItem[speed]);
     items << LoadString(IDS_SPEED_GRAPH_QUERY);
-    if (m_state.currentMechanism == kRotary) {
+    if (IsRotary(m_state.currentMechanism)) {
         items << LoadString(IDS_SPEED_GRAPH_APP) + QLatin1Char('(') + speedName + QLatin1Char(')');
         Text(IDC_APP_SPEED_UNIT) = speedName;
     } else {
@@ -83,29 +87,25 @@ void CTorvexDlg::OnCbnSelchangeSpeedUnit() {
     }
     FillList(IDC_SPEED_GRAPH_UNIT, items);
     Select(IDC_SPEED_GRAPH_UNIT, remembered);
-    if (MechanismMemory* memory = m_state.CurrentMemory())
-        (Selection(IDC_MOTION_BASIS) == kApplication ? memory->speedUnitApp
-                                                     : memory->speedUnitMotor) =
-            Selection(IDC_SPEED_UNIT);
+    RememberForBasis(&BasisMemory::speedUnit, Selection(IDC_SPEED_UNIT));
     UpdateData(false);
 }
 
 void CTorvexDlg::OnCbnSelchangeAccelUnit() {
     UpdateData(true);
-    if (MechanismMemory* memory = m_state.CurrentMemory())
-        (Selection(IDC_MOTION_BASIS) == kApplication ? memory->accelUnitApp
-                                                     : memory->accelUnitMotor) =
-            Selection(IDC_ACCEL_UNIT);
+    RememberForBasis(&BasisMemory::accelUnit, Selection(IDC_ACCEL_UNIT));
     UpdateData(false);
 }
 
 void CTorvexDlg::OnCbnSelchangeDistanceUnit() {
     UpdateData(true);
-    if (MechanismMemory* memory = m_state.CurrentMemory())
-        (Selection(IDC_MOTION_BASIS) == kApplication ? memory->distanceUnitApp
-                                                     : memory->distanceUnitMotor) =
-            Selection(IDC_DISTANCE_UNIT);
+    RememberForBasis(&BasisMemory::distanceUnit, Selection(IDC_DISTANCE_UNIT));
     UpdateData(false);
+}
+
+void CTorvexDlg::RememberForBasis(int BasisMemory::*item, int selection) {
+    if (MechanismMemory* memory = m_state.CurrentMemory())
+        memory->ForBasis(Selection(IDC_MOTION_BASIS)).*item = selection;
 }
 
 void CTorvexDlg::OnCbnSelchangeDirection() {

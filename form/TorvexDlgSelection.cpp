@@ -19,12 +19,6 @@ namespace {
 constexpr bool IsReducerKind(int kind) {
     return kind >= 0 && kind <= 2;
 }
-constexpr bool IsMechanism(int mechanism) {
-    return mechanism >= 0 && mechanism < kMechanismCount;
-}
-constexpr bool IsLinear(int mechanism) {
-    return mechanism >= 0 && mechanism <= 3;
-}
 
 }  // namespace
 
@@ -129,21 +123,21 @@ QString CTorvexDlg::LayoutText(const layout::TextValue& value) const {
     return QString();
 }
 
-void CTorvexDlg::ApplyMechanismLayout(int mechanism) {
-    const auto family = static_cast<std::size_t>(layout::FamilyOf(mechanism));
-    const MechanismMemory& memory = m_state.mechanismMemory[static_cast<std::size_t>(mechanism)];
+void CTorvexDlg::ApplyMechanismLayout(Mechanism mechanism) {
+    const std::size_t family = ColumnOf(FamilyOf(mechanism));
+    const MechanismMemory& memory = m_state.MemoryOf(mechanism);
+    const ModeListSizes& sizes = ModeListSizesOf(mechanism);
 
     QStringList frictionItems;
-    for (int id : layout::kFrictionItems[family])
-        if (id != 0)
-            frictionItems << LoadString(id);
+    for (int i = 0; i < sizes.frictionMode; ++i)
+        frictionItems << LoadString(layout::kFrictionItems[family][static_cast<std::size_t>(i)]);
     FillList(IDC_FRICTION_MODE, frictionItems);
     Select(IDC_FRICTION_MODE, memory.frictionMode);
 
-    if (layout::kMassModeItems[family][0] != 0) {
+    if (sizes.massMode > 0) {
         QStringList massItems;
-        for (int id : layout::kMassModeItems[family])
-            massItems << LoadString(id);
+        for (int i = 0; i < sizes.massMode; ++i)
+            massItems << LoadString(layout::kMassModeItems[family][static_cast<std::size_t>(i)]);
         FillList(IDC_MECH_MASS_MODE, massItems);
         Select(IDC_MECH_MASS_MODE, memory.massMode);
     }
@@ -168,7 +162,7 @@ void CTorvexDlg::ApplyMechanismLayout(int mechanism) {
         SetReady(ReadyBit::MechField5, IsNonZero(IDC_MECH_FIELD5));
     } else {
         SetReady(ReadyBit::MechField5, true);
-        if (family == layout::kScrew)
+        if (FamilyOf(mechanism) == MechanismFamily::BallScrew)
             RefreshCalculateButton();
     }
 }
@@ -177,22 +171,20 @@ void CTorvexDlg::OnCbnSelchangeMechanism() {
     UpdateData(true);
     ShowControl(IDC_MECH_PICTURE, true);
     SetReady(ReadyBit::Mechanism, true);
-    const int mechanism = Selection(IDC_MECHANISM);
+    const std::optional<Mechanism> mechanism = MechanismOfIndex(Selection(IDC_MECHANISM));
     RefreshMechanismView();
-    const bool chosen = IsMechanism(mechanism);
-    if (chosen)
-        ApplyMechanismLayout(mechanism);
+    if (mechanism)
+        ApplyMechanismLayout(*mechanism);
     UpdateData(false);
     UpdateData(true);
-    m_state.currentMechanism = chosen ? mechanism : -1;
-    if (chosen) {
-        const MechanismMemory& memory =
-            m_state.mechanismMemory[static_cast<std::size_t>(mechanism)];
+    m_state.currentMechanism = mechanism;
+    if (mechanism) {
+        MechanismMemory& memory = m_state.MemoryOf(*mechanism);
         Select(IDC_MOTION_BASIS, memory.motionBasis);
         OnCbnSelchangeMotionBasis();
-        const bool application = memory.motionBasis == 0;
-        Select(IDC_SPEED_UNIT, application ? memory.speedUnitApp : memory.speedUnitMotor);
-        Select(IDC_ACCEL_MODE, application ? memory.accelModeApp : memory.accelModeMotor);
+        const BasisMemory& remembered = memory.ForBasis(memory.motionBasis);
+        Select(IDC_SPEED_UNIT, remembered.speedUnit);
+        Select(IDC_ACCEL_MODE, remembered.accelMode);
         OnCbnSelchangeAccelMode();
     }
     RefreshCalculateButton();
@@ -214,11 +206,10 @@ void CTorvexDlg::OnCbnSelchangeFrictionMode() {
 void CTorvexDlg::OnCbnSelchangeMechMassMode() {
     UpdateData(true);
     const int mode = Selection(IDC_MECH_MASS_MODE);
-    const int mechanism = m_state.currentMechanism;
-    if (mode >= 0 && mode <= 2 && IsMechanism(mechanism)) {
+    const std::optional<Mechanism> mechanism = m_state.currentMechanism;
+    if (mode >= 0 && mode <= 2 && mechanism) {
         const layout::MassModeRule& rule =
-            layout::kMassModeRules[static_cast<std::size_t>(mode)]
-                                  [static_cast<std::size_t>(layout::FamilyOf(mechanism))];
+            layout::kMassModeRules[static_cast<std::size_t>(mode)][ColumnOf(FamilyOf(*mechanism))];
         if (rule.field4Unit.from != layout::TextFrom::Keep)
             Text(IDC_MECH_FIELD4_UNIT) = LayoutText(rule.field4Unit);
         const std::pair<layout::Row, const std::array<int, 3>&> rows[] = {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
-#include "form/GraphFrame.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"

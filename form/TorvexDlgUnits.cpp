@@ -21,8 +21,6 @@ constexpr int kTorqueResultUnitLabels[] = {IDC_R_EXT_TORQUE_UNIT, IDC_R_ACCEL_TO
                                            IDC_R_FRICTION_TORQUE_UNIT, IDC_R_GRAVITY_TORQUE_UNIT,
                                            IDC_R_TOTAL_TORQUE_UNIT};
 constexpr int kTorqueGraphUnitItem[] = {IDS_TORQUE_GRAPH_NM, IDS_TORQUE_GRAPH_KGFCM};
-// The distance list's second item under motor motion.
-constexpr char kPulseItem[] = "pulse";
 
 // Replaces a number text by "%0.3f" of its value in the new unit; an empty or non-numeric text
 // reads as 0.
@@ -119,7 +117,7 @@ void CTorvexDlg::ApplyTorqueUnit() {
     }
 
     // Only the rotary table takes friction and external force as torques.
-    if (m_state.currentMechanism == kRotaryTable) {
+    if (IsRotary(m_state.currentMechanism)) {
         Text(IDC_FRICTION_UNIT) = name;
         Text(IDC_EXT_FORCE_UNIT) = name;
         const auto conversion = TorqueConversion(units.previousTorque, units.torque);
@@ -143,13 +141,13 @@ void CTorvexDlg::ApplyAngleUnit() {
         if (item == 0) {
             ConvertText(Text(IDC_DISTANCE), conversion);
         }
-        FillList(IDC_DISTANCE_UNIT, {name, QString::fromLatin1(kPulseItem)});
+        FillList(IDC_DISTANCE_UNIT, UnitListsOf(UnitListSet::Motor, units).distance);
         Select(IDC_DISTANCE_UNIT, item);
-    } else if (m_state.currentMechanism == kRotaryTable) {
+    } else if (IsRotary(m_state.currentMechanism)) {
         const int item = Selection(IDC_DISTANCE_UNIT);
         Text(IDC_APP_DISTANCE_UNIT) = name;
         ConvertText(Text(IDC_DISTANCE), conversion);
-        FillList(IDC_DISTANCE_UNIT, {name});
+        FillList(IDC_DISTANCE_UNIT, UnitListsOf(UnitListSet::RotaryApplication, units).distance);
         Select(IDC_DISTANCE_UNIT, item);
     }
     UpdateData(false);

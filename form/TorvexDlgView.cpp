@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "form/DialogUnits.h"
+#include "dialog/DialogUnits.h"
 #include "form/FormPictures.h"
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"
@@ -51,21 +51,20 @@ constexpr int kMechanismPicturePixels = 150;
 }  // namespace
 
 void CTorvexDlg::RefreshMechanismView(bool mechanismChosen) {
-    const int mechanism = Selection(IDC_MECHANISM);
-    if (mechanism < 0 || mechanism >= static_cast<int>(layout::kMechanismViews.size())) {
+    const std::optional<Mechanism> mechanism = MechanismOfIndex(Selection(IDC_MECHANISM));
+    if (!mechanism) {
         ShowMechanismPicture(0);
         SetReady(ReadyBit::Mechanism, false);
         return;
     }
-    const layout::MechanismView& view =
-        layout::kMechanismViews[static_cast<std::size_t>(mechanism)];
-    ShowMechanismPicture(view.picture);
+    const bool vertical = IsVertical(*mechanism);
+    ShowMechanismPicture(layout::kMechanismPictures[static_cast<std::size_t>(IndexOf(mechanism))]);
     for (int id : layout::kVerticalRows)
-        ShowControl(id, view.vertical);
+        ShowControl(id, vertical);
     // A repaint must not blank the self-weight torque that the last calculation showed.
     if (mechanismChosen)
-        Text(IDC_R_GRAVITY_TORQUE) = view.vertical ? QString() : u"0.0"_s;
-    m_state.sizing.profile.verticalMechanism = view.vertical ? 1 : 0;
+        Text(IDC_R_GRAVITY_TORQUE) = vertical ? QString() : u"0.0"_s;
+    m_state.sizing.profile.verticalMechanism = vertical ? 1 : 0;
     ShowConditionControls();
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "units/DisplayUnits.h"
+#include "units/ListContents.h"
+#include "units/Mechanism.h"
 
 namespace torvex {
 
@@ -17,9 +21,15 @@ struct UnitLists {
 // A fixed 8-bit unit name as the form shows it.
 QString UnitName(std::string_view name);
 
-// The unit lists for a motion basis (0 application, 1 motor), a mechanism (-1 none, 0-4) and an
-// acceleration mode (0 acceleration, 1 acceleration time) under the given display units; all
-// three are empty while no mechanism is chosen.
-UnitLists UnitListsFor(int basis, int mechanism, int accelMode, const DisplayUnits& units);
+// Unit names as the items of a list.
+QStringList UnitNames(const std::vector<std::string_view>& names);
+
+// The unit lists for a motion basis, the mechanism shown and an acceleration mode under the
+// given display units; all three are empty while no mechanism is shown.
+UnitLists UnitListsFor(int basis, std::optional<Mechanism> mechanism, int accelMode,
+                       const DisplayUnits& units);
+
+// The unit lists of one set, the acceleration list as in acceleration mode.
+UnitLists UnitListsOf(UnitListSet set, const DisplayUnits& units);
 
 }  // namespace torvex

@@ -58,9 +58,10 @@ std::optional<UnitConversion> AngleConversion(int previous, int current) {
     return Find(kAngleRows, previous, current);
 }
 
-bool SpeedInputIsRotational(int motionBasis, int speedUnitItem, int currentMechanism) {
+bool SpeedInputIsRotational(int motionBasis, int speedUnitItem,
+                            std::optional<Mechanism> currentMechanism) {
     return (motionBasis == kMotorMotion && speedUnitItem == 0) ||
-           (currentMechanism == kRotaryTable && motionBasis == kApplicationMotion);
+           (IsRotary(currentMechanism) && motionBasis == kApplicationMotion);
 }
 
 }  // namespace torvex

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "units/ListContents.h"
+
 namespace torvex {
 
 // 2π as the program writes it everywhere (ten significant digits).
@@ -24,14 +26,10 @@ std::optional<UnitConversion> SpeedConversion(int previous, int current);
 std::optional<UnitConversion> TorqueConversion(int previous, int current);
 std::optional<UnitConversion> AngleConversion(int previous, int current);
 
-// Motion basis items and mechanism indexes the unit rules depend on.
-inline constexpr int kApplicationMotion = 0;
-inline constexpr int kMotorMotion = 1;
-inline constexpr int kRotaryTable = 4;
-
 // Whether the speed input is at this moment a rotational speed (and so follows the display
 // speed unit): motor motion with the rotational list item (0, not "pps") selected, or the
 // rotary table under application motion.
-bool SpeedInputIsRotational(int motionBasis, int speedUnitItem, int currentMechanism);
+bool SpeedInputIsRotational(int motionBasis, int speedUnitItem,
+                            std::optional<Mechanism> currentMechanism);
 
 }  // namespace torvex

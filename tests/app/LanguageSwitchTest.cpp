@@ -15,6 +15,7 @@
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/app/ShellTestSupport.h"
 
 using namespace torvex;
@@ -50,7 +51,7 @@ TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
     int language = 0;
     QString caption;
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
-                         language = dialog.m_nLanguage;
+                         language = TorvexDlgTestAccess::Language(dialog);
                          caption = UnitCaption(dialog);
                          RunCommand(dialog, res::IDM_APP_EXIT);
                      }});
@@ -83,16 +84,17 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
                           resolution->selectAll();
                           QTest::keyClicks(resolution, QStringLiteral("5000"));
                           RunCommand(dialog, res::IDM_UNIT_SPEED_RADS);
-                          dialog.State().currentCasePath = QStringLiteral("/cases/line 4.tvx");
+                          TorvexDlgTestAccess::State(dialog).currentCasePath =
+                              QStringLiteral("/cases/line 4.tvx");
                           RunCommand(dialog, res::IDM_LANG_ENGLISH);
                       },
                       [&](CTorvexDlg& dialog) {
-                          english.language = dialog.m_nLanguage;
+                          english.language = TorvexDlgTestAccess::Language(dialog);
                           english.caption = UnitCaption(dialog);
                           english.resolution = dialog.Edit(res::IDC_RESOLUTION)->text();
                           english.motor = dialog.Combo(res::IDC_MOTOR_MODEL)->currentText();
                           english.mask = dialog.State().inputReadyMask;
-                          english.mechanism = dialog.State().currentMechanism;
+                          english.mechanism = IndexOf(dialog.State().currentMechanism);
                           english.speedUnit = dialog.State().displayUnits.speed;
                           english.rememberedBasis = dialog.State().mechanismMemory[3].motionBasis;
                           english.casePath = dialog.State().currentCasePath;
@@ -176,7 +178,7 @@ TEST_P(StoredLanguage, ChoosesResourcesAndManual) {
     int dialogLanguage = 0;
     AppDriver driver(app, {[&](CTorvexDlg& dialog) {
                          resources = dialog.Resources().language;
-                         dialogLanguage = dialog.m_nLanguage;
+                         dialogLanguage = TorvexDlgTestAccess::Language(dialog);
                          RunCommand(dialog, res::IDM_HELP_MANUAL);
                          dialog.reject();
                      }});
@@ -244,9 +246,8 @@ TEST_F(LanguageSwitch, NextStartOpensTheFileDialogsInTheFolderUsedLast) {
     {
         CTorvexApp first(LibraryFolder());
         AppDriver driver(first, {[&](CTorvexDlg& d) {
-                             d.m_fileSteps.chooseSavePath = [&](QWidget*, int, const QString&) {
-                                 return path;
-                             };
+                             TorvexDlgTestAccess::FileSteps(d).chooseSavePath =
+                                 [&](QWidget*, int, const QString&) { return path; };
                              RunCommand(d, res::IDM_FILE_SAVE_AS);
                              RunCommand(d, res::IDM_APP_EXIT);
                          }});
@@ -255,10 +256,11 @@ TEST_F(LanguageSwitch, NextStartOpensTheFileDialogsInTheFolderUsedLast) {
     CTorvexApp second(LibraryFolder());
     QString offered = QStringLiteral("not asked");
     AppDriver driver(second, {[&](CTorvexDlg& d) {
-                         d.m_fileSteps.chooseOpenPath = [&](QWidget*, int, const QString& folder) {
-                             offered = folder;
-                             return QString();
-                         };
+                         TorvexDlgTestAccess::FileSteps(d).chooseOpenPath =
+                             [&](QWidget*, int, const QString& folder) {
+                                 offered = folder;
+                                 return QString();
+                             };
                          RunCommand(d, res::IDM_FILE_OPEN);
                          RunCommand(d, res::IDM_APP_EXIT);
                      }});

@@ -186,8 +186,8 @@ class Help : public ShellCommands, public ::testing::WithParamInterface<HelpCase
         ShellCommands::SetUp();
         previous = QDir::currentPath();
         QDir::setCurrent(workingFolder.path());
-        dialog.m_nLanguage = GetParam().language;
-        dialog.m_guideFolders.clear();  // the current folder only
+        dialog.SetInterfaceLanguage(GetParam().language);
+        dialog.SetGuideFolders({});  // the current folder only
     }
     void TearDown() override { QDir::setCurrent(previous); }
     QString GuidePath() const {
@@ -242,8 +242,8 @@ class HelpSearch : public ShellCommands, public ::testing::WithParamInterface<Gu
         ShellCommands::SetUp();
         previous = QDir::currentPath();
         QDir::setCurrent(Folder(Current));
-        dialog.m_nLanguage = 2;
-        dialog.m_guideFolders = {Folder(Program), Folder(Documentation)};
+        dialog.SetInterfaceLanguage(2);
+        dialog.SetGuideFolders({Folder(Program), Folder(Documentation)});
     }
     void TearDown() override { QDir::setCurrent(previous); }
     QString Folder(Place place) const {

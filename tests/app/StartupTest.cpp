@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/TorvexApp.h"
 #include "res/CommandIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/app/ShellTestSupport.h"
 
 using namespace torvex;
@@ -27,8 +28,12 @@ QString FileOpenMessage(const QString& path) {
     ProgramState state;
     CTorvexDlg dialog(state, res::JapaneseResources());
     QString message;
-    dialog.m_fileSteps.chooseOpenPath = [&](QWidget*, int, const QString&) { return path; };
-    dialog.m_fileSteps.showError = [&](QWidget*, const QString& text) { message = text; };
+    TorvexDlgTestAccess::FileSteps(dialog).chooseOpenPath = [&](QWidget*, int, const QString&) {
+        return path;
+    };
+    TorvexDlgTestAccess::FileSteps(dialog).showError = [&](QWidget*, const QString& text) {
+        message = text;
+    };
     dialog.MenuAction(res::IDM_FILE_OPEN)->trigger();
     return message;
 }

@@ -18,7 +18,7 @@ namespace torvex::testing_cases {
 // Everything one Calculate reads.
 struct Inputs {
     SizingCase form;
-    int mechanism = 0;
+    std::optional<Mechanism> mechanism = Mechanism::BeltHorizontal;
     DisplayUnits units;
     SizingState state;
 };
@@ -32,7 +32,7 @@ inline Inputs BaseCase() {
 
 // Chooses a mechanism the way the form does, with the vertical flag its handler sets.
 inline void ChooseMechanism(Inputs& s, int mechanism) {
-    s.mechanism = mechanism;
+    s.mechanism = MechanismOfIndex(mechanism);
     s.form.mechanism = mechanism;
     s.state.profile.verticalMechanism = (mechanism == 1 || mechanism == 3) ? 1 : 0;
 }

@@ -1,12 +1,13 @@
 // A case typed in like a user and calculated shows what the sizing engine gives.
 #include <gtest/gtest.h>
 
+#include "dialog/GraphFrame.h"
 #include "engine/Calculate.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
-#include "form/GraphFrame.h"
 #include "res/ControlIds.h"
 #include "res/VerdictMessages.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -79,8 +80,8 @@ TEST(FormCalculate, ShownResultsAreTheEngineResultsOfTheSameCase) {
         SizingState engineState;
         engineState.profile.verticalMechanism = state.sizing.profile.verticalMechanism;
         const SizingResult expected =
-            Calculate(user.dialog->CaptureCase(), state.currentMechanism, state.displayUnits,
-                      VerdictMessagesOf(JapaneseResources()), engineState);
+            Calculate(TorvexDlgTestAccess::CaptureCase(*user.dialog), state.currentMechanism,
+                      state.displayUnits, VerdictMessagesOf(JapaneseResources()), engineState);
         for (const ResultField& field : kResultFields)
             EXPECT_EQ(user.dialog->Text(user.dialog->ControlId(field.control)).toStdString(),
                       expected.*field.text)
@@ -202,7 +203,7 @@ const RedrawTrigger kRedrawTriggers[] = {
          QEvent event(QEvent::ActivationChange);
          QCoreApplication::sendEvent(&dialog, &event);
      }},
-    {"update", [](CTorvexDlg& dialog) { dialog.OnBnClickedUpdate(); }},
+    {"update", [](CTorvexDlg& dialog) { TorvexDlgTestAccess::Update(dialog); }},
 };
 
 TEST(FormRedraw, WindowEventsRedrawTheGraphsOnlyWhenEveryInputIsUsable) {

@@ -277,7 +277,7 @@ TEST(FormMechanism, EachMechanismShowsRelabelsAndRefillsItsColumn) {
                 mass << U(item);
             EXPECT_EQ(form.user.Items(IDC_MECH_MASS_MODE), mass) << m;
         }
-        EXPECT_EQ(form.state.currentMechanism, m);
+        EXPECT_EQ(IndexOf(form.state.currentMechanism), m);
         EXPECT_EQ(form.state.sizing.profile.verticalMechanism, (m == 1 || m == 3) ? 1.0 : 0.0);
     }
 }

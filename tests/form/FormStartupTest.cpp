@@ -6,9 +6,11 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
-#include "form/GraphFrame.h"
+#include "dialog/GraphFrame.h"
+#include "form/AboutDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -96,18 +98,18 @@ TEST(FormStartup, ShowsTheDefaultsOfTheCase) {
 TEST(FormStartup, ConstructionResetsTheDialogRecordsAndKeepsTheMemory) {
     ProgramState state;
     state.inputReadyMask = INPUT_READY_ALL;
-    state.currentMechanism = 3;
+    state.currentMechanism = Mechanism::BallScrewVertical;
     state.sizing.verdictFlags = VerdictFlags::VerdictNG;
     state.displayUnits = DisplayUnits{2, 1, 1, 2, 1, 1};
-    state.mechanismMemory[2].accelUnitApp = 1;
+    state.mechanismMemory[2].application.accelUnit = 1;
     state.sizing.profile.torqueTimeConstant = 0.0071;
     FormUser user(state);
     EXPECT_EQ(state.inputReadyMask, INPUT_READY_INITIAL);
-    EXPECT_EQ(state.currentMechanism, -1);
+    EXPECT_FALSE(state.currentMechanism);
     EXPECT_EQ(state.sizing.verdictFlags, 0u);
     EXPECT_EQ(state.displayUnits.speed, kSpeedMin);
     EXPECT_EQ(state.displayUnits.previousTorque, kTorqueNm);
-    EXPECT_EQ(state.mechanismMemory[2].accelUnitApp, 1);
+    EXPECT_EQ(state.mechanismMemory[2].application.accelUnit, 1);
     EXPECT_EQ(state.sizing.profile.torqueTimeConstant, 0.0071);
 }
 
@@ -183,7 +185,7 @@ TEST(FormColours, VerdictCarryingControlsFollowTheVerdictFlags) {
         ProgramState state;
         FormUser user(state);
         state.sizing.verdictFlags = row.flags;
-        user.dialog->RefreshVerdictColours();
+        TorvexDlgTestAccess::RefreshVerdictColours(*user.dialog);
         const std::pair<int, QColor> expected[] = {{IDC_R_INERTIA_RATIO, row.inertiaRatio},
                                                    {IDC_R_TORQUE_RATIO, row.torqueRatio},
                                                    {IDC_R_MAX_SPEED, row.maxSpeed},
@@ -202,12 +204,21 @@ TEST(FormStartup, ResourcesWithoutTheMainDialogGiveAnEmptyWorkingWindow) {
     ProgramState state;
     CTorvexDlg dialog(state, empty);
     dialog.UpdateData(true);
-    dialog.OnCbnSelchangeMechanism();
+    TorvexDlgTestAccess::MechanismChosen(dialog);
     dialog.show();
     QCoreApplication::processEvents();
     dialog.repaint();
     EXPECT_EQ(dialog.Control(IDC_SPEED), nullptr);
     EXPECT_NE(dialog.MenuAction(IDM_FILE_OPEN), nullptr);
+}
+
+TEST(FormStartup, ResourcesWithoutTheAboutBoxGiveAnEmptyAboutWindow) {
+    res::ResourceSet empty = JapaneseResources();
+    empty.aboutDialog = nullptr;
+    CAboutDlg about(empty);
+    about.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.Control(IDOK), nullptr);
 }
 
 // ---- Text transfer ----------------------------------------------------------------------------

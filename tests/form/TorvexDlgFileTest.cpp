@@ -19,6 +19,7 @@
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/UnprivilegedChild.h"
 #include "tests/form/FormUser.h"
 
@@ -76,7 +77,7 @@ class FileCommands : public ::testing::Test {
     void SetUp() override { Answer(form); }
 
     void Answer(FormUser& driver) {
-        driver.dialog->m_fileSteps = {
+        TorvexDlgTestAccess::FileSteps(*driver.dialog) = {
             [this](QWidget*, int, const QString& folder) {
                 offeredFolders << folder;
                 return openPath;
@@ -105,7 +106,7 @@ class FileCommands : public ::testing::Test {
     // A complete rotary case, calculated and saved as "case.tvx".
     QString SaveCompleteCase(FormUser& driver) {
         CompleteRotaryCase(driver);
-        driver.dialog->OnBnClickedCalculate();
+        driver.Click(IDC_CALCULATE);
         SaveAs(driver, Path("case.tvx"));
         return Path("case.tvx");
     }
@@ -122,7 +123,8 @@ class FileCommands : public ::testing::Test {
 TEST_F(FileCommands, WriteTheCodecImageAndTheSameBytesEveryTime) {
     const QString path = SaveCompleteCase(form);
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
-    const CaseRecord record{form.dialog->CaptureCase(), state.inputReadyMask, state.displayUnits};
+    const CaseRecord record{TorvexDlgTestAccess::CaptureCase(*form.dialog), state.inputReadyMask,
+                            state.displayUnits};
     const QByteArray first = ReadAll(path);
     EXPECT_EQ(first, Encode(CaptureCaseTexts(record)));
     EXPECT_EQ(QString::fromStdU16String(Fields(first)[33]), QStringLiteral("60"));

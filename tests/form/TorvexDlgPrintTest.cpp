@@ -8,6 +8,7 @@
 #include "print/WindowPicture.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex {
@@ -21,7 +22,8 @@ class PrintCommand : public ::testing::Test {
   protected:
     void SetUp() override {
         form.dialog->show();
-        form.dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
+        TorvexDlgTestAccess::FileSteps(*form.dialog).choosePrinter = [this](QPrinter& printer,
+                                                                            QWidget*) {
             ++printDialogs;
             if (cancel) {
                 return false;
@@ -31,9 +33,8 @@ class PrintCommand : public ::testing::Test {
             printer.setPageOrientation(QPageLayout::Portrait);  // the user's choice is overridden
             return true;
         };
-        form.dialog->m_fileSteps.showError = [this](QWidget*, const QString& message) {
-            messages << message;
-        };
+        TorvexDlgTestAccess::FileSteps(*form.dialog).showError =
+            [this](QWidget*, const QString& message) { messages << message; };
     }
 
     QString Pdf() const { return dir.filePath(QStringLiteral("window.pdf")); }
@@ -58,11 +59,11 @@ TEST_F(PrintCommand, PrintsTheWholeWindowOnOneLandscapePage) {
         GTEST_SKIP() << "poppler-utils is not installed";
     }
     test::CompleteRotaryCase(form);
-    form.dialog->OnBnClickedCalculate();
+    form.Click(IDC_CALCULATE);
     form.Command(IDM_FILE_PRINT);
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
-    const QImage& snapshot = form.dialog->m_hPrintDib;
+    const QImage& snapshot = TorvexDlgTestAccess::LastPrintPicture(*form.dialog);
     const QSize window = form.dialog->size();
     EXPECT_EQ(snapshot.deviceIndependentSize().toSize(),
               QSize(window.width() + 2 * kFrameWidth,
@@ -108,26 +109,27 @@ TEST_F(PrintCommand, PrintsTheWholeWindowOnOneLandscapePage) {
 TEST_F(PrintCommand, KeepsOnlyTheLastSnapshotAndNoneWhenCancelled) {
     cancel = true;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_TRUE(form.dialog->m_hPrintDib.isNull());
+    EXPECT_TRUE(TorvexDlgTestAccess::LastPrintPicture(*form.dialog).isNull());
     EXPECT_FALSE(QFile::exists(Pdf()));
 
     cancel = false;
     form.Command(IDM_FILE_PRINT);
-    const qint64 first = form.dialog->m_hPrintDib.cacheKey();
-    EXPECT_FALSE(form.dialog->m_hPrintDib.isNull());
+    const qint64 first = TorvexDlgTestAccess::LastPrintPicture(*form.dialog).cacheKey();
+    EXPECT_FALSE(TorvexDlgTestAccess::LastPrintPicture(*form.dialog).isNull());
 
     cancel = true;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_EQ(form.dialog->m_hPrintDib.cacheKey(), first);
+    EXPECT_EQ(TorvexDlgTestAccess::LastPrintPicture(*form.dialog).cacheKey(), first);
 
     cancel = false;
     form.Command(IDM_FILE_PRINT);
-    EXPECT_NE(form.dialog->m_hPrintDib.cacheKey(), first);
+    EXPECT_NE(TorvexDlgTestAccess::LastPrintPicture(*form.dialog).cacheKey(), first);
     EXPECT_EQ(printDialogs, 4);
 }
 
 TEST_F(PrintCommand, ReportsAPrintFileThatCannotBeWritten) {
-    form.dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
+    TorvexDlgTestAccess::FileSteps(*form.dialog).choosePrinter = [this](QPrinter& printer,
+                                                                        QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("gone/window.pdf")));
         return true;

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnitCommands, RecalculateACompleteFormInTheNewUnit) {
     CompleteRotaryCase(form);
     ASSERT_EQ(state.inputReadyMask, INPUT_READY_ALL);
-    form.dialog->OnBnClickedCalculate();
+    form.Click(IDC_CALCULATE);
     const double totalNm = ReadNumber(form.Shown(IDC_R_TOTAL_TORQUE).toStdString());
     ASSERT_NE(totalNm, 0.0);
 
@@ -211,7 +211,7 @@ TEST_F(UnitCommands, RecalculateACompleteFormInTheNewUnit) {
 
 TEST_F(UnitCommands, LeaveResultsOfAnIncompleteFormUntilTheNextCalculation) {
     CompleteRotaryCase(form);
-    form.dialog->OnBnClickedCalculate();
+    form.Click(IDC_CALCULATE);
     const QString total = form.Shown(IDC_R_TOTAL_TORQUE);
     form.Type(IDC_DISTANCE, QString());
     ASSERT_NE(state.inputReadyMask, INPUT_READY_ALL);

@@ -22,6 +22,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/monkey/FormInvariants.h"
 
 namespace torvex::monkey {
@@ -133,7 +134,7 @@ void FormMonkey::StartDialog(int language, bool newRun) {
     const res::ResourceSet* english = inEnglish ? m_english->Set() : nullptr;
     m_dialog =
         std::make_unique<CTorvexDlg>(*m_state, english ? *english : res::JapaneseResources());
-    m_dialog->m_nLanguage = language;
+    m_dialog->SetInterfaceLanguage(language);
     const QString folder = m_folder.path();
     const QStringList openPaths{QString(),
                                 folder + QStringLiteral("/a.tvx"),
@@ -148,18 +149,20 @@ void FormMonkey::StartDialog(int language, bool newRun) {
     const QStringList savePaths{QString(), folder + QStringLiteral("/a.tvx"),
                                 folder + QStringLiteral("/b.tvx"), folder,
                                 folder + QStringLiteral("/missing/c.tvx")};
-    m_dialog->m_fileSteps.chooseOpenPath = [this, openPaths](QWidget*, int, const QString&) {
+    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseOpenPath = [this, openPaths](QWidget*, int,
+                                                                                 const QString&) {
         return openPaths[Pick(static_cast<int>(openPaths.size()))];
     };
-    m_dialog->m_fileSteps.chooseSavePath = [this, savePaths](QWidget*, int, const QString&) {
+    TorvexDlgTestAccess::FileSteps(*m_dialog).chooseSavePath = [this, savePaths](QWidget*, int,
+                                                                                 const QString&) {
         return savePaths[Pick(static_cast<int>(savePaths.size()))];
     };
-    m_dialog->m_fileSteps.choosePrinter = [this](QPrinter& printer, QWidget*) {
+    TorvexDlgTestAccess::FileSteps(*m_dialog).choosePrinter = [this](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_folder.filePath(QStringLiteral("print.pdf")));
         return Pick(4) == 0;
     };
-    m_dialog->m_fileSteps.showError = [this](QWidget*, const QString& message) {
+    TorvexDlgTestAccess::FileSteps(*m_dialog).showError = [this](QWidget*, const QString& message) {
         m_lastError = message;
     };
     m_dialog->show();
@@ -305,7 +308,7 @@ void FormMonkey::NoteCalculation(QWidget* clicked) {
     if (clicked == m_dialog->Control(res::IDC_CALCULATE) && clicked->isEnabled()) {
         // The button's handler starts by taking the texts of the controls, as here.
         m_dialog->UpdateData(true);
-        m_snapshot.calculatedFrom = m_dialog->CaptureCase();
+        m_snapshot.calculatedFrom = TorvexDlgTestAccess::CaptureCase(*m_dialog);
     }
 }
 

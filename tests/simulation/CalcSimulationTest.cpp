@@ -9,8 +9,9 @@
 
 #include "casefile/CaseRecord.h"
 #include "casefile/Utf.h"
-#include "form/GraphFrame.h"
+#include "dialog/GraphFrame.h"
 #include "res/ControlIds.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseReport.h"
@@ -61,7 +62,8 @@ void Enter(FormUser& user, const ToolCase& c) {
 
 // The case the form holds, with its readiness mask and units.
 CaseRecord RecordOf(FormUser& user, const ProgramState& state) {
-    return {user.dialog->CaptureCase(), state.inputReadyMask, state.displayUnits};
+    return {TorvexDlgTestAccess::CaptureCase(*user.dialog), state.inputReadyMask,
+            state.displayUnits};
 }
 
 // A case opened in the tool as its case file would be.

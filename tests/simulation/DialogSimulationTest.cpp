@@ -8,13 +8,14 @@
 #include <ostream>
 #include <vector>
 
+#include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
 #include "engine/SizingResult.h"
-#include "form/GraphFrame.h"
 #include "res/ControlIds.h"
 #include "simulation/RecordingCanvas.h"
 #include "simulation/SimulationDrawing.h"
 #include "simulation/qt/ImageCanvas.h"
+#include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -158,13 +159,13 @@ TEST(DialogSimulation, RepaintBetweenCalculateAndTorqueDrawingChangesNothing) {
     ASSERT_NE(QString::fromStdString(dropped.loadFactor), user.Shown(IDC_R_LOAD_FACTOR));
 
     user.dialog->repaint();
-    user.dialog->DrawSimulationGraph(GraphKind::Torque);
+    TorvexDlgTestAccess::DrawSimulationGraph(*user.dialog, GraphKind::Torque);
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 
     // Even a member reset the way painting once reset it cannot reach the curve or the screen.
     user.dialog->Text(IDC_R_GRAVITY_TORQUE).clear();
-    user.dialog->DrawSimulationGraph(GraphKind::Torque);
+    TorvexDlgTestAccess::DrawSimulationGraph(*user.dialog, GraphKind::Torque);
     EXPECT_EQ(ShownResults(user), shown);
     EXPECT_EQ(GraphImage(user, GraphKind::Torque), torque);
 }
@@ -177,7 +178,7 @@ TEST(DialogSimulation, NothingIsDrawnWhileAnInputIsMissing) {
     Enter(user, incomplete);
     ASSERT_NE(state.inputReadyMask, INPUT_READY_ALL);
 
-    user.dialog->RedrawSimulation();
+    TorvexDlgTestAccess::RedrawSimulation(*user.dialog);
     QEvent activation(QEvent::ActivationChange);
     QCoreApplication::sendEvent(user.dialog.get(), &activation);
     user.Choose(IDC_SPEED_GRAPH_UNIT, 1);

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {{21, "0"}, {31, "1"}, {34, "1"}},
                       &SizingCase::speedUnit,
                       1},
+        // The form treats a basis outside its list as motor motion and fills the motor lists.
+        SelectionCase{"basis_beyond_list_offers_motor_units",
+                      {{21, "0"}, {31, "5"}, {34, "1"}},
+                      &SizingCase::speedUnit,
+                      1},
         SelectionCase{"no_mechanism_no_unit_lists", {{34, "0"}}, &SizingCase::speedUnit, -1},
         SelectionCase{"acceleration_in_g", {{21, "2"}, {37, "1"}}, &SizingCase::accelUnit, 1},
         SelectionCase{"acceleration_time_offers_sec_only",
@@ -84,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplayedMechanism, SetsTheShownMechanismAndTheVerticalFlag) {
     CalcSession session;
     ASSERT_TRUE(ReplayCaseFields(Fields({{21, "3"}}), session).has_value());
-    EXPECT_EQ(session.currentMechanism, 3);
+    EXPECT_EQ(IndexOf(session.currentMechanism), 3);
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);
 
     ASSERT_TRUE(ReplayCaseFields(Fields({{21, "4"}}), session).has_value());
-    EXPECT_EQ(session.currentMechanism, 4);
+    EXPECT_EQ(IndexOf(session.currentMechanism), 4);
     EXPECT_EQ(session.state.profile.verticalMechanism, 0);
 
     // No mechanism: the layout is gone, the flag keeps its last value.
     session.state.profile.verticalMechanism = 1;
     ASSERT_TRUE(ReplayCaseFields(Fields({{21, "9"}}), session).has_value());
-    EXPECT_EQ(session.currentMechanism, -1);
+    EXPECT_EQ(IndexOf(session.currentMechanism), -1);
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);
 }
 
@@ -106,7 +111,7 @@ TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheForm) {
     shortFile.resize(1);
     ASSERT_TRUE(ReplayCaseFields(shortFile, session).has_value());
     EXPECT_EQ(session.record.form.motorModel, 3);
-    EXPECT_EQ(session.currentMechanism, 2);
+    EXPECT_EQ(IndexOf(session.currentMechanism), 2);
     EXPECT_EQ(session.record.form.speed, "250");
     EXPECT_EQ(session.record.inputReadyMask, 8191u);
 }
@@ -117,7 +122,7 @@ TEST(ReplayedFile, AnUnreadableFileLeavesTheSessionUnchanged) {
     const auto replayed = ReplayCaseFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}), session);
     ASSERT_FALSE(replayed.has_value());
     EXPECT_EQ(replayed.error().field, 48);
-    EXPECT_EQ(session.currentMechanism, 1);
+    EXPECT_EQ(IndexOf(session.currentMechanism), 1);
     EXPECT_EQ(session.record.form.speed, "250");
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);
 }

@@ -152,7 +152,8 @@ class SpeedInput : public ::testing::TestWithParam<RotationalCase> {};
 
 TEST_P(SpeedInput, IsRotationalOnlyInARotationalUnit) {
     const RotationalCase& c = GetParam();
-    EXPECT_EQ(SpeedInputIsRotational(c.motionBasis, c.speedUnitItem, c.mechanism), c.rotational);
+    EXPECT_EQ(SpeedInputIsRotational(c.motionBasis, c.speedUnitItem, MechanismOfIndex(c.mechanism)),
+              c.rotational);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "res/DialogUnits.h"
 #include "res/Resources.h"
 
 namespace torvex::calc {
@@ -53,18 +54,13 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitInlineValue(
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
-// Dialog units to pixels, as the dialog lays out its controls.
-constexpr int DialogUnitToPixel(int units) {
-    return units * 3 / 2;
-}
-
 }  // namespace
 
 GraphSize DialogGraphSize(std::string_view control) {
     for (const res::ControlTemplate& row : res::JapaneseResources().mainDialog->controls) {
         if (row.name == control) {
-            return {DialogUnitToPixel(row.x + row.w) - DialogUnitToPixel(row.x),
-                    DialogUnitToPixel(row.y + row.h) - DialogUnitToPixel(row.y)};
+            const res::PixelRect rect = res::DialogPixelRect(row.x, row.y, row.w, row.h);
+            return {rect.width, rect.height};
         }
     }
     return {};

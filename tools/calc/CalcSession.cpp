@@ -1,6 +1,6 @@
 #include "tools/calc/CalcSession.h"
 
-#include "tools/calc/SelectionLists.h"
+#include "engine/SelectionLists.h"
 
 namespace torvex::calc {
 
@@ -20,10 +20,9 @@ void KeepSelectionInItsList(int field, CalcSession& session) {
 // The mechanism handler: the shown layout follows the list, and the vertical flag follows a
 // mechanism that is selected.
 void ShowMechanism(CalcSession& session) {
-    session.currentMechanism = MechanismOfSelection(session.record.form.mechanism);
-    if (session.currentMechanism >= 0) {
-        const bool vertical = session.currentMechanism == 1 || session.currentMechanism == 3;
-        session.state.profile.verticalMechanism = vertical ? 1 : 0;
+    session.currentMechanism = MechanismOfIndex(session.record.form.mechanism);
+    if (session.currentMechanism) {
+        session.state.profile.verticalMechanism = IsVertical(*session.currentMechanism) ? 1 : 0;
     }
 }
 

@@ -12,7 +12,7 @@ namespace torvex::calc {
 // records a calculation updates (the torque time constant carries over).
 struct CalcSession {
     CaseRecord record;
-    int currentMechanism = -1;
+    std::optional<Mechanism> currentMechanism;
     SizingState state;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,7 @@ struct CaseReport {
     std::string file;
     bool complete = false;  // the mask was 8191 and the case was calculated
     unsigned inputReadyMask = 0;
-    int mechanism = -1;
+    std::optional<Mechanism> mechanism;
     DisplayUnits units;
     // Filled only for a complete case.
     std::vector<std::pair<std::string_view, std::string>> results;  // result control, text

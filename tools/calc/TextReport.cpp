@@ -1,9 +1,11 @@
 #include "tools/calc/TextReport.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/SizingResult.h"
+#include "units/Mechanism.h"
 #include "units/UnitNames.h"
 
 namespace torvex::calc {
@@ -18,20 +20,23 @@ struct Words {
 
 enum class Unit { None, Inertia, Torque, Percent, Speed, Accel, Seconds };
 
-// Labels that change with the mechanism: belts (0, 1), ball screws (2, 3), rotary table (4).
+// Which mechanisms show a row.
+enum class Shown { Always, Linear, Belts, Vertical };
+
+constexpr Shown kAll = Shown::Always;
+constexpr Shown kBelts = Shown::Belts;
+constexpr Shown kLinear = Shown::Linear;
+constexpr Shown kVertical = Shown::Vertical;
+
+// Labels that change with the mechanism family: one per column of MechanismFamily.
 struct ResultRow {
     std::string_view control;
-    std::array<Words, 3> label;
+    std::array<Words, kMechanismFamilyCount> label;
     Unit unit;
-    unsigned shownFor;  // bit n: shown for mechanism n
+    Shown shownFor;
 };
 
-constexpr unsigned kAll = 0x1F;
-constexpr unsigned kBelts = 0x03;
-constexpr unsigned kLinear = 0x0F;
-constexpr unsigned kVertical = 0x0A;
-
-constexpr std::array<Words, 3> Same(Words words) {
+constexpr std::array<Words, kMechanismFamilyCount> Same(Words words) {
     return {words, words, words};
 }
 
@@ -89,6 +94,24 @@ constexpr Words kIncomplete{"入力が揃っていないため計算していま
 
 std::string_view In(Words words, OutputLanguage language) {
     return language == OutputLanguage::Japanese ? words.ja : words.en;
+}
+
+// While no mechanism is shown, every row is.
+bool RowShown(Shown shown, std::optional<Mechanism> mechanism) {
+    if (!mechanism) {
+        return true;
+    }
+    switch (shown) {
+        case Shown::Linear:
+            return IsLinear(mechanism);
+        case Shown::Belts:
+            return FamilyOf(*mechanism) == MechanismFamily::Belt;
+        case Shown::Vertical:
+            return IsVertical(*mechanism);
+        case Shown::Always:
+            break;
+    }
+    return true;
 }
 
 std::string_view UnitName(Unit unit, const DisplayUnits& units) {
@@ -152,13 +175,13 @@ std::string TextReport(const CaseReport& report, OutputLanguage language) {
                std::to_string(report.inputReadyMask) + ")\n";
         return out;
     }
-    const unsigned mechanismBit = report.mechanism >= 0 ? 1u << report.mechanism : kAll;
-    const std::size_t kind = report.mechanism == 4 ? 2 : report.mechanism >= 2 ? 1 : 0;
+    const std::size_t kind =
+        ColumnOf(report.mechanism ? FamilyOf(*report.mechanism) : MechanismFamily::Belt);
     for (const Group& group : kGroups) {
         out += "  " + std::string(In(group.title, language)) + "\n";
         for (std::size_t i = 0; i < group.count; ++i) {
             const ResultRow& row = group.rows[i];
-            if ((row.shownFor & mechanismBit) == 0) {
+            if (!RowShown(row.shownFor, report.mechanism)) {
                 continue;
             }
             const std::string_view value = ResultText(report, row.control);

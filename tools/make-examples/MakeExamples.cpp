@@ -5,6 +5,7 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseFileIo.h"
 #include "casefile/CaseRecord.h"
+#include "units/Mechanism.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace torvex;
 CaseRecord BeltHorizontal() {
     CaseRecord c;
     c.form.motorModel = 0;  // KX10-S1
-    c.form.mechanism = 0;   // belt horizontal
+    c.form.mechanism = IndexOf(Mechanism::BeltHorizontal);
     c.form.loadWeight = "1"s;
     c.form.frictionMode = 0;  // friction force
     c.form.friction = "0"s;
@@ -50,7 +51,7 @@ CaseRecord BallScrewVerticalBehindGear() {
     c.form.red1InMass = "0.01";
     c.form.red1OutMass = "0.05";
     c.form.red1Efficiency = "95";
-    c.form.mechanism = 3;  // ball screw vertical
+    c.form.mechanism = IndexOf(Mechanism::BallScrewVertical);
     c.form.loadWeight = "5"s;
     c.form.frictionMode = 1;  // coefficient: no friction on a vertical axis
     c.form.friction = "0.1";
@@ -77,7 +78,7 @@ CaseRecord BallScrewVerticalBehindGear() {
 CaseRecord RotaryTableInRadAndKgfcm() {
     CaseRecord c;
     c.form.motorModel = 8;  // KX20-C(100W)
-    c.form.mechanism = 4;   // rotary table
+    c.form.mechanism = IndexOf(Mechanism::RotaryTable);
     c.form.loadWeight = "2"s;
     c.form.frictionMode = 0;   // friction torque
     c.form.friction = "1.02";  // kgfcm

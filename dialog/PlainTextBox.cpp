@@ -1,4 +1,4 @@
-#include "form/PlainTextBox.h"
+#include "dialog/PlainTextBox.h"
 
 #include <QMimeData>
 

@@ -1,4 +1,4 @@
-#include "form/GraphFrame.h"
+#include "dialog/GraphFrame.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "form/TextFit.h"
+#include "dialog/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

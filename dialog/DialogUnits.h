@@ -3,33 +3,25 @@
 #include <QRect>
 #include <QSize>
 
+#include "res/DialogUnits.h"
 #include "res/Resources.h"
 
-// Dialog units to pixels: one dialog unit is 1.5 px in both directions. Each edge is mapped on
-// its own and truncated, so neighbouring controls keep their shared edges.
+// Template rectangles in pixels, and the room a placed control takes.
 namespace torvex {
 
-constexpr int DialogUnitToPixel(int units) {
-    return units * 3 / 2;
-}
-
 inline QRect DialogRect(int x, int y, int w, int h) {
-    const int left = DialogUnitToPixel(x);
-    const int top = DialogUnitToPixel(y);
-    return QRect(left, top, DialogUnitToPixel(x + w) - left, DialogUnitToPixel(y + h) - top);
+    const res::PixelRect rect = res::DialogPixelRect(x, y, w, h);
+    return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 inline QSize DialogUnitsToPixels(int w, int h) {
-    return QSize(DialogUnitToPixel(w), DialogUnitToPixel(h));
+    return QSize(res::DialogUnitToPixel(w), res::DialogUnitToPixel(h));
 }
 
 // The template font's point size at the 96 dpi the dialog units are laid out for.
 constexpr int FontPixels(int points) {
     return (points * 96 + 36) / 72;
 }
-
-// The verdict mark's 36-point font at 96 dpi.
-inline constexpr int kVerdictFontPixels = FontPixels(36);
 
 // Height of a closed list: the template gives the height of the open list.
 inline constexpr int kComboPixels = 21;

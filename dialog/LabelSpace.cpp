@@ -1,4 +1,4 @@
-#include "form/LabelSpace.h"
+#include "dialog/LabelSpace.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "form/DialogUnits.h"
-#include "form/LabelSpace.h"
-#include "form/TextFit.h"
+#include "dialog/DialogUnits.h"
+#include "dialog/LabelSpace.h"
+#include "dialog/TextFit.h"
 
 namespace torvex::test {
 namespace {
@@ -29,7 +29,7 @@ const RectCase kRectCases[] = {
     {{0, 0, 583, 455}, QRect(0, 0, 874, 682)},
 };
 
-TEST(FormGeometry, DialogUnitsMapEdgeByEdge) {
+TEST(TemplateGeometry, DialogUnitsMapEdgeByEdge) {
     for (const RectCase& row : kRectCases) {
         const auto [x, y, w, h] = row.units;
         EXPECT_EQ(DialogRect(x, y, w, h), row.pixels) << x << "," << y;
@@ -83,12 +83,12 @@ const LabelCase kLabelCases[] = {
     {"centred labels keep their template", Label(20, 21, 20, Align::Centre), 20},
 };
 
-TEST(FormGeometry, LeftLabelsTakeTheFreeRoomOfTheirLine) {
+TEST(TemplateGeometry, LeftLabelsTakeTheFreeRoomOfTheirLine) {
     for (const LabelCase& row : kLabelCases)
         EXPECT_EQ(LabelWidthUnits(kDialog, row.label), row.width) << row.name;
 }
 
-TEST(FormGeometry, TooLongTextsAreCondensedAndShortOnesKeepTheirWidth) {
+TEST(TemplateGeometry, TooLongTextsAreCondensedAndShortOnesKeepTheirWidth) {
     QLabel label;
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(12);
