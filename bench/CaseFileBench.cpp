@@ -52,7 +52,8 @@ void BM_OpenAndSizeCase(benchmark::State& state) {
     calc::CalcSession session;
     for (auto _ : state) {
         const auto fields = DecodeCaseFile(image);
-        calc::ReplayCaseFields(*fields, session);
+        auto replayed = calc::ReplayCaseFields(*fields, session);
+        benchmark::DoNotOptimize(replayed);
         auto report = calc::SizeOpenedCase("belt.tvx", session, messages.verdict, options);
         benchmark::DoNotOptimize(report);
     }

@@ -16,34 +16,35 @@ bool ReaderCanKeep(char16_t unit) {
 
 }  // namespace
 
-Expected<CaseFileImage> EncodeCaseFile(const CaseTexts& texts) {
+Expected<CaseFileImage, CaseFileError> EncodeCaseFile(const CaseTexts& texts) {
     CaseFileImage image{};
     std::size_t units = 0;
     for (std::size_t field = 0; field < texts.size(); ++field) {
         const std::u16string& text = texts[field];
         const int number = static_cast<int>(field);
         if (text.size() > kMaxFieldUnits) {
-            return CaseFileError{CaseFileErrorKind::FieldTooLong, number,
-                                 DescribeCaseField(number) + " holds " +
-                                     std::to_string(text.size()) +
-                                     " characters; a case file field holds at most " +
-                                     std::to_string(kMaxFieldUnits)};
+            return Unexpected(CaseFileError{CaseFileErrorKind::FieldTooLong, number,
+                                            DescribeCaseField(number) + " holds " +
+                                                std::to_string(text.size()) +
+                                                " characters; a case file field holds at most " +
+                                                std::to_string(kMaxFieldUnits)});
         }
         for (const char16_t unit : text) {
             if (!ReaderCanKeep(unit)) {
-                return CaseFileError{CaseFileErrorKind::UnstorableCharacter, number,
-                                     DescribeCaseField(number) +
-                                         " holds a line break or a character that a case file "
-                                         "cannot store"};
+                return Unexpected(
+                    CaseFileError{CaseFileErrorKind::UnstorableCharacter, number,
+                                  DescribeCaseField(number) +
+                                      " holds a line break or a character that a case file "
+                                      "cannot store"});
             }
         }
         if (units + text.size() + 1 > kMaxTextUnits) {
-            return CaseFileError{CaseFileErrorKind::TextTooLong, number,
-                                 "the case does not fit in a case file: up to " +
-                                     DescribeCaseField(number) + " the texts take " +
-                                     std::to_string(units + text.size() + 1) +
-                                     " characters with their field ends, at most " +
-                                     std::to_string(kMaxTextUnits) + " fit"};
+            return Unexpected(CaseFileError{CaseFileErrorKind::TextTooLong, number,
+                                            "the case does not fit in a case file: up to " +
+                                                DescribeCaseField(number) + " the texts take " +
+                                                std::to_string(units + text.size() + 1) +
+                                                " characters with their field ends, at most " +
+                                                std::to_string(kMaxTextUnits) + " fit"});
         }
         for (const char16_t unit : text) {
             image[2 * units] = static_cast<unsigned char>(unit & 0xFFu);
@@ -57,7 +58,8 @@ Expected<CaseFileImage> EncodeCaseFile(const CaseTexts& texts) {
     return image;
 }
 
-Expected<std::vector<std::string>> DecodeCaseFile(std::span<const unsigned char> bytes) {
+Expected<std::vector<std::string>, CaseFileError> DecodeCaseFile(
+    std::span<const unsigned char> bytes) {
     const std::size_t size = bytes.size() < kCaseFileBytes ? bytes.size() : kCaseFileBytes;
     std::vector<std::string> fields;
     std::string current;
@@ -76,10 +78,10 @@ Expected<std::vector<std::string>> DecodeCaseFile(std::span<const unsigned char>
             if (fields.size() < kCaseFileFields) {
                 if (current.size() == kMaxFieldUnits) {
                     const int number = static_cast<int>(fields.size());
-                    return CaseFileError{CaseFileErrorKind::FieldTooLong, number,
-                                         DescribeCaseField(number) +
-                                             " of the file holds more than " +
-                                             std::to_string(kMaxFieldUnits) + " characters"};
+                    return Unexpected(
+                        CaseFileError{CaseFileErrorKind::FieldTooLong, number,
+                                      DescribeCaseField(number) + " of the file holds more than " +
+                                          std::to_string(kMaxFieldUnits) + " characters"});
                 }
                 current.push_back(static_cast<char>(low));
             }

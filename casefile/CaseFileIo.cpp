@@ -35,9 +35,9 @@ class FileDescriptor {
     int m_fd;
 };
 
-CaseFileError FileError(CaseFileErrorKind kind, const std::filesystem::path& path,
-                        const std::string& reason) {
-    return CaseFileError{kind, -1, path.string() + ": " + reason};
+Unexpected<CaseFileError> FileError(CaseFileErrorKind kind, const std::filesystem::path& path,
+                                    const std::string& reason) {
+    return Unexpected(CaseFileError{kind, -1, path.string() + ": " + reason});
 }
 
 std::string SystemReason(int error) {
@@ -57,7 +57,7 @@ const char* ProblemOfKind(mode_t mode) {
 // Opens without ever waiting: a pipe or a device named like a case file would otherwise block
 // the open or the read. The kind is checked on the opened file, so a file swapped in after an
 // earlier look is caught as well.
-Expected<FileDescriptor> OpenRegular(const std::filesystem::path& path, int flags) {
+Expected<FileDescriptor, CaseFileError> OpenRegular(const std::filesystem::path& path, int flags) {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
         if (const char* problem = ProblemOfKind(status.st_mode))
@@ -75,10 +75,11 @@ Expected<FileDescriptor> OpenRegular(const std::filesystem::path& path, int flag
 
 }  // namespace
 
-Expected<std::vector<unsigned char>> ReadCaseFileBytes(const std::filesystem::path& path) {
+Expected<std::vector<unsigned char>, CaseFileError> ReadCaseFileBytes(
+    const std::filesystem::path& path) {
     auto opened = OpenRegular(path, O_RDONLY);
     if (!opened)
-        return opened.error();
+        return Unexpected(std::move(opened).error());
     const FileDescriptor file = std::move(opened.value());
     std::vector<unsigned char> bytes(kCaseFileBytes);
     std::size_t filled = 0;
@@ -96,11 +97,11 @@ Expected<std::vector<unsigned char>> ReadCaseFileBytes(const std::filesystem::pa
     return bytes;
 }
 
-std::optional<CaseFileError> WriteCaseFileImage(const std::filesystem::path& path,
-                                                const CaseFileImage& image) {
+Expected<void, CaseFileError> WriteCaseFileImage(const std::filesystem::path& path,
+                                                 const CaseFileImage& image) {
     auto opened = OpenRegular(path, O_WRONLY | O_CREAT);
     if (!opened)
-        return opened.error();
+        return Unexpected(std::move(opened).error());
     FileDescriptor file = std::move(opened.value());
     std::size_t written = 0;
     while (written < image.size()) {
@@ -113,7 +114,7 @@ std::optional<CaseFileError> WriteCaseFileImage(const std::filesystem::path& pat
     }
     if (const int error = file.Close(); error != 0)
         return FileError(CaseFileErrorKind::WriteFailed, path, SystemReason(error));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace torvex

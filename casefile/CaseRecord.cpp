@@ -46,9 +46,9 @@ CaseTexts CaptureCaseTexts(const CaseRecord& record) {
     return texts;
 }
 
-std::optional<CaseFileError> ApplyCaseField(int field, std::string_view text, CaseRecord& record) {
+Expected<void, CaseFileError> ApplyCaseField(int field, std::string_view text, CaseRecord& record) {
     if (field < 0 || field > kAngleUnitField) {
-        return std::nullopt;
+        return {};
     }
     if (static_cast<std::size_t>(field) < kCaseFields.size()) {
         const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
@@ -59,28 +59,30 @@ std::optional<CaseFileError> ApplyCaseField(int field, std::string_view text, Ca
         } else {
             record.form.*input.text = Latin1ToUtf8(text);
         }
-        return std::nullopt;
+        return {};
     }
     const int value = CaseFieldIndex(text);
     if (field == kMaskField) {
         record.inputReadyMask = static_cast<unsigned>(value);
-        return std::nullopt;
+        return {};
     }
     const UnitField& unit = kUnitFields[static_cast<std::size_t>(field - kSpeedUnitField)];
     if (value < 0 || value >= unit.count) {
-        return CaseFileError{CaseFileErrorKind::UnitOutOfRange, field,
-                             DescribeCaseField(field) + " holds \"" + Latin1ToUtf8(text) +
-                                 "\", which names no unit (" + std::string(unit.names) + ")"};
+        return Unexpected(CaseFileError{CaseFileErrorKind::UnitOutOfRange, field,
+                                        DescribeCaseField(field) + " holds \"" +
+                                            Latin1ToUtf8(text) + "\", which names no unit (" +
+                                            std::string(unit.names) + ")"});
     }
     record.units.*unit.current = value;
     record.units.*unit.previous = value;
-    return std::nullopt;
+    return {};
 }
 
-Expected<CaseRecord> ApplyCaseFields(std::span<const std::string> fields, CaseRecord start) {
+Expected<CaseRecord, CaseFileError> ApplyCaseFields(std::span<const std::string> fields,
+                                                    CaseRecord start) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (auto error = ApplyCaseField(static_cast<int>(i), fields[i], start)) {
-            return *std::move(error);
+        if (auto applied = ApplyCaseField(static_cast<int>(i), fields[i], start); !applied) {
+            return Unexpected(std::move(applied).error());
         }
     }
     return start;

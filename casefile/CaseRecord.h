@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "base/Expected.h"
+#include "casefile/CaseFileError.h"
 #include "casefile/CaseFileLayout.h"
-#include "casefile/Expected.h"
 #include "engine/SizingCase.h"
 #include "units/DisplayUnits.h"
 
@@ -31,10 +31,11 @@ CaseTexts CaptureCaseTexts(const CaseRecord& record);
 // selection becomes -1, no selection; whether an index fits its list is the form's matter), an
 // input text as its characters; a display unit sets the current and the previous unit. A display
 // unit that names no unit is refused (the record is left as it was). Fields past 49 change nothing.
-std::optional<CaseFileError> ApplyCaseField(int field, std::string_view text, CaseRecord& record);
+Expected<void, CaseFileError> ApplyCaseField(int field, std::string_view text, CaseRecord& record);
 
 // Applies the fields a file holds, in order, to a copy of `start`; fields the file does not
 // hold keep their values. On an error nothing is applied.
-Expected<CaseRecord> ApplyCaseFields(std::span<const std::string> fields, CaseRecord start);
+Expected<CaseRecord, CaseFileError> ApplyCaseFields(std::span<const std::string> fields,
+                                                    CaseRecord start);
 
 }  // namespace torvex

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace torvex {
 
@@ -20,8 +21,8 @@ constexpr qint64 kImageBytes = static_cast<qint64>(kCaseFileBytes);
 // file's size.
 constexpr qint64 kTailChunkBytes = 256 * 1024;
 
-FileFailure Failure(FileProblem problem, const QString& path, int error = 0) {
-    return FileFailure{problem, path, error != 0 ? qt_error_string(error) : QString()};
+Unexpected<FileFailure> Failure(FileProblem problem, const QString& path, int error = 0) {
+    return Unexpected(FileFailure{problem, path, error != 0 ? qt_error_string(error) : QString()});
 }
 
 // The problem a path has when the system cannot look it up, by the system's error number.
@@ -58,7 +59,7 @@ std::optional<FileProblem> ProblemOfKind(mode_t mode) {
 // Whether a regular file exists at the path (links followed, as opening follows them), or why
 // the path cannot name a case file. Only the name is looked at: nothing is opened, so a pipe or
 // a device is refused without waiting on it or touching it.
-std::variant<bool, FileFailure> LookUp(const QString& path, bool mustExist) {
+Expected<bool, FileFailure> LookUp(const QString& path, bool mustExist) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (const auto problem = ProblemOfKind(status.st_mode)) {
@@ -82,7 +83,7 @@ std::variant<bool, FileFailure> LookUp(const QString& path, bool mustExist) {
 
 // Opens an existing regular file for reading. The open never waits (a pipe swapped in after the
 // look-up would block it), and the kind is checked again on what was opened.
-std::variant<std::unique_ptr<QFile>, FileFailure> OpenForReading(const QString& path) {
+Expected<std::unique_ptr<QFile>, FileFailure> OpenForReading(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -118,81 +119,82 @@ FileProblem ProblemOfSaveOpen(const QSaveFile& file, const QFileInfo& info) {
 
 // Copies what `old` holds beyond its first 1000 bytes to the end of `copy` through one buffer
 // of a fixed size.
-std::optional<FileFailure> CopyTail(QFile& old, QSaveFile& copy, const QString& path) {
+Expected<void, FileFailure> CopyTail(QFile& old, QSaveFile& copy, const QString& path) {
     if (old.size() <= kImageBytes || !old.seek(kImageBytes)) {
-        return std::nullopt;
+        return {};
     }
     QByteArray buffer(kTailChunkBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 count = old.read(buffer.data(), buffer.size());
         if (count < 0) {
-            return FileFailure{FileProblem::ReadFailed, path, old.errorString()};
+            return Unexpected(FileFailure{FileProblem::ReadFailed, path, old.errorString()});
         }
         if (count == 0) {
-            return std::nullopt;
+            return {};
         }
         if (copy.write(buffer.constData(), count) != count) {
-            return FileFailure{FileProblem::WriteFailed, path, copy.errorString()};
+            return Unexpected(FileFailure{FileProblem::WriteFailed, path, copy.errorString()});
         }
     }
 }
 
 }  // namespace
 
-std::variant<QByteArray, FileFailure> ReadCaseFileStart(const QString& path) {
+Expected<QByteArray, FileFailure> ReadCaseFileStart(const QString& path) {
     const auto found = LookUp(path, true);
-    if (const auto* failure = std::get_if<FileFailure>(&found)) {
-        return *failure;
+    if (!found) {
+        return Unexpected(found.error());
     }
-    auto opened = OpenForReading(path);
-    if (auto* failure = std::get_if<FileFailure>(&opened)) {
-        return *failure;
+    const auto opened = OpenForReading(path);
+    if (!opened) {
+        return Unexpected(opened.error());
     }
-    QFile& file = *std::get<std::unique_ptr<QFile>>(opened);
+    QFile& file = **opened;
     QByteArray bytes = file.read(kImageBytes);
     if (file.error() != QFileDevice::NoError) {
-        return FileFailure{FileProblem::ReadFailed, path, file.errorString()};
+        return Unexpected(FileFailure{FileProblem::ReadFailed, path, file.errorString()});
     }
     return bytes;
 }
 
-std::optional<FileFailure> SaveCaseFileImage(const QString& path, const CaseFileImage& image) {
+Expected<void, FileFailure> SaveCaseFileImage(const QString& path, const CaseFileImage& image) {
     const auto found = LookUp(path, false);
-    if (const auto* failure = std::get_if<FileFailure>(&found)) {
-        return *failure;
+    if (!found) {
+        return Unexpected(found.error());
     }
 
     // The old file stays open, so its tail is copied after the new case.
     std::unique_ptr<QFile> old;
-    if (std::get<bool>(found)) {
+    if (*found) {
         auto opened = OpenForReading(path);
-        if (auto* failure = std::get_if<FileFailure>(&opened)) {
-            return *failure;
+        if (!opened) {
+            return Unexpected(std::move(opened).error());
         }
-        old = std::move(std::get<std::unique_ptr<QFile>>(opened));
+        old = std::move(opened).value();
     }
 
     // Unbuffered, so that a refused write (a full disk) is seen here: a buffered write would
     // fail only inside commit(), which then still replaces the file with the short copy.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return FileFailure{ProblemOfSaveOpen(file, QFileInfo(path)), path, file.errorString()};
+        return Unexpected(
+            FileFailure{ProblemOfSaveOpen(file, QFileInfo(path)), path, file.errorString()});
     }
     const QByteArray start(reinterpret_cast<const char*>(image.data()), kImageBytes);
-    std::optional<FileFailure> failure;
+    Expected<void, FileFailure> written;
     if (file.write(start) != start.size()) {
-        failure = FileFailure{FileProblem::WriteFailed, path, file.errorString()};
+        written = Unexpected(FileFailure{FileProblem::WriteFailed, path, file.errorString()});
     } else if (old) {
-        failure = CopyTail(*old, file, path);
+        written = CopyTail(*old, file, path);
     }
-    if (failure) {
+    if (!written) {
         file.cancelWriting();
-        return failure;
+        return written;
     }
     if (!file.commit()) {
-        return FileFailure{FileProblem::WriteFailed, path, file.errorString()};
+        return Unexpected(FileFailure{FileProblem::WriteFailed, path, file.errorString()});
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace torvex

@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
-#include <variant>
 
+#include "base/Expected.h"
 #include "casefile/CaseFileLayout.h"
 
 namespace torvex {
@@ -33,12 +32,12 @@ struct FileFailure {
 // The first 1000 bytes of a case file (fewer when the file is shorter), opened for reading only:
 // a read-only file opens, and a missing file is reported, never created. Only a regular file is
 // opened.
-std::variant<QByteArray, FileFailure> ReadCaseFileStart(const QString& path);
+Expected<QByteArray, FileFailure> ReadCaseFileStart(const QString& path);
 
 // Puts `image` at the start of the file at `path` and keeps whatever the file holds beyond its
 // first 1000 bytes. The new content replaces the file in one step, so a failure on the way
 // (a full disk included) leaves the previous file as it was and never a half-written case. Only
 // a regular file is replaced; the old tail is copied in chunks, whatever its size.
-std::optional<FileFailure> SaveCaseFileImage(const QString& path, const CaseFileImage& image);
+Expected<void, FileFailure> SaveCaseFileImage(const QString& path, const CaseFileImage& image);
 
 }  // namespace torvex

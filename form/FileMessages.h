@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "casefile/Expected.h"
+#include "casefile/CaseFileError.h"
 #include "form/CaseFileStorage.h"
 #include "res/Resources.h"
 

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <variant>
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
@@ -115,11 +114,11 @@ void CTorvexDlg::WriteCaseFile() {
     const QString& path = m_state.currentCasePath;
     if (!path.isEmpty()) {
         const CaseRecord record{CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
-        const Expected<CaseFileImage> image = EncodeCaseFile(CaptureCaseTexts(record));
+        const auto image = EncodeCaseFile(CaptureCaseTexts(record));
         if (!image) {
             ShowFileError(CaseNotSavedMessage(path, image.error(), m_resources));
-        } else if (const auto failure = SaveCaseFileImage(path, *image)) {
-            ShowFileError(FileFailureMessage(*failure, m_resources));
+        } else if (const auto saved = SaveCaseFileImage(path, *image); !saved) {
+            ShowFileError(FileFailureMessage(saved.error(), m_resources));
         }
     }
     UpdateData(false);
@@ -127,11 +126,11 @@ void CTorvexDlg::WriteCaseFile() {
 
 bool CTorvexDlg::ReadCaseFile(const QString& path) {
     const auto bytes = ReadCaseFileStart(path);
-    if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
-        ShowFileError(FileFailureMessage(*failure, m_resources));
+    if (!bytes) {
+        ShowFileError(FileFailureMessage(bytes.error(), m_resources));
         return false;
     }
-    const QByteArray& data = std::get<QByteArray>(bytes);
+    const QByteArray& data = *bytes;
     const auto fields = DecodeCaseFile(
         std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(data.constData()),
                                        static_cast<std::size_t>(data.size())));

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t start = 0, files = 0; files < kMaxFiles && (start < size || files == 0);
          start += kCaseFileBytes, ++files) {
         const auto file = input.subspan(start, std::min(kCaseFileBytes, size - start));
-        if (OpenCaseBytes("case.tvx", file, session)) {
+        if (!OpenCaseBytes("case.tvx", file, session)) {
             continue;
         }
         const CaseReport report = SizeOpenedCase("case.tvx", session, messages.verdict, options);

@@ -51,15 +51,16 @@ void CheckRoundTrip(const std::vector<std::string>& fields) {
                 "a set too long for the file is refused as too long");
         return;
     }
-    Require(image.ok(), "a decoded set that fits is written");
+    Require(image.has_value(), "a decoded set that fits is written");
     const auto again = DecodeCaseFile(*image);
-    Require(again.ok() && again->size() == kCaseFileFields, "a written file reads back whole");
+    Require(again.has_value() && again->size() == kCaseFileFields,
+            "a written file reads back whole");
     for (std::size_t i = 0; i < kCaseFileFields; ++i) {
         const std::string expected = i < fields.size() ? fields[i] : std::string();
         Require((*again)[i] == expected, "a written file reads back as the decoded set");
     }
     const auto rewritten = EncodeCaseFile(AsWriterTexts(*again));
-    Require(rewritten.ok() && *rewritten == *image,
+    Require(rewritten.has_value() && *rewritten == *image,
             "writing the set read back gives the same file");
 }
 

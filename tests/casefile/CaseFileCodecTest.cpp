@@ -35,7 +35,7 @@ TEST(CaseFileEncode, SpeedOf12Point5IsStoredAsItsUnitsAndACarriageReturn) {
     CaseTexts texts = EmptyTexts();
     texts[33] = u"12.5";
     const auto image = EncodeCaseFile(texts);
-    ASSERT_TRUE(image.ok()) << image.error().message;
+    ASSERT_TRUE(image.has_value()) << image.error().message;
 
     Bytes expected;
     for (int field = 0; field < 33; ++field) {
@@ -54,7 +54,7 @@ TEST(CaseFileEncode, EveryFieldAndTheImageSizeAreFixed) {
     texts[0] = u"-1";
     texts[49] = u"1"s;
     const auto image = EncodeCaseFile(texts);
-    ASSERT_TRUE(image.ok());
+    ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), 1000u);
     const Bytes head = Utf16Le(u"-1\r");
     EXPECT_TRUE(std::equal(head.begin(), head.end(), image->begin()));
@@ -87,11 +87,11 @@ TEST_P(CaseFileBounds, RefusesWhatTheReaderCouldNotHoldAndNamesTheField) {
     }
     texts[49] += std::u16string(c.extraUnitsInField49, u'8');
     const auto image = EncodeCaseFile(texts);
-    ASSERT_EQ(image.ok(), c.accepted);
+    ASSERT_EQ(image.has_value(), c.accepted);
     if (c.accepted) {
         // Whatever fits is stored whole and reads back unchanged.
         const auto fields = DecodeCaseFile(*image);
-        ASSERT_TRUE(fields.ok());
+        ASSERT_TRUE(fields.has_value());
         ASSERT_EQ(fields->size(), 50u);
         EXPECT_EQ((*fields)[49].size(), texts[49].size());
         EXPECT_EQ((*fields)[0].size(), texts[0].size());
@@ -122,7 +122,7 @@ TEST(CaseFileEncode, FullTextLeavesTheClosingZeroInsideTheImage) {
     }
     texts[49] = std::u16string(12, u'9');
     const auto image = EncodeCaseFile(texts);
-    ASSERT_TRUE(image.ok());
+    ASSERT_TRUE(image.has_value());
     EXPECT_EQ((*image)[996], 0x0D);
     EXPECT_EQ((*image)[997], 0x00);
     EXPECT_EQ((*image)[998], 0x00);
@@ -145,8 +145,8 @@ TEST_P(CaseFileCharacters, RefusesCharactersThatWouldBreakTheFieldsApart) {
     CaseTexts texts = EmptyTexts();
     texts[22] = std::u16string(u"1") + GetParam().unit + u"2";
     const auto image = EncodeCaseFile(texts);
-    EXPECT_EQ(image.ok(), GetParam().accepted);
-    if (!image.ok()) {
+    EXPECT_EQ(image.has_value(), GetParam().accepted);
+    if (!image.has_value()) {
         EXPECT_EQ(image.error().kind, CaseFileErrorKind::UnstorableCharacter);
         EXPECT_EQ(image.error().field, 22);
         EXPECT_NE(image.error().message.find("IDC_LOAD_WEIGHT"), std::string::npos);
@@ -178,7 +178,7 @@ class CaseFileDecode : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(CaseFileDecode, ScansTheLowBytesAsTheReaderDoes) {
     const auto fields = DecodeCaseFile(GetParam().bytes);
-    ASSERT_TRUE(fields.ok()) << fields.error().message;
+    ASSERT_TRUE(fields.has_value()) << fields.error().message;
     EXPECT_EQ(*fields, GetParam().fields);
 }
 
@@ -221,7 +221,7 @@ TEST(CaseFileDecode, NeverLooksPastByte1000) {
     const Bytes beyond = Utf16Le(u"6\r7\r");
     bytes.insert(bytes.end(), beyond.begin(), beyond.end());
     const auto fields = DecodeCaseFile(bytes);
-    ASSERT_TRUE(fields.ok());
+    ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(*fields, std::vector<std::string>{"5"});
 }
 
@@ -229,7 +229,7 @@ TEST(CaseFileDecode, AFieldEndInTheLastByteStillCounts) {
     Bytes bytes(999, 0);
     bytes.push_back(0x0D);
     const auto fields = DecodeCaseFile(bytes);
-    ASSERT_TRUE(fields.ok());
+    ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(*fields, std::vector<std::string>{""});
 }
 
@@ -238,13 +238,13 @@ TEST(CaseFileDecode, RefusesAFieldLongerThanTheReaderHolds) {
     const Bytes overlong = Utf16Le(std::u16string(20, u'1') + u"\r");
     bytes.insert(bytes.end(), overlong.begin(), overlong.end());
     const auto fields = DecodeCaseFile(bytes);
-    ASSERT_FALSE(fields.ok());
+    ASSERT_FALSE(fields.has_value());
     EXPECT_EQ(fields.error().kind, CaseFileErrorKind::FieldTooLong);
     EXPECT_EQ(fields.error().field, 2);
     EXPECT_NE(fields.error().message.find("IDC_RED1_IN"), std::string::npos);
 
     const auto nineteen = DecodeCaseFile(Utf16Le(std::u16string(19, u'1') + u"\r"));
-    ASSERT_TRUE(nineteen.ok());
+    ASSERT_TRUE(nineteen.has_value());
     EXPECT_EQ(*nineteen, std::vector<std::string>{std::string(19, '1')});
 }
 
@@ -253,7 +253,7 @@ TEST(CaseFileDecode, LongFieldsAfterField49AreIgnored) {
     const Bytes extra = Utf16Le(std::u16string(30, u'1') + u"\r");
     bytes.insert(bytes.end(), extra.begin(), extra.end());
     const auto fields = DecodeCaseFile(bytes);
-    ASSERT_TRUE(fields.ok());
+    ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(fields->size(), 50u);
 }
 

@@ -54,27 +54,27 @@ class CaseFileIo : public testing::Test {
 };
 
 TEST_F(CaseFileIo, WritesExactly1000BytesIntoANewFile) {
-    ASSERT_FALSE(WriteCaseFileImage(Path("new.tvx"), Image(7)).has_value());
+    ASSERT_TRUE(WriteCaseFileImage(Path("new.tvx"), Image(7)).has_value());
     EXPECT_EQ(Contents(Path("new.tvx")), std::vector<unsigned char>(1000, 7));
 }
 
 TEST_F(CaseFileIo, SavingOverALongerFileReplacesOnlyItsFirst1000Bytes) {
     std::vector<unsigned char> old(1200, 1);
     Write(Path("long.tvx"), old);
-    ASSERT_FALSE(WriteCaseFileImage(Path("long.tvx"), Image(2)).has_value());
+    ASSERT_TRUE(WriteCaseFileImage(Path("long.tvx"), Image(2)).has_value());
     std::vector<unsigned char> expected = old;
     std::fill_n(expected.begin(), 1000, 2);
     EXPECT_EQ(Contents(Path("long.tvx")), expected);
 
     const auto read = ReadCaseFileBytes(Path("long.tvx"));
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, std::vector<unsigned char>(1000, 2));
 }
 
 TEST_F(CaseFileIo, ReadsAShortFileAsItIs) {
     Write(Path("short.tvx"), {0x31, 0x00, 0x0D, 0x00});
     const auto read = ReadCaseFileBytes(Path("short.tvx"));
-    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, (std::vector<unsigned char>{0x31, 0x00, 0x0D, 0x00}));
 }
 
@@ -96,7 +96,7 @@ TEST_P(CaseFileUnreadable, NamesTheFileAndTheReasonAndCreatesNothing) {
         fs::create_directory(path);
     }
     const auto read = ReadCaseFileBytes(path);
-    ASSERT_FALSE(read.ok());
+    ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().kind, CaseFileErrorKind::CannotOpen);
     EXPECT_EQ(read.error().field, -1);
     EXPECT_NE(read.error().message.find(path.string()), std::string::npos);
@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, CaseFileUnreadable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseFileIo, AFolderThatDoesNotExistCannotBeWritten) {
-    const auto error = WriteCaseFileImage(Path("no-such-folder/case.tvx"), Image(0));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_NE(error->message.find("no-such-folder"), std::string::npos);
+    const auto written = WriteCaseFileImage(Path("no-such-folder/case.tvx"), Image(0));
+    ASSERT_FALSE(written.has_value());
+    EXPECT_EQ(written.error().kind, CaseFileErrorKind::CannotOpen);
+    EXPECT_NE(written.error().message.find("no-such-folder"), std::string::npos);
 }
 
 class SpecialCaseFile : public CaseFileIo, public testing::WithParamInterface<test::SpecialFile> {};
@@ -127,15 +127,15 @@ TEST_P(SpecialCaseFile, IsNeitherReadNorWritten) {
     const mode_t kind = test::FileTypeOf(path);
 
     const auto read = ReadCaseFileBytes(path);
-    ASSERT_FALSE(read.ok());
+    ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().kind, CaseFileErrorKind::CannotOpen);
     EXPECT_NE(read.error().message.find("not a regular file"), std::string::npos)
         << read.error().message;
 
     const auto written = WriteCaseFileImage(path, Image(3));
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_NE(written->message.find(path.string()), std::string::npos);
+    ASSERT_FALSE(written.has_value());
+    EXPECT_EQ(written.error().kind, CaseFileErrorKind::CannotOpen);
+    EXPECT_NE(written.error().message.find(path.string()), std::string::npos);
     EXPECT_EQ(test::FileTypeOf(path), kind);
 }
 

@@ -32,9 +32,9 @@ bool SameUnits(const DisplayUnits& a, const DisplayUnits& b) {
 
 std::vector<std::string> FieldsOfImage(const CaseRecord& record) {
     const auto image = EncodeCaseFile(CaptureCaseTexts(record));
-    EXPECT_TRUE(image.ok()) << image.error().message;
+    EXPECT_TRUE(image.has_value()) << image.error().message;
     const auto fields = DecodeCaseFile(*image);
-    EXPECT_TRUE(fields.ok());
+    EXPECT_TRUE(fields.has_value());
     return *fields;
 }
 
@@ -86,7 +86,7 @@ TEST_P(CaseRecordRoundTrip, WhatIsSavedOpensUnchanged) {
     other.form.mechanism = 3;
     other.units = {kSpeedRpm, kTorqueNm, kAngleDegree, kSpeedMin, kTorqueKgfcm, kAngleRad};
     const auto opened = ApplyCaseFields(FieldsOfImage(saved), other);
-    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    ASSERT_TRUE(opened.has_value()) << opened.error().message;
     EXPECT_TRUE(SameInputs(opened->form, saved.form));
     EXPECT_EQ(opened->inputReadyMask, saved.inputReadyMask);
     EXPECT_TRUE(SameUnits(opened->units, saved.units));
@@ -116,8 +116,8 @@ TEST(CaseRecordCapture, ANewFormIsStoredWithItsDefaults) {
 TEST(CaseRecordCapture, SavingTwiceGivesIdenticalImages) {
     const auto first = EncodeCaseFile(CaptureCaseTexts(RotaryInOtherUnits()));
     const auto second = EncodeCaseFile(CaptureCaseTexts(RotaryInOtherUnits()));
-    ASSERT_TRUE(first.ok());
-    ASSERT_TRUE(second.ok());
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*first, *second);
 }
 
@@ -126,7 +126,7 @@ TEST(CaseRecordApply, UnselectedListsComeBackUnselected) {
     record.form.motorModel = -1;
     record.form.speedUnit = -1;
     const auto opened = ApplyCaseFields(FieldsOfImage(record), BeltCase());
-    ASSERT_TRUE(opened.ok());
+    ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->form.motorModel, -1);
     EXPECT_EQ(opened->form.speedUnit, -1);
 }
@@ -138,7 +138,7 @@ TEST(CaseRecordApply, AFileEndingEarlySetsOnlyTheFieldsItHolds) {
     current.form.speed = "55";
     current.inputReadyMask = 1234;
     const auto opened = ApplyCaseFields(fields, current);
-    ASSERT_TRUE(opened.ok());
+    ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->form.mechanism, 4);
     EXPECT_EQ(opened->form.red1Out, "10");
     EXPECT_EQ(opened->form.friction, "10.2");
@@ -149,18 +149,18 @@ TEST(CaseRecordApply, AFileEndingEarlySetsOnlyTheFieldsItHolds) {
 
 TEST(CaseRecordApply, TheStoredMaskIsTrustedAsIs) {
     CaseRecord record;
-    ASSERT_FALSE(ApplyCaseField(kMaskField, "8191", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(kMaskField, "8191", record).has_value());
     EXPECT_EQ(record.inputReadyMask, 8191u);
-    ASSERT_FALSE(ApplyCaseField(kMaskField, "12", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(kMaskField, "12", record).has_value());
     EXPECT_EQ(record.inputReadyMask, 12u);
 }
 
 TEST(CaseRecordApply, AStoredUnitSetsCurrentAndPrevious) {
     CaseRecord record;
     record.units.previousSpeed = kSpeedRpm;
-    ASSERT_FALSE(ApplyCaseField(kSpeedUnitField, "2", record).has_value());
-    ASSERT_FALSE(ApplyCaseField(kTorqueUnitField, "1", record).has_value());
-    ASSERT_FALSE(ApplyCaseField(kAngleUnitField, "1", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(kSpeedUnitField, "2", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(kTorqueUnitField, "1", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(kAngleUnitField, "1", record).has_value());
     EXPECT_TRUE(SameUnits(record.units, DisplayUnits{kSpeedRadS, kTorqueKgfcm, kAngleRad,
                                                      kSpeedRadS, kTorqueKgfcm, kAngleRad}));
 }
@@ -180,7 +180,7 @@ TEST_P(CaseRecordBadUnit, AUnitThatNamesNoUnitRefusesTheFileAndChangesNothing) {
     std::vector<std::string> fields = FieldsOfImage(RotaryInOtherUnits());
     fields[static_cast<std::size_t>(GetParam().field)] = GetParam().text;
     const auto opened = ApplyCaseFields(fields, CaseRecord{});
-    ASSERT_FALSE(opened.ok());
+    ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error().kind, CaseFileErrorKind::UnitOutOfRange);
     EXPECT_EQ(opened.error().field, GetParam().field);
     EXPECT_NE(opened.error().message.find(GetParam().text), std::string::npos);
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(Units, CaseRecordBadUnit,
 
 TEST(CaseRecordApply, ExtraFieldsChangeNothing) {
     CaseRecord record = BeltCase();
-    EXPECT_FALSE(ApplyCaseField(50, "7", record).has_value());
+    EXPECT_TRUE(ApplyCaseField(50, "7", record).has_value());
     EXPECT_TRUE(SameInputs(record.form, BeltCase().form));
 }
 
 TEST(CaseRecordApply, NonAsciiBytesBecomeTheCharactersOfTheSameNumber) {
     CaseRecord record;
-    ASSERT_FALSE(ApplyCaseField(22, "1\xe9", record).has_value());
+    ASSERT_TRUE(ApplyCaseField(22, "1\xe9", record).has_value());
     EXPECT_EQ(record.form.loadWeight, "1\u00e9");
 }
 

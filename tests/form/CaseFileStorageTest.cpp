@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <ostream>
-#include <variant>
 
 #include "form/CaseFileStorage.h"
 #include "tests/SpecialFiles.h"
@@ -77,8 +76,8 @@ TEST_P(ReadingACaseFile, GivesAtMostTheFirst1000Bytes) {
     StorageDir dir(GetParam().content);
     QFile::setPermissions(dir.CasePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     const auto result = ReadCaseFileStart(dir.CasePath());
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(result));
-    const QByteArray& bytes = std::get<QByteArray>(result);
+    ASSERT_TRUE(result.has_value());
+    const QByteArray& bytes = *result;
     EXPECT_EQ(bytes.size(), GetParam().expectedBytes);
     EXPECT_EQ(bytes, GetParam().content.left(1000));
 }
@@ -125,15 +124,15 @@ TEST_P(BadCasePath, IsReportedAndCreatesNothing) {
     const QStringList before = QDir(dir.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const auto read = ReadCaseFileStart(path);
-    ASSERT_TRUE(std::holds_alternative<FileFailure>(read));
-    EXPECT_EQ(std::get<FileFailure>(read).problem, c.readProblem);
-    EXPECT_EQ(std::get<FileFailure>(read).path, path);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().problem, c.readProblem);
+    EXPECT_EQ(read.error().path, path);
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     if (c.target != Target::MissingFile) {
-        const auto failure = SaveCaseFileImage(path, Image('x'));
-        ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->problem, c.writeProblem);
+        const auto saved = SaveCaseFileImage(path, Image('x'));
+        ASSERT_FALSE(saved.has_value());
+        EXPECT_EQ(saved.error().problem, c.writeProblem);
         EXPECT_TRUE(QDir(dir.Folder()).isEmpty());
         EXPECT_EQ(QDir(dir.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
@@ -165,7 +164,7 @@ TEST_P(WritingACaseFile, ReplacesTheFirst1000BytesAndKeepsTheRest) {
     const WriteCase& c = GetParam();
     StorageDir dir(c.before);
     const CaseFileImage image = Image('n');
-    ASSERT_FALSE(SaveCaseFileImage(dir.CasePath(), image).has_value());
+    ASSERT_TRUE(SaveCaseFileImage(dir.CasePath(), image).has_value());
     EXPECT_EQ(ReadAll(dir.CasePath()), Bytes(image) + c.tailKept);
     // Only the case file is left behind: no temporary file.
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files).size(), 1);
@@ -185,7 +184,7 @@ TEST(WritingACaseFile, KeepsTheFilePermissions) {
     StorageDir dir(QByteArray(1000, 'o'));
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QFile::setPermissions(dir.CasePath(), mode);
-    ASSERT_FALSE(SaveCaseFileImage(dir.CasePath(), Image('n')).has_value());
+    ASSERT_TRUE(SaveCaseFileImage(dir.CasePath(), Image('n')).has_value());
     // Owner, group and others (the user bits only repeat the owner's for the running user).
     constexpr int kModeBits = 0x7077;
     EXPECT_EQ(QFile::permissions(dir.CasePath()).toInt() & kModeBits, mode.toInt() & kModeBits);
@@ -195,7 +194,7 @@ TEST(WritingACaseFile, WritesThroughALinkAndKeepsIt) {
     StorageDir dir(QByteArray(1000, 'o') + QByteArray("tail"));
     const QString link = QDir(dir.Root()).filePath(QStringLiteral("link.tvx"));
     ASSERT_TRUE(QFile::link(dir.CasePath(), link));
-    ASSERT_FALSE(SaveCaseFileImage(link, Image('n')).has_value());
+    ASSERT_TRUE(SaveCaseFileImage(link, Image('n')).has_value());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(dir.CasePath()), Bytes(Image('n')) + QByteArray("tail"));
 }
@@ -220,14 +219,14 @@ class FileSizeLimit {
 TEST(WritingACaseFile, AWriteThatFailsHalfwayLeavesThePreviousFile) {
     const QByteArray previous = QByteArray(1000, 'o') + QByteArray(500, 't');
     StorageDir dir(previous);
-    std::optional<FileFailure> failure;
+    Expected<void, FileFailure> saved;
     {
         FileSizeLimit limit(1200);
-        failure = SaveCaseFileImage(dir.CasePath(), Image('n'));
+        saved = SaveCaseFileImage(dir.CasePath(), Image('n'));
     }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, FileProblem::WriteFailed);
-    EXPECT_FALSE(failure->systemText.isEmpty());
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().problem, FileProblem::WriteFailed);
+    EXPECT_FALSE(saved.error().systemText.isEmpty());
     EXPECT_EQ(ReadAll(dir.CasePath()), previous);
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files).size(), 1);
 }
@@ -236,13 +235,9 @@ TEST(WritingACaseFile, AWriteThatFailsHalfwayLeavesThePreviousFile) {
 // Each runs in a child that is that user and answers with the problem it met (or kNoProblem).
 constexpr int kNoProblem = 254;
 
-int ProblemCode(const std::optional<FileFailure>& failure) {
-    return failure ? static_cast<int>(failure->problem) : kNoProblem;
-}
-
-int ProblemCode(const std::variant<QByteArray, FileFailure>& result) {
-    const auto* failure = std::get_if<FileFailure>(&result);
-    return failure ? static_cast<int>(failure->problem) : kNoProblem;
+template <typename T>
+int ProblemCode(const Expected<T, FileFailure>& result) {
+    return result ? kNoProblem : static_cast<int>(result.error().problem);
 }
 
 int Code(FileProblem problem) {
@@ -341,12 +336,12 @@ TEST_P(LongCasePath, IsReportedAsTooLongOnOpenAndSave) {
             QStringLiteral(".tvx");
 
     const auto read = ReadCaseFileStart(path);
-    ASSERT_TRUE(std::holds_alternative<FileFailure>(read));
-    EXPECT_EQ(std::get<FileFailure>(read).problem, FileProblem::NameTooLong);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().problem, FileProblem::NameTooLong);
     const auto saved = SaveCaseFileImage(path, Image('n'));
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->problem, FileProblem::NameTooLong);
-    EXPECT_FALSE(saved->systemText.isEmpty());
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().problem, FileProblem::NameTooLong);
+    EXPECT_FALSE(saved.error().systemText.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LongCasePath,
@@ -371,11 +366,11 @@ TEST_P(SpecialCaseFile, IsRefusedByOpenAndSaveAndLeftAsItWas) {
     const mode_t kind = test::FileTypeOf(special);
 
     const auto read = ReadCaseFileStart(path);
-    ASSERT_TRUE(std::holds_alternative<FileFailure>(read));
-    EXPECT_EQ(std::get<FileFailure>(read).problem, FileProblem::NotARegularFile);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().problem, FileProblem::NotARegularFile);
     const auto saved = SaveCaseFileImage(path, Image('n'));
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->problem, FileProblem::NotARegularFile);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().problem, FileProblem::NotARegularFile);
     EXPECT_EQ(test::FileTypeOf(special), kind);
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
               special.parent_path() == dir.Root().toStdString() ? 1 : 0);
@@ -390,8 +385,8 @@ TEST_P(SpecialCaseFile, IsRefusedThroughALink) {
     ASSERT_TRUE(QFile::link(QString::fromStdString(special.string()), link));
 
     const auto saved = SaveCaseFileImage(link, Image('n'));
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->problem, FileProblem::NotARegularFile);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().problem, FileProblem::NotARegularFile);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
@@ -438,7 +433,7 @@ TEST(WritingACaseFile, KeepsTheTailOfALargeFileWithoutHoldingIt) {
     }
     const int extraMegabytes = test::RunInChild([&] {
         const long before = ResidentKilobytes();
-        if (SaveCaseFileImage(dir.CasePath(), Image('n'))) {
+        if (!SaveCaseFileImage(dir.CasePath(), Image('n'))) {
             return test::kChildFailed;
         }
         return static_cast<int>(std::min(250L, (PeakResidentKilobytes() - before) / 1024));

@@ -174,7 +174,12 @@ int FormMonkey::Pick(int count) {
 }
 
 void FormMonkey::Record(std::string action) {
-    m_recent.push_back("#" + std::to_string(m_action) + " " + std::move(action));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "text" + string.
+    std::string entry("#");
+    entry += std::to_string(m_action);
+    entry += ' ';
+    entry += action;
+    m_recent.push_back(std::move(entry));
     if (m_recent.size() > kRecentActions)
         m_recent.pop_front();
 }

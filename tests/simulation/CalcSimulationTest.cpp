@@ -72,7 +72,7 @@ calc::CaseReport SizeInTool(const CaseRecord& record, const calc::CalcOptions& o
     for (const std::u16string& text : CaptureCaseTexts(record))
         fields.push_back(Utf16ToUtf8(text));
     calc::CalcSession session;
-    EXPECT_FALSE(calc::ReplayCaseFields(fields, session).has_value());
+    EXPECT_TRUE(calc::ReplayCaseFields(fields, session).has_value());
     return calc::SizeOpenedCase("case.tvx", session, calc::VerdictMessagesFor({}).verdict, options);
 }
 
@@ -177,7 +177,7 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
     QTemporaryDir dir;
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("graphs.png")).toStdString();
     calc::QtGraphPicture written({297, 170}, {297, 164});
-    ASSERT_EQ(calc::WriteGraphPicture(written, path, in, {297, 164}), "");
+    ASSERT_TRUE(calc::WriteGraphPicture(written, path, in, {297, 164}).has_value());
     const QImage picture(QString::fromStdString(path));
     ASSERT_EQ(picture.size(), QSize(297, 170 + 6 + 164));
     const QImage speed = user.dialog->Graph(GraphKind::Speed)->Image();
@@ -187,7 +187,7 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
 
     const std::string unwritable = dir.path().toStdString() + "/missing/graphs.png";
     calc::QtGraphPicture refused({297, 170}, {297, 164});
-    EXPECT_NE(calc::WriteGraphPicture(refused, unwritable, in, {297, 164}), "");
+    EXPECT_FALSE(calc::WriteGraphPicture(refused, unwritable, in, {297, 164}).has_value());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace torvex::calc {
 namespace {
 
-ParsedOptions Parse(std::vector<std::string_view> args) {
+Expected<CalcOptions, std::string> Parse(std::vector<std::string_view> args) {
     return ParseCalcOptions(args);
 }
 
@@ -31,13 +31,13 @@ class CalcOptionsAccepted : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(CalcOptionsAccepted, ReadsOptionsAndFilesInOrder) {
     const AcceptedCase& c = GetParam();
-    const ParsedOptions parsed = Parse(c.args);
-    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
-    EXPECT_EQ(parsed.options->json, c.json);
-    EXPECT_EQ(parsed.options->language, c.language);
-    EXPECT_EQ(parsed.options->graphSize.width, c.width);
-    EXPECT_EQ(parsed.options->graphSize.height, c.height);
-    EXPECT_EQ(parsed.options->files, c.files);
+    const auto parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.has_value()) << parsed.error();
+    EXPECT_EQ(parsed->json, c.json);
+    EXPECT_EQ(parsed->language, c.language);
+    EXPECT_EQ(parsed->graphSize.width, c.width);
+    EXPECT_EQ(parsed->graphSize.height, c.height);
+    EXPECT_EQ(parsed->files, c.files);
 }
 
 constexpr auto ja = res::Language::Japanese;
@@ -84,9 +84,9 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
 class CalcOptionsRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(CalcOptionsRefused, SaysWhatIsWrong) {
-    const ParsedOptions parsed = Parse(GetParam().args);
-    ASSERT_FALSE(parsed.options.has_value());
-    EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
+    const auto parsed = Parse(GetParam().args);
+    ASSERT_FALSE(parsed.has_value());
+    EXPECT_NE(parsed.error().find(GetParam().says), std::string::npos) << parsed.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,10 +124,10 @@ void PrintTo(const InfoCase& c, std::ostream* os) {
 class CalcOptionsInfo : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(CalcOptionsInfo, HelpAndVersionNeedNoFiles) {
-    const ParsedOptions parsed = Parse(GetParam().args);
-    ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
-    EXPECT_EQ(parsed.options->help, GetParam().help);
-    EXPECT_EQ(parsed.options->version, GetParam().version);
+    const auto parsed = Parse(GetParam().args);
+    ASSERT_TRUE(parsed.has_value()) << parsed.error();
+    EXPECT_EQ(parsed->help, GetParam().help);
+    EXPECT_EQ(parsed->version, GetParam().version);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -81,9 +81,9 @@ class TorvexCalc : public testing::Test {
     // Writes a case file made from `record` and returns its path.
     std::string CaseFile(const char* name, const CaseRecord& record) const {
         const auto image = EncodeCaseFile(CaptureCaseTexts(record));
-        EXPECT_TRUE(image.ok());
+        EXPECT_TRUE(image.has_value());
         const fs::path path = m_dir / name;
-        EXPECT_FALSE(WriteCaseFileImage(path, *image).has_value());
+        EXPECT_TRUE(WriteCaseFileImage(path, *image).has_value());
         return path.string();
     }
 

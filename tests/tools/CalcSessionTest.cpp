@@ -39,7 +39,7 @@ class ReplayedSelections : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ReplayedSelections, KeepOnlyIndexesTheirListsHold) {
     CalcSession session;
-    ASSERT_FALSE(ReplayCaseFields(Fields(GetParam().fields), session).has_value());
+    ASSERT_TRUE(ReplayCaseFields(Fields(GetParam().fields), session).has_value());
     EXPECT_EQ(session.record.form.*GetParam().selection, GetParam().expected);
 }
 
@@ -88,28 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplayedMechanism, SetsTheShownMechanismAndTheVerticalFlag) {
     CalcSession session;
-    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "3"}}), session).has_value());
+    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "3"}}), session).has_value());
     EXPECT_EQ(IndexOf(session.currentMechanism), 3);
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);
 
-    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "4"}}), session).has_value());
+    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "4"}}), session).has_value());
     EXPECT_EQ(IndexOf(session.currentMechanism), 4);
     EXPECT_EQ(session.state.profile.verticalMechanism, 0);
 
     // No mechanism: the layout is gone, the flag keeps its last value.
     session.state.profile.verticalMechanism = 1;
-    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "9"}}), session).has_value());
+    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "9"}}), session).has_value());
     EXPECT_EQ(IndexOf(session.currentMechanism), -1);
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);
 }
 
 TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheForm) {
     CalcSession session;
-    ASSERT_FALSE(
+    ASSERT_TRUE(
         ReplayCaseFields(Fields({{21, "2"}, {33, "250"}, {46, "8191"}}), session).has_value());
     std::vector<std::string> shortFile = Fields({{0, "3"}});
     shortFile.resize(1);
-    ASSERT_FALSE(ReplayCaseFields(shortFile, session).has_value());
+    ASSERT_TRUE(ReplayCaseFields(shortFile, session).has_value());
     EXPECT_EQ(session.record.form.motorModel, 3);
     EXPECT_EQ(IndexOf(session.currentMechanism), 2);
     EXPECT_EQ(session.record.form.speed, "250");
@@ -118,10 +118,10 @@ TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheForm) {
 
 TEST(ReplayedFile, AnUnreadableFileLeavesTheSessionUnchanged) {
     CalcSession session;
-    ASSERT_FALSE(ReplayCaseFields(Fields({{21, "1"}, {33, "250"}}), session).has_value());
-    const auto error = ReplayCaseFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}), session);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->field, 48);
+    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "1"}, {33, "250"}}), session).has_value());
+    const auto replayed = ReplayCaseFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}), session);
+    ASSERT_FALSE(replayed.has_value());
+    EXPECT_EQ(replayed.error().field, 48);
     EXPECT_EQ(IndexOf(session.currentMechanism), 1);
     EXPECT_EQ(session.record.form.speed, "250");
     EXPECT_EQ(session.state.profile.verticalMechanism, 1);

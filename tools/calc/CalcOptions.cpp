@@ -1,6 +1,7 @@
 #include "tools/calc/CalcOptions.h"
 
 #include <charconv>
+#include <optional>
 
 #include "res/DialogUnits.h"
 #include "res/Resources.h"
@@ -16,8 +17,8 @@ constexpr char kUsageLine[] =
     "                   FILE.tvx...\n"
     "       torvex-calc --help | --version\n";
 
-ParsedOptions Refuse(std::string message) {
-    return ParsedOptions{std::nullopt, std::move(message)};
+Unexpected<std::string> Refuse(std::string message) {
+    return Unexpected(std::move(message));
 }
 
 std::optional<int> ParseSide(std::string_view text) {
@@ -65,7 +66,7 @@ GraphSize DialogGraphSize(std::string_view control) {
     return {};
 }
 
-ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
+Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_view> args) {
     CalcOptions options;
     bool onlyFiles = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -130,7 +131,7 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
     }
     // Help and version need no case file.
     if (options.help || options.version) {
-        return ParsedOptions{std::move(options), {}};
+        return options;
     }
     if (options.files.empty()) {
         return Refuse("no case file given");
@@ -138,7 +139,7 @@ ParsedOptions ParseCalcOptions(std::span<const std::string_view> args) {
     if (!options.plot.empty() && options.files.size() != 1) {
         return Refuse("--plot draws the graphs of one case: give exactly one case file");
     }
-    return ParsedOptions{std::move(options), {}};
+    return options;
 }
 
 std::string CalcUsage() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Expected.h"
 #include "res/Resources.h"
 
 namespace torvex::calc {
@@ -31,13 +31,8 @@ struct CalcOptions {
     std::vector<std::string> files;
 };
 
-struct ParsedOptions {
-    std::optional<CalcOptions> options;
-    std::string error;  // why the command line was refused, when `options` is empty
-};
-
-// Reads the arguments after the program name.
-ParsedOptions ParseCalcOptions(std::span<const std::string_view> args);
+// Reads the arguments after the program name; refused, says why.
+Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_view> args);
 
 // The help text: usage, every option and the exit status, ending with a line break.
 std::string CalcUsage();

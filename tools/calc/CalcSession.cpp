@@ -28,13 +28,13 @@ void ShowMechanism(CalcSession& session) {
 
 }  // namespace
 
-std::optional<CaseFileError> ReplayCaseFields(std::span<const std::string> fields,
-                                              CalcSession& session) {
+Expected<void, CaseFileError> ReplayCaseFields(std::span<const std::string> fields,
+                                               CalcSession& session) {
     CalcSession replayed = session;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int field = static_cast<int>(i);
-        if (auto error = ApplyCaseField(field, fields[i], replayed.record)) {
-            return error;
+        if (auto applied = ApplyCaseField(field, fields[i], replayed.record); !applied) {
+            return applied;
         }
         if (i < kCaseFields.size() && kCaseFields[i].selection != nullptr) {
             KeepSelectionInItsList(field, replayed);
@@ -44,7 +44,7 @@ std::optional<CaseFileError> ReplayCaseFields(std::span<const std::string> field
         }
     }
     session = std::move(replayed);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace torvex::calc

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -21,7 +20,7 @@ struct CalcSession {
 // selection that its list cannot hold becomes no selection, the mechanism field sets the shown
 // mechanism and the vertical flag, the mask and units take the stored values. Fields the file
 // does not hold keep their values. On an error the session is left unchanged.
-std::optional<CaseFileError> ReplayCaseFields(std::span<const std::string> fields,
-                                              CalcSession& session);
+Expected<void, CaseFileError> ReplayCaseFields(std::span<const std::string> fields,
+                                               CalcSession& session);
 
 }  // namespace torvex::calc

@@ -4,8 +4,8 @@
 
 namespace torvex::calc {
 
-std::string WriteGraphPicture(GraphPicture& picture, const std::string& path,
-                              const SimulationInputs& in, GraphSize torqueSize) {
+Expected<void, std::string> WriteGraphPicture(GraphPicture& picture, const std::string& path,
+                                              const SimulationInputs& in, GraphSize torqueSize) {
     DrawCaseSimulation(in, torqueSize, picture.Speed(), picture.Torque());
     return picture.Save(path);
 }

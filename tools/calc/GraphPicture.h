@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Expected.h"
 #include "simulation/Canvas.h"
 #include "simulation/SimulationDrawing.h"
 #include "tools/calc/CalcOptions.h"
@@ -17,13 +18,13 @@ class GraphPicture {
     virtual Canvas& Speed() = 0;
     virtual Canvas& Torque() = 0;
     // Ends the drawing and writes the picture as PNG to `path` (replaced as a whole, never left
-    // half written). Returns an empty text on success, else why the picture was not written.
-    virtual std::string Save(const std::string& path) = 0;
+    // half written), or says why the picture was not written.
+    virtual Expected<void, std::string> Save(const std::string& path) = 0;
 };
 
 // Draws the graphs of `in` into `picture`, made with the speed graph's size in the dialog and
-// `torqueSize`, and saves it to `path`. Returns an empty text on success, else why not.
-std::string WriteGraphPicture(GraphPicture& picture, const std::string& path,
-                              const SimulationInputs& in, GraphSize torqueSize);
+// `torqueSize`, and saves it to `path`, or says why not.
+Expected<void, std::string> WriteGraphPicture(GraphPicture& picture, const std::string& path,
+                                              const SimulationInputs& in, GraphSize torqueSize);
 
 }  // namespace torvex::calc

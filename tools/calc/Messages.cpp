@@ -8,17 +8,16 @@ namespace torvex::calc {
 
 namespace {
 
-// The English library, loaded for the rest of the run as the program keeps it, or null with the
-// reason in `reason`.
-std::unique_ptr<res::EnglishLibrary> LoadEnglishLibrary(std::string& reason) {
-    const std::filesystem::path file = FindToolLibrary(res::kEnglishLibraryFile, reason);
-    if (file.empty()) {
-        return nullptr;
+// The English library, loaded for the rest of the run as the program keeps it, or why it cannot
+// be had.
+Expected<std::unique_ptr<res::EnglishLibrary>, std::string> LoadEnglishLibrary() {
+    const auto file = FindToolLibrary(res::kEnglishLibraryFile);
+    if (!file) {
+        return Unexpected(file.error());
     }
-    auto library = std::make_unique<res::EnglishLibrary>(file);
+    auto library = std::make_unique<res::EnglishLibrary>(*file);
     if (library->Set() == nullptr) {
-        reason = library->Problem();
-        return nullptr;
+        return Unexpected(library->Problem());
     }
     return library;
 }
@@ -29,13 +28,13 @@ LanguageMessages VerdictMessagesFor(res::Language language) {
     LanguageMessages messages;
     messages.resources = &res::JapaneseResources();
     if (language == res::Language::English) {
-        std::string reason;
-        messages.english = LoadEnglishLibrary(reason);
-        if (messages.english) {
+        auto library = LoadEnglishLibrary();
+        if (library) {
+            messages.english = std::move(*library);
             messages.resources = messages.english->Set();
         } else {
-            messages.warning =
-                "English texts are not available (" + reason + "); they are given in Japanese";
+            messages.warning = "English texts are not available (" + library.error() +
+                               "); they are given in Japanese";
         }
     }
     messages.verdict = res::VerdictMessagesOf(*messages.resources);

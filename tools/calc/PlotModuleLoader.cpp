@@ -15,23 +15,24 @@ constexpr char kPlotModuleFile[] = TORVEX_PLOT_MODULE_FILE;
 
 }  // namespace
 
-std::unique_ptr<GraphPicture> NewGraphPictureFromModule(GraphSize speed, GraphSize torque,
-                                                        std::string& reason) {
-    void* handle = OpenToolLibrary(kPlotModuleFile, reason);
-    if (handle == nullptr) {
-        return nullptr;
+Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
+                                                                               GraphSize torque) {
+    const auto opened = OpenToolLibrary(kPlotModuleFile);
+    if (!opened) {
+        return Unexpected(opened.error());
     }
+    void* handle = *opened;
     auto* stamp = reinterpret_cast<PlotModuleStampFunction>(dlsym(handle, kPlotModuleStampSymbol));
     auto* entry = reinterpret_cast<PlotModuleEntryFunction>(dlsym(handle, kPlotModuleEntrySymbol));
     if (stamp == nullptr || entry == nullptr || std::strcmp(stamp(), kPlotModuleStamp) != 0) {
-        reason = std::string(kPlotModuleFile) + " was built for another version of torvex-calc";
         dlclose(handle);
-        return nullptr;
+        return Unexpected(std::string(kPlotModuleFile) +
+                          " was built for another version of torvex-calc");
     }
     // The picture's code lives in the module, which therefore stays loaded.
     std::unique_ptr<GraphPicture> picture(entry(speed, torque));
     if (!picture) {
-        reason = std::string(kPlotModuleFile) + " made no picture";
+        return Unexpected(std::string(kPlotModuleFile) + " made no picture");
     }
     return picture;
 }

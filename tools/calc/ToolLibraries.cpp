@@ -29,11 +29,10 @@ std::vector<std::filesystem::path> ToolLibraryFolders() {
 
 }  // namespace
 
-std::filesystem::path FindToolLibrary(std::string_view file, std::string& reason) {
+Expected<std::filesystem::path, std::string> FindToolLibrary(std::string_view file) {
     const std::vector<std::filesystem::path> folders = ToolLibraryFolders();
     if (folders.empty()) {
-        reason = "the tool's own folder is unknown";
-        return {};
+        return Unexpected(std::string("the tool's own folder is unknown"));
     }
     for (const std::filesystem::path& folder : folders) {
         std::error_code error;
@@ -41,24 +40,25 @@ std::filesystem::path FindToolLibrary(std::string_view file, std::string& reason
             return folder / file;
         }
     }
-    reason = std::string(file) + " is not installed (looked in";
+    std::string reason = std::string(file) + " is not installed (looked in";
     for (const std::filesystem::path& folder : folders) {
         reason += ' ';
         reason += folder.string();
     }
     reason += ")";
-    return {};
+    return Unexpected(std::move(reason));
 }
 
-void* OpenToolLibrary(std::string_view file, std::string& reason) {
-    const std::filesystem::path library = FindToolLibrary(file, reason);
-    if (library.empty()) {
-        return nullptr;
+Expected<void*, std::string> OpenToolLibrary(std::string_view file) {
+    const auto library = FindToolLibrary(file);
+    if (!library) {
+        return Unexpected(library.error());
     }
-    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(library->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* why = dlerror();
-        reason = why != nullptr ? why : library.string() + " cannot be loaded";
+        return Unexpected(why != nullptr ? std::string(why)
+                                         : library->string() + " cannot be loaded");
     }
     return handle;
 }

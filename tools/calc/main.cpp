@@ -33,8 +33,8 @@ bool OpenCase(const std::string& file, CalcSession& session) {
         std::cerr << "torvex-calc: " << bytes.error().message << '\n';
         return false;
     }
-    if (const auto refusal = OpenCaseBytes(file, *bytes, session)) {
-        std::cerr << "torvex-calc: " << *refusal << '\n';
+    if (const auto opened = OpenCaseBytes(file, *bytes, session); !opened) {
+        std::cerr << "torvex-calc: " << opened.error() << '\n';
         return false;
     }
     return true;
@@ -50,16 +50,15 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
     }
     SimulationInputs in = report.simulation;
     in.timeTitle = messages.timeAxisTitle;
-    std::string error;
-    const std::unique_ptr<GraphPicture> picture =
-        NewGraphPictureFromModule(DialogGraphSize("IDC_SPEED_GRAPH"), options.graphSize, error);
+    const auto picture =
+        NewGraphPictureFromModule(DialogGraphSize("IDC_SPEED_GRAPH"), options.graphSize);
     if (!picture) {
-        std::cerr << "torvex-calc: cannot draw the graphs: " << error << '\n';
+        std::cerr << "torvex-calc: cannot draw the graphs: " << picture.error() << '\n';
         return false;
     }
-    error = WriteGraphPicture(*picture, options.plot, in, options.graphSize);
-    if (!error.empty()) {
-        std::cerr << "torvex-calc: " << error << '\n';
+    if (const auto written = WriteGraphPicture(**picture, options.plot, in, options.graphSize);
+        !written) {
+        std::cerr << "torvex-calc: " << written.error() << '\n';
         return false;
     }
     return true;
@@ -69,12 +68,12 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const ParsedOptions parsed = ParseCalcOptions(args);
-    if (!parsed.options) {
-        std::cerr << "torvex-calc: " << parsed.error << '\n' << CalcUsageHint();
+    const auto parsed = ParseCalcOptions(args);
+    if (!parsed) {
+        std::cerr << "torvex-calc: " << parsed.error() << '\n' << CalcUsageHint();
         return kExitUsage;
     }
-    const CalcOptions& options = *parsed.options;
+    const CalcOptions& options = *parsed;
     if (options.help) {
         std::cout << CalcUsage();
         return kExitSized;

@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
             std::cerr << example.file << ": " << image.error().message << '\n';
             return 1;
         }
-        if (const auto error = WriteCaseFileImage(folder / example.file, *image)) {
-            std::cerr << error->message << '\n';
+        if (const auto written = WriteCaseFileImage(folder / example.file, *image); !written) {
+            std::cerr << written.error().message << '\n';
             return 1;
         }
         std::cout << (folder / example.file).string() << '\n';

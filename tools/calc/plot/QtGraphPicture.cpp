@@ -33,7 +33,7 @@ QtGraphPicture::QtGraphPicture(GraphSize speed, GraphSize torque)
     torqueCanvas_.emplace(torque_);
 }
 
-std::string QtGraphPicture::Save(const std::string& path) {
+Expected<void, std::string> QtGraphPicture::Save(const std::string& path) {
     speedCanvas_.reset();
     torqueCanvas_.reset();
     QImage picture(qMax(speed_.width(), torque_.width()), speed_.height() + kGap + torque_.height(),
@@ -46,14 +46,14 @@ std::string QtGraphPicture::Save(const std::string& path) {
     }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        return path + ": " + file.errorString().toStdString();
+        return Unexpected(path + ": " + file.errorString().toStdString());
     }
     if (!picture.save(&file, "PNG")) {
         file.cancelWriting();
-        return path + ": the picture cannot be encoded as PNG";
+        return Unexpected(path + ": the picture cannot be encoded as PNG");
     }
     if (!file.commit()) {
-        return path + ": " + file.errorString().toStdString();
+        return Unexpected(path + ": " + file.errorString().toStdString());
     }
     return {};
 }
