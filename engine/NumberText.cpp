@@ -19,6 +19,25 @@ locale_t ClassicLocale() {
     return locale;
 }
 
+// Runs of characters that an input method types for the characters of a number, each with the
+// ASCII form of its first character; the rest of a run follow in order.
+struct NumberCharacterRun {
+    char32_t first;
+    char32_t last;
+    char ascii;
+};
+
+constexpr NumberCharacterRun kTypedNumberCharacters[] = {
+    {U'\uFF10', U'\uFF19', '0'},  // full-width digits
+    {U'\uFF0B', U'\uFF0B', '+'},  // full-width plus
+    {U'\uFF0D', U'\uFF0D', '-'},  // full-width hyphen-minus
+    {U'\u2212', U'\u2212', '-'},  // minus sign
+    {U'\uFF0E', U'\uFF0E', '.'},  // full-width full stop
+    {U'\u3002', U'\u3002', '.'},  // ideographic full stop
+    {U'\uFF45', U'\uFF45', 'e'},  // full-width small e
+    {U'\uFF25', U'\uFF25', 'E'},  // full-width capital E
+};
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -56,6 +75,15 @@ double ReadNumber(std::string_view text) {
         }
     }
     return ReadWithCLibrary(text);
+}
+
+char32_t AsciiNumberCharacter(char32_t character) {
+    for (const NumberCharacterRun& run : kTypedNumberCharacters) {
+        if (character >= run.first && character <= run.last) {
+            return static_cast<char32_t>(run.ascii) + (character - run.first);
+        }
+    }
+    return character;
 }
 
 std::string FormatResult(double value) {

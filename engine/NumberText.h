@@ -10,6 +10,11 @@ namespace torvex {
 // hexadecimal forms; 0 when the text starts with no number. Independent of the process locale.
 double ReadNumber(std::string_view text);
 
+// The ASCII form of a number character typed through a Japanese input method: full-width digits,
+// plus, minus, decimal point and exponent mark, the minus sign U+2212, and the ideographic full
+// stop U+3002, which the "." key gives in kana mode. Every other character is returned as it is.
+char32_t AsciiNumberCharacter(char32_t character);
+
 // The texts of the printf formats the program shows, rendered as the C library does in the
 // "C" locale (non-finite values as "inf", "-inf", "nan", "-nan"), independent of the process
 // locale. The full text is returned however long it is.

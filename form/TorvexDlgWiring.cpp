@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "form/TorvexDlg.h"
+#include "form/TypedNumbers.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 
@@ -100,6 +101,14 @@ void CTorvexDlg::ConnectHandlers() {
         {IDM_HELP_MANUAL, &CTorvexDlg::OnHelpManual},
         {IDM_APP_ABOUT, &CTorvexDlg::OnAppAbout},
     };
+
+    // Every editable field of the form holds a number; its typed characters become ASCII before
+    // any handler reads the text.
+    for (const res::ControlTemplate& row : m_resources.mainDialog->controls) {
+        QLineEdit* edit = row.kind == ControlKind::Edit ? Edit(row.id) : nullptr;
+        if (edit)
+            KeepTypedNumbersAscii(*edit);
+    }
 
     for (const ControlHandler& entry : kSelectionHandlers)
         ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, entry.handler);

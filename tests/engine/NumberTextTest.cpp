@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"-0x1A", -26}, ReadCase{"-.5", -0.5}, ReadCase{"-", 0},
                     ReadCase{".", 0}, ReadCase{"4e-320", 4e-320}, ReadCase{"0.1", 0.1},
                     ReadCase{"10.000000000000002", 10.000000000000002}));
+
+struct TypedCharacterCase {
+    char32_t typed;
+    char32_t expected;
+};
+
+void PrintTo(const TypedCharacterCase& c, std::ostream* os) {
+    char name[32];
+    std::snprintf(name, sizeof name, "U_%04X", static_cast<unsigned>(c.typed));
+    *os << name;
+}
+
+class AsciiNumberCharacterTest : public testing::TestWithParam<TypedCharacterCase> {};
+
+TEST_P(AsciiNumberCharacterTest, GivesTheAsciiFormOfNumberCharactersOnly) {
+    EXPECT_EQ(static_cast<std::uint32_t>(AsciiNumberCharacter(GetParam().typed)),
+              static_cast<std::uint32_t>(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberCharacters, AsciiNumberCharacterTest,
+    testing::Values(TypedCharacterCase{U'\uFF10', U'0'}, TypedCharacterCase{U'\uFF15', U'5'},
+                    TypedCharacterCase{U'\uFF19', U'9'}, TypedCharacterCase{U'\uFF0B', U'+'},
+                    TypedCharacterCase{U'\uFF0D', U'-'}, TypedCharacterCase{U'\u2212', U'-'},
+                    TypedCharacterCase{U'\uFF0E', U'.'}, TypedCharacterCase{U'\u3002', U'.'},
+                    TypedCharacterCase{U'\uFF45', U'e'}, TypedCharacterCase{U'\uFF25', U'E'}),
+    testing::PrintToStringParamName());
+
+// Neighbours of the mapped characters, ASCII itself and other scripts stay as they are.
+INSTANTIATE_TEST_SUITE_P(
+    OtherCharacters, AsciiNumberCharacterTest,
+    testing::Values(
+        TypedCharacterCase{U'5', U'5'}, TypedCharacterCase{U'.', U'.'},
+        TypedCharacterCase{U'-', U'-'}, TypedCharacterCase{U'\uFF0C', U'\uFF0C'},
+        TypedCharacterCase{U'\uFF0F', U'\uFF0F'}, TypedCharacterCase{U'\uFF1A', U'\uFF1A'},
+        TypedCharacterCase{U'\uFF44', U'\uFF44'}, TypedCharacterCase{U'\uFF46', U'\uFF46'},
+        TypedCharacterCase{U'\uFF24', U'\uFF24'}, TypedCharacterCase{U'\uFF41', U'\uFF41'},
+        TypedCharacterCase{U'\u3000', U'\u3000'}, TypedCharacterCase{U'\u3001', U'\u3001'},
+        TypedCharacterCase{U'\u2013', U'\u2013'}, TypedCharacterCase{U'\U0001F600', U'\U0001F600'}),
+    testing::PrintToStringParamName());
+
+// A number typed wholly in full-width characters reads, once converted, as its ASCII twin.
+TEST(AsciiNumberCharacter, TurnsAFullWidthNumberIntoOneThatReads) {
+    const std::u32string typed = U"\uFF0D\uFF11\uFF0E\uFF15\uFF25\uFF0B\uFF12";
+    std::string ascii;
+    for (const char32_t character : typed) {
+        ascii += static_cast<char>(AsciiNumberCharacter(character));
+    }
+    EXPECT_EQ(ascii, "-1.5E+2");
+    EXPECT_EQ(ReadNumber(ascii), -150.0);
+}
 
 // Random texts of number-like characters read exactly as the C library reads them.
 TEST(ReadNumber, MatchesTheCLibraryOnNumberLikeTexts) {
