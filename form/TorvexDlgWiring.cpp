@@ -103,11 +103,13 @@ void CTorvexDlg::ConnectHandlers() {
     };
 
     // Every editable field of the form holds a number; its typed characters become ASCII before
-    // any handler reads the text.
-    for (const res::ControlTemplate& row : m_resources.mainDialog->controls) {
-        QLineEdit* edit = row.kind == ControlKind::Edit ? Edit(row.id) : nullptr;
-        if (edit)
-            KeepTypedNumbersAscii(*edit);
+    // any handler reads the text. Without a main dialog template the window is empty.
+    if (m_resources.mainDialog) {
+        for (const res::ControlTemplate& row : m_resources.mainDialog->controls) {
+            QLineEdit* edit = row.kind == ControlKind::Edit ? Edit(row.id) : nullptr;
+            if (edit)
+                KeepTypedNumbersAscii(*edit);
+        }
     }
 
     for (const ControlHandler& entry : kSelectionHandlers)
