@@ -38,15 +38,14 @@ double Shown(const std::string& text) {
     return ReadNumber(text);
 }
 
-// The motor's catalogue row; the time constant changes only with a row that has one.
+// The motor's catalogue row. The time constant is the row's own, else the default, so a case
+// never inherits it from an earlier calculation.
 void TakeMotor(Run& run) {
     MotionProfile& profile = run.state.profile;
     run.result.motorInertia = std::string(run.row.rotorInertiaText);
     profile.maxTorque = run.row.maxTorque;
     profile.ratedTorque = run.row.ratedTorque;
-    if (run.row.torqueTimeConstant) {
-        profile.torqueTimeConstant = *run.row.torqueTimeConstant;
-    }
+    profile.torqueTimeConstant = run.row.torqueTimeConstant.value_or(kDefaultTorqueTimeConstant);
 }
 
 // The reducers and their own inertia.

@@ -5,12 +5,15 @@
 
 namespace torvex {
 
+// s; the time constant of the simulated torque for a motor row that carries none of its own.
+inline constexpr double kDefaultTorqueTimeConstant = 0.005;
+
 // What Calculate publishes for the motion simulation; the torque graph adds its two full scales.
 // Every field keeps its value until the next calculation (or torque drawing).
 struct MotionProfile {
     double ratedTorque = 0;
     double maxTorque = 0;
-    double torqueTimeConstant = 0.005;
+    double torqueTimeConstant = kDefaultTorqueTimeConstant;
     double motorAccel = 0;
     double accelTime = 0;
     double constTime = 0;

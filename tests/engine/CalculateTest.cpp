@@ -256,7 +256,8 @@ TEST(Calculate, RepeatingGivesTheSameTextsAndNoAccumulatedVerdict) {
     EXPECT_EQ(second.verdictText, k135);
 }
 
-TEST(Calculate, TorqueTimeConstantCarriesOverRowsWithoutOne) {
+// The time constant is the chosen row's own, else the starting value, whatever came before.
+TEST(Calculate, TorqueTimeConstantIsTheRowsOwnElseTheStartingValue) {
     Inputs setup = BaseCase();
     Calculated(setup);
     EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.005);
@@ -265,11 +266,14 @@ TEST(Calculate, TorqueTimeConstantCarriesOverRowsWithoutOne) {
     EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.0071);
     setup.form.motorModel = 0;  // KX10-S1 carries none
     Calculated(setup);
-    EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.0071);
+    EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.005);
     EXPECT_EQ(setup.state.profile.maxTorque, 0.039);
     setup.form.motorModel = 9;
     Calculated(setup);
     EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.0041);
+    setup.form.motorModel = -1;  // no motor chosen
+    Calculated(setup);
+    EXPECT_EQ(setup.state.profile.torqueTimeConstant, 0.005);
 }
 
 // The graphs' own fields and the vertical flag belong to others and keep their values.

@@ -147,6 +147,45 @@ TEST(FormCalculate, RepeatedCalculateShowsIdenticalTexts) {
     EXPECT_EQ(first, second);
 }
 
+// Every result text and the load factor the form shows, one line.
+std::string ShownResults(const FormUser& user) {
+    QStringList shown;
+    for (const ResultField& field : kResultFields)
+        shown << user.Shown(user.dialog->ControlId(field.control));
+    shown << user.Shown(IDC_R_LOAD_FACTOR);
+    return shown.join(u" | ").toStdString();
+}
+
+struct EarlierMotor {
+    const char* name;
+    int row;
+};
+
+// Motor rows with a torque time constant of their own, calculated before the case under test.
+const EarlierMotor kKx20Rows[] = {
+    {"KX20-A", 6}, {"KX20-B", 7}, {"KX20-C", 8}, {"KX20-D", 9}, {"KX20-E", 10},
+};
+
+TEST(FormCalculate, ACaseShowsTheSameResultsAfterAKx20Case) {
+    ProgramState freshState;
+    FormUser fresh(freshState);
+    Enter(fresh, kBaseCase);
+    fresh.Click(IDC_CALCULATE);
+    const std::string expected = ShownResults(fresh);
+    ASSERT_FALSE(fresh.Shown(IDC_R_LOAD_FACTOR).isEmpty());
+
+    for (const EarlierMotor& earlier : kKx20Rows) {
+        ProgramState state;
+        FormUser user(state);
+        Enter(user, kBaseCase);
+        user.Choose(IDC_MOTOR_MODEL, earlier.row);
+        user.Click(IDC_CALCULATE);
+        user.Choose(IDC_MOTOR_MODEL, kBaseCase.motor);
+        user.Click(IDC_CALCULATE);
+        EXPECT_EQ(ShownResults(user), expected) << "after " << earlier.name;
+    }
+}
+
 TEST(FormCalculate, RepaintKeepsTheShownSelfWeightTorque) {
     ProgramState state;
     FormUser user(state);

@@ -1,8 +1,10 @@
 // Runs the built torvex-calc on the example cases and on broken inputs, as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -159,17 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {"verticalMechanism", "0"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TorvexCalc, FilesAreConsecutiveCalculationsOfOneRun) {
-    // The screw case's KX20-B row sets a torque time constant; the KX10-S1 row has none and
-    // keeps it.
-    const CalcRun alone = Calc({"--json", kBeltCase});
-    const CalcRun after = Calc({"--json", kScrewCase, kBeltCase});
-    ASSERT_EQ(after.status, 0) << after.err;
-    ASSERT_EQ(after.lines.size(), 2u);
-    EXPECT_EQ(JsonValue(alone.lines.at(0), "torqueTimeConstant"), "0.005");
-    EXPECT_EQ(JsonValue(after.lines[0], "torqueTimeConstant"),
-              JsonValue(after.lines[1], "torqueTimeConstant"));
-    EXPECT_NE(JsonValue(after.lines[1], "torqueTimeConstant"), "0.005");
+// The screw and rotary cases' KX20 rows have a torque time constant of their own, the belt
+// case's row has none.
+// Each file reports the same whichever files come before it.
+TEST_F(TorvexCalc, EachFileReportsTheSameInAnyOrder) {
+    std::vector<std::string> files{kBeltCase, kRotaryCase, kScrewCase};
+    std::map<std::string, std::string> alone;
+    for (const std::string& file : files) {
+        const CalcRun run = Calc({"--json", file});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.lines.size(), 1u);
+        alone[file] = run.lines[0];
+    }
+    std::sort(files.begin(), files.end());
+    do {
+        std::vector<std::string> args{"--json"};
+        args.insert(args.end(), files.begin(), files.end());
+        const CalcRun run = Calc(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.lines.size(), files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            EXPECT_EQ(run.lines[i], alone[files[i]]) << files[i] << " as file " << i + 1;
+        }
+    } while (std::next_permutation(files.begin(), files.end()));
 }
 
 TEST_F(TorvexCalc, AFileEndingEarlyChangesOnlyWhatItHolds) {

@@ -9,7 +9,7 @@
 namespace torvex::calc {
 
 // What one program run holds between opened cases: the form, the mechanism it shows and the
-// records a calculation updates (the torque time constant carries over).
+// records a calculation updates.
 struct CalcSession {
     CaseRecord record;
     std::optional<Mechanism> currentMechanism;
