@@ -16,12 +16,16 @@ class GraphFrame : public QFrame {
     QSize ClientSize() const { return contentsRect().size(); }
     const QImage& Image() const { return m_image; }
     void SetImage(const QImage& image);
+    // A faded frame shows its image greyed (results no longer current); the image is unchanged.
+    bool IsFaded() const { return m_faded; }
+    void SetFaded(bool faded);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QImage m_image;
+    bool m_faded = false;
 };
 
 }  // namespace torvex

@@ -136,8 +136,14 @@ void FitListWidth(QComboBox* list) {
 }
 
 void FitTextWidth(QWidget* control, const QString& text) {
+    // The tooltip this fitting gave the control last: a tooltip that the form gave it (a reason
+    // shown on a result, say) stays while the text fits.
+    static constexpr char kFitTip[] = "fitTextWidthTip";
     const bool cut = CondenseToFit(control, text);
+    if (!cut && control->toolTip() != control->property(kFitTip).toString())
+        return;
     const QString tip = cut ? text : QString();
+    control->setProperty(kFitTip, tip);
     if (control->toolTip() != tip)
         control->setToolTip(tip);
 }

@@ -44,11 +44,12 @@ struct ProgramState {
     QString caseFolder;  // where the file dialogs open: the folder of the last case chosen
 
     // What constructing a main dialog resets: the readiness mask, the mechanism shown, the
-    // verdict flags and the display units. The memory, the profile and the case path stay.
+    // last calculation (a new form shows no results of another case) and the display units.
+    // The memory and the case path stay.
     void ResetForNewDialog() {
         inputReadyMask = INPUT_READY_INITIAL;
         currentMechanism.reset();
-        sizing.verdictFlags = 0;
+        sizing = SizingState{};
         displayUnits = DisplayUnits{};
     }
 

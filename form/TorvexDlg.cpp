@@ -37,6 +37,7 @@ CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, Q
     m_verdictFont.setPixelSize(kVerdictFontPixels);
     BuildFromTemplate(m_resources.mainDialog, m_resources.menu, DefaultButton::None);
     ConnectHandlers();
+    ConnectResultsFreshness();
     OnInitDialog();
 }
 
@@ -80,7 +81,7 @@ void CTorvexDlg::OnInitDialog() {
     PrepareLogo();
     if (auto* mark = qobject_cast<QLabel*>(Control(IDC_VERDICT_MARK)))
         mark->setFont(m_verdictFont);
-    RefreshVerdictColours();
+    RefreshResultColours();
 }
 
 GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {

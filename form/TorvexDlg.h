@@ -28,6 +28,10 @@ class GraphFrame;
 struct GraphGeometry;
 struct SizingCase;
 
+// What the results area shows: nothing calculated yet, the results of the inputs shown, or the
+// results of a Calculate whose inputs have changed since.
+enum class ResultsFreshness { None, Current, OutOfDate };
+
 // The main dialog: its controls and menu bar come from the dialog template and menu of the
 // current resources. Handlers follow one frame: read all texts, act, write all texts.
 class CTorvexDlg : public TemplateDialog {
@@ -78,6 +82,8 @@ class CTorvexDlg : public TemplateDialog {
     void RefreshMechanismView();
     void ShowConditionControls();
     void RefreshVerdictColours();  // text colours of the four verdict-carrying controls
+    // Red with a tooltip while the load factor exceeds 100 %, the dialog's text colour otherwise.
+    void RefreshLoadFactorColour();
     void ShowMechanismPicture(int pictureId);
     void ApplyMechanismLayout(Mechanism mechanism);
     QString LayoutText(const layout::TextValue& value) const;
@@ -123,6 +129,14 @@ class CTorvexDlg : public TemplateDialog {
 
     // ---- Calculate --------------------------------------------------------------------------
     void OnBnClickedCalculate();
+
+    // ---- Whether the results shown are those of the inputs shown ---------------------------
+    // A user's change of any input the case uses marks the results of the last Calculate out of
+    // date; Calculate makes them current again.
+    void ConnectResultsFreshness();
+    void MarkResultsOutOfDate();
+    void MarkResultsCurrent();
+    void RefreshResultColours();  // greyed while out of date, else the verdict colours
 
     // ---- Motion simulation ------------------------------------------------------------------
     // While every input is usable: both graphs, their labels and the command readouts anew,
@@ -188,6 +202,7 @@ class CTorvexDlg : public TemplateDialog {
     QImage m_hPrintDib;            // the picture of the last print
     RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
     bool m_replayingCase = false;  // an opened case's fields are going into the form
+    ResultsFreshness m_results = ResultsFreshness::None;
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

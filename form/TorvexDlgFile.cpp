@@ -150,6 +150,8 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
         ShowFileError(CaseNotReadMessage(path, checked.error(), m_resources));
         return false;
     }
+    // The form takes another case's inputs: what it shows was calculated for others.
+    MarkResultsOutOfDate();
     const QScopedValueRollback replaying(m_replayingCase, true);
     for (std::size_t field = 0; field < fields->size(); ++field) {
         ReplayCaseField(static_cast<int>(field), (*fields)[field]);

@@ -82,6 +82,7 @@ void CTorvexDlg::DrawSimulationGraph(GraphKind kind) {
             profile.torqueFullScale = drawing.fullScale;
             profile.torqueFullScaleQuery = drawing.fullScaleQuery;
             Text(IDC_R_LOAD_FACTOR) = QString::fromStdString(drawing.loadFactor);
+            RefreshLoadFactorColour();
         }
     }
     frame->SetImage(image);

@@ -7,6 +7,7 @@
 #include "form/FormPictures.h"
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"
+#include "form/VerdictColours.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
@@ -33,16 +34,12 @@ constexpr VerdictColourRule kVerdictColours[] = {
     {IDC_VERDICT_MARK, VerdictFlags::VerdictNG, VerdictFlags::VerdictCaution},
 };
 
-const QColor kRed(255, 0, 0);
-const QColor kOrange(255, 127, 39);
-const QColor kBlue(0, 0, 255);
-
 QColor VerdictColour(const VerdictColourRule& rule, unsigned flags) {
     if (flags & rule.redBit)
-        return kRed;
+        return kFailingColour;
     if (flags & rule.orangeBit)
-        return kOrange;
-    return kBlue;
+        return kCautionColour;
+    return kPassingColour;
 }
 
 constexpr int kMechanismPicturePixels = 150;

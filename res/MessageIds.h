@@ -57,9 +57,13 @@ inline constexpr int IDS_REPORT_TOTAL_TIME = 242;
 inline constexpr int IDS_REPORT_LOAD_FACTOR = 243;
 inline constexpr int IDS_REPORT_VERDICT = 244;
 inline constexpr int IDS_REPORT_INCOMPLETE = 245;
+// The main dialog's results: the verdict area's note while an input changed since the last
+// Calculate, and the load factor's tooltip above 100 %.
+inline constexpr int IDS_RESULTS_OUT_OF_DATE = 246;
+inline constexpr int IDS_LOAD_FACTOR_OVER_RATED = 247;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_REPORT_INCOMPLETE;
+inline constexpr int IDS_LAST_MESSAGE = IDS_LOAD_FACTOR_OVER_RATED;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

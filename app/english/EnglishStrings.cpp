@@ -102,6 +102,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "Load factor"},
     {IDS_REPORT_VERDICT, "Verdict"},
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
+    {IDS_RESULTS_OUT_OF_DATE, "Inputs changed, results out of date: Calculate again.\r\n"},
+    {IDS_LOAD_FACTOR_OVER_RATED, "Load factor above 100 %: the RMS torque of this move exceeds the motor's rated torque."},
 };
 // clang-format on
 

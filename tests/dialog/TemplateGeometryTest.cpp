@@ -103,5 +103,23 @@ TEST(TemplateGeometry, TooLongTextsAreCondensedAndShortOnesKeepTheirWidth) {
     EXPECT_EQ(label.font().stretch(), QFont::AnyStretch);
 }
 
+TEST(TemplateGeometry, CutTextsShowWholeAsTooltipAndOtherTooltipsStay) {
+    QLabel label;
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    label.setFont(font);
+    label.resize(30, 15);
+    const QString cutText = QString::fromUtf8("モータイナーシャ合計値");
+    FitTextWidth(&label, cutText);
+    EXPECT_EQ(label.toolTip(), cutText);
+    FitTextWidth(&label, QString::fromUtf8("合"));
+    EXPECT_EQ(label.toolTip(), QString());
+
+    const QString reason = QString::fromUtf8("理由");
+    label.setToolTip(reason);
+    FitTextWidth(&label, QString::fromUtf8("計"));
+    EXPECT_EQ(label.toolTip(), reason);
+}
+
 }  // namespace
 }  // namespace torvex::test

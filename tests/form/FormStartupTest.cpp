@@ -110,7 +110,8 @@ TEST(FormStartup, ConstructionResetsTheDialogRecordsAndKeepsTheMemory) {
     EXPECT_EQ(state.displayUnits.speed, kSpeedMin);
     EXPECT_EQ(state.displayUnits.previousTorque, kTorqueNm);
     EXPECT_EQ(state.mechanismMemory[2].application.accelUnit, 1);
-    EXPECT_EQ(state.sizing.profile.torqueTimeConstant, 0.0071);
+    // The last calculation's move belongs to the case of the dialog before.
+    EXPECT_EQ(state.sizing.profile.torqueTimeConstant, kDefaultTorqueTimeConstant);
 }
 
 TEST(FormStartup, VerdictControlsAreBlueBeforeAnyCalculation) {
