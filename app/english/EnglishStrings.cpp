@@ -103,7 +103,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_VERDICT, "Verdict"},
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
     {IDS_RESULTS_OUT_OF_DATE, "Inputs changed, results out of date: Calculate again.\r\n"},
-    {IDS_LOAD_FACTOR_OVER_RATED, "Load factor above 100 %: the RMS torque of this move exceeds the motor's rated torque."},
+    {IDS_LOAD_FACTOR_OVER_RATED, "Load factor above 100 %:\nthe RMS torque of this move exceeds the motor's rated torque."},
 };
 // clang-format on
 
