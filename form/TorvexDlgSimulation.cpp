@@ -132,13 +132,6 @@ void CTorvexDlg::ShowReadouts() {
 }
 
 void CTorvexDlg::ShowSimulation() {
-    // A case being opened is calculated again as each unit field comes in, and the calculation
-    // that ends the opening draws the graphs; until then only the command readouts count, as
-    // the rounded commands they write back are what the next calculation reads.
-    if (m_replayingCase) {
-        ShowReadouts();
-        return;
-    }
     DrawSimulationGraph(GraphKind::Speed);
     DrawSimulationGraph(GraphKind::Torque);
     ShowLabelsAndReadouts(kBothGraphs);
