@@ -13,7 +13,6 @@
 
 #include "base/Expected.h"
 #include "casefile/CaseFileError.h"
-
 #include "dialog/TemplateDialog.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
