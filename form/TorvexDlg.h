@@ -6,9 +6,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "base/Expected.h"
+#include "casefile/CaseFileError.h"
 #include "dialog/TemplateDialog.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
@@ -52,6 +56,10 @@ class CTorvexDlg : public TemplateDialog {
     // Opens the case at `path` as File > Open does once a file is chosen (the program's
     // command line uses it).
     void OpenCase(const QString& path);
+    // Puts the fields of a case into the form as the user would enter them, each list's handler
+    // included, then calculates it once if its stored mask is complete. A field the form cannot
+    // take refuses the whole case and leaves the form unchanged.
+    Expected<void, CaseFileError> ReplayCase(std::span<const std::string> fields);
 
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
@@ -184,8 +192,9 @@ class CTorvexDlg : public TemplateDialog {
                            void (CTorvexDlg::*apply)());
 
     // ---- Case files and printing ------------------------------------------------------------
-    void WriteCaseFile();                    // the form into CurrentCasePath
-    bool ReadCaseFile(const QString& path);  // replays a case; false (form unchanged) on error
+    void WriteCaseFile();  // the form into CurrentCasePath
+    // The fields of the case file at `path`; on an error the user is told and nothing is read.
+    std::optional<std::vector<std::string>> ReadCaseFields(const QString& path);
     void FinishCaseOpen();  // recalculates a complete form, else disables Calculate and Update
     // The simulation parts work on the members; their callers bracket them with the transfers.
     void ShowSimulation();  // both graphs drawn, labelled and read out
@@ -208,7 +217,7 @@ class CTorvexDlg : public TemplateDialog {
     QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
     QImage m_hPrintDib;            // the picture of the last print
     RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
-    bool m_replayingCase = false;  // an opened case's fields are going into the form
+    bool m_replayingCase = false;  // a case's fields are going into the form, uncalculated
     ResultsFreshness m_results = ResultsFreshness::None;
 
     QIcon m_hIcon;

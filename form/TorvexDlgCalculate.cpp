@@ -15,8 +15,8 @@ void CTorvexDlg::OnBnClickedCalculate() {
                   res::VerdictMessagesOf(m_resources), m_state.sizing);
     for (const ResultField& field : kResultFields)
         Text(ControlId(field.control)) = QString::fromStdString(result.*field.text);
-    ShowSimulation();
     MarkResultsCurrent();
+    ShowSimulation();
     UpdateData(false);
     EnableControl(res::IDC_UPDATE, true);
 }

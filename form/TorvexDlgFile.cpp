@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
@@ -73,15 +76,16 @@ void CTorvexDlg::OpenCase(const QString& path) {
     RememberCaseFolder(path);
     // A file that cannot be read leaves the form, the current case and Save as they were,
     // so a later Save never writes over a file that was not a case.
-    if (!ReadCaseFile(path)) {
+    const auto fields = ReadCaseFields(path);
+    if (!fields) {
+        return;
+    }
+    if (const auto replayed = ReplayCase(*fields); !replayed) {
+        ShowFileError(CaseNotReadMessage(path, replayed.error(), m_resources));
         return;
     }
     EnableSaveCommand();
     m_state.currentCasePath = path;
-    FinishCaseOpen();
-    // The mask the file restored may count a mechanism although the file chose none.
-    if (Selection(IDC_MECHANISM) < 0)
-        SetReady(ReadyBit::Mechanism, false);
 }
 
 void CTorvexDlg::RememberCaseFolder(const QString& path) {
@@ -124,40 +128,52 @@ void CTorvexDlg::WriteCaseFile() {
     UpdateData(false);
 }
 
-bool CTorvexDlg::ReadCaseFile(const QString& path) {
+std::optional<std::vector<std::string>> CTorvexDlg::ReadCaseFields(const QString& path) {
     const auto bytes = ReadCaseFileStart(path);
     if (!bytes) {
         ShowFileError(FileFailureMessage(bytes.error(), m_resources));
-        return false;
+        return std::nullopt;
     }
     const QByteArray& data = *bytes;
-    const auto fields = DecodeCaseFile(
+    auto fields = DecodeCaseFile(
         std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(data.constData()),
                                        static_cast<std::size_t>(data.size())));
     if (!fields) {
         ShowFileError(CaseNotReadMessage(path, fields.error(), m_resources));
-        return false;
+        return std::nullopt;
     }
     // An empty file, or one without a single field end, is no case; opening it would only make
     // it the target of the next Save.
     if (fields->empty()) {
         ShowFileError(EmptyCaseMessage(path, m_resources));
-        return false;
+        return std::nullopt;
     }
-    // Every field is checked before the first one reaches the form, so a file that is refused
+    return std::move(*fields);
+}
+
+Expected<void, CaseFileError> CTorvexDlg::ReplayCase(std::span<const std::string> fields) {
+    // Every field is checked before the first one reaches the form, so a case that is refused
     // leaves the form unchanged.
-    if (const auto checked = ApplyCaseFields(*fields, CaseRecord{}); !checked) {
-        ShowFileError(CaseNotReadMessage(path, checked.error(), m_resources));
-        return false;
+    if (const auto checked = ApplyCaseFields(fields, CaseRecord{}); !checked) {
+        return Unexpected(checked.error());
     }
     // The form takes another case's inputs: what it shows was calculated for others.
     MarkResultsOutOfDate();
-    const QScopedValueRollback replaying(m_replayingCase, true);
-    for (std::size_t field = 0; field < fields->size(); ++field) {
-        ReplayCaseField(static_cast<int>(field), (*fields)[field]);
-        UpdateData(false);
+    {
+        // The lists' handlers run as each field comes in, but nothing is calculated until the
+        // whole case, units included, is in the form: a calculation in between would write its
+        // pulse commands back into inputs that the next one reads.
+        const QScopedValueRollback replaying(m_replayingCase, true);
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            ReplayCaseField(static_cast<int>(field), fields[field]);
+            UpdateData(false);
+        }
     }
-    return true;
+    FinishCaseOpen();
+    // The mask the case restored may count a mechanism although the case chose none.
+    if (Selection(IDC_MECHANISM) < 0)
+        SetReady(ReadyBit::Mechanism, false);
+    return {};
 }
 
 void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {

@@ -124,6 +124,10 @@ void CTorvexDlg::ShowReadouts() {
     Text(IDC_PARAM_S) = QString::fromStdString(readouts.paramS);
     Text(IDC_APP_SPEED) = QString::fromStdString(readouts.appSpeed);
     Text(IDC_PARAM_A) = QString::fromStdString(readouts.paramA);
+    // Only results of what is typed give commands back to the inputs: results of earlier
+    // inputs would overwrite what the user typed since.
+    if (m_results != ResultsFreshness::Current)
+        return;
     if (readouts.distanceInput)
         Text(IDC_DISTANCE) = QString::fromStdString(*readouts.distanceInput);
     if (readouts.speedInput)
@@ -133,13 +137,6 @@ void CTorvexDlg::ShowReadouts() {
 }
 
 void CTorvexDlg::ShowSimulation() {
-    // A case being opened is calculated again as each unit field comes in, and the calculation
-    // that ends the opening draws the graphs; until then only the command readouts count, as
-    // the rounded commands they write back are what the next calculation reads.
-    if (m_replayingCase) {
-        ShowReadouts();
-        return;
-    }
     DrawSimulationGraph(GraphKind::Speed);
     DrawSimulationGraph(GraphKind::Torque);
     ShowLabelsAndReadouts(kBothGraphs);

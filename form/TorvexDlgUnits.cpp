@@ -79,7 +79,8 @@ void CTorvexDlg::OnAngleUnitRad() {
 }
 
 void CTorvexDlg::RecalculateWhenComplete() {
-    if (m_state.inputReadyMask == INPUT_READY_ALL) {
+    // A case being replayed is calculated once, when all of it is in the form.
+    if (m_state.inputReadyMask == INPUT_READY_ALL && !m_replayingCase) {
         OnBnClickedCalculate();
     }
 }
