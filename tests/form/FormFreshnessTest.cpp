@@ -204,20 +204,6 @@ TEST_F(CalculatedBaseCase, OpeningAnIncompleteCaseMarksTheResultsOutOfDate) {
     EXPECT_TRUE(user.dialog->Graph(GraphKind::Speed)->IsFaded());
 }
 
-TEST(FormFreshForm, RedrawingOutOfDateResultsKeepsTheCommandTypedSince) {
-    ProgramState state;
-    FormUser user(state);
-    EnterBaseCase(user);
-    user.Choose(IDC_MOTION_BASIS, kMotorMotion);
-    user.Choose(IDC_SPEED_UNIT, u"pps"_s);
-    user.Type(IDC_SPEED, u"5000"_s);
-    user.Click(IDC_CALCULATE);
-    user.Type(IDC_SPEED, u"7000"_s);
-    user.Click(IDC_UPDATE);
-    Activate(*user.dialog);
-    EXPECT_EQ(user.Shown(IDC_SPEED), u"7000");
-}
-
 TEST(FormFreshForm, InputChangesBeforeAnyCalculationMarkNothing) {
     ProgramState state;
     FormUser user(state);

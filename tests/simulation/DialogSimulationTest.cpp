@@ -301,13 +301,13 @@ TEST_P(DialogWriteBack, ReplacesPulseInputsByTheRoundedCommandsOnly) {
     EXPECT_EQ(user.Shown(IDC_SPEED), QString::fromUtf8(c.speed)) << c.name;
     EXPECT_EQ(user.Shown(IDC_ACCEL), QString::fromUtf8(c.accel)) << c.name;
 
-    // A later refresh (here an activation of the window) writes the same commands again,
-    // whatever the user typed meanwhile.
+    // A later refresh (here an activation of the window, and Update) keeps what the user typed
+    // since: results of the earlier inputs write no commands back.
     user.Type(IDC_DISTANCE, QStringLiteral("99"));
     QEvent activation(QEvent::ActivationChange);
     QCoreApplication::sendEvent(user.dialog.get(), &activation);
-    EXPECT_EQ(user.Shown(IDC_DISTANCE),
-              QString::fromUtf8(c.motionBasis == 1 && c.pulseItem == 1 ? c.distance : "99"));
+    user.Click(IDC_UPDATE);
+    EXPECT_EQ(user.Shown(IDC_DISTANCE), u"99") << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
