@@ -57,9 +57,13 @@ inline constexpr int IDS_REPORT_TOTAL_TIME = 242;
 inline constexpr int IDS_REPORT_LOAD_FACTOR = 243;
 inline constexpr int IDS_REPORT_VERDICT = 244;
 inline constexpr int IDS_REPORT_INCOMPLETE = 245;
+// Verdict messages of a case the formulas cannot size, each ending with CR LF like the other
+// verdict messages: %1 is the label of an unusable input; a result is not a finite number.
+inline constexpr int IDS_VERDICT_INPUT_UNUSABLE = 246;
+inline constexpr int IDS_VERDICT_RESULT_NOT_FINITE = 247;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_REPORT_INCOMPLETE;
+inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_RESULT_NOT_FINITE;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.
