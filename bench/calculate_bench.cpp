@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/Calculate.h"
+#include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 #include "tests/engine/WorkedCase.h"
 
@@ -76,6 +79,17 @@ void BM_CalculateTwoReducerBallScrewMotorMotion(benchmark::State& state) {
     RunCalculate(state, TwoReducerBallScrew(), Mechanism::BallScrewVertical);
 }
 BENCHMARK(BM_CalculateTwoReducerBallScrewMotorMotion);
+
+// The check of the used inputs that every Calculate now makes, on the longest road; compare
+// with BM_CalculateTwoReducerBallScrewMotorMotion of the same run.
+void BM_InputProblemsTwoReducerBallScrew(benchmark::State& state) {
+    const SizingCase form = TwoReducerBallScrew();
+    for (auto _ : state) {
+        std::vector<InputProblem> problems = InputProblems(form, Mechanism::BallScrewVertical);
+        benchmark::DoNotOptimize(problems);
+    }
+}
+BENCHMARK(BM_InputProblemsTwoReducerBallScrew);
 
 // The two text conversions every result goes through.
 void BM_ReadNumber(benchmark::State& state) {

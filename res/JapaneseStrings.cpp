@@ -101,6 +101,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_INCOMPLETE, "入力が揃っていないため計算していません"},
     {IDS_RESULTS_OUT_OF_DATE, "入力が変更されたため結果は最新ではありません。再計算してください。\r\n"},
     {IDS_LOAD_FACTOR_OVER_RATED, "負荷率が100%を超えています：\nこの動作の実効トルクがモータの定格トルクを超えています。"},
+    {IDS_VERDICT_INPUT_UNUSABLE, "使用不可：\u3000「%1」の値を確認してください\r\n"},
+    {IDS_VERDICT_RESULT_NOT_FINITE, "使用不可：\u3000計算結果が数値になりません。入力を確認してください\r\n"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

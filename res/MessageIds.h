@@ -61,9 +61,13 @@ inline constexpr int IDS_REPORT_INCOMPLETE = 245;
 // Calculate, and the load factor's tooltip above 100 %.
 inline constexpr int IDS_RESULTS_OUT_OF_DATE = 246;
 inline constexpr int IDS_LOAD_FACTOR_OVER_RATED = 247;
+// Verdict messages of a case the formulas cannot size, each ending with CR LF like the other
+// verdict messages: %1 is the label of an unusable input; a result is not a finite number.
+inline constexpr int IDS_VERDICT_INPUT_UNUSABLE = 248;
+inline constexpr int IDS_VERDICT_RESULT_NOT_FINITE = 249;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_LOAD_FACTOR_OVER_RATED;
+inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_RESULT_NOT_FINITE;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

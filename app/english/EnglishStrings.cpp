@@ -104,6 +104,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
     {IDS_RESULTS_OUT_OF_DATE, "Inputs changed, results out of date: Calculate again.\r\n"},
     {IDS_LOAD_FACTOR_OVER_RATED, "Load factor above 100 %:\nthe RMS torque of this move exceeds the motor's rated torque."},
+    {IDS_VERDICT_INPUT_UNUSABLE, "Not usable: check the value of \"%1\"\r\n"},
+    {IDS_VERDICT_RESULT_NOT_FINITE, "Not usable: a result is not a finite number; check the inputs\r\n"},
 };
 // clang-format on
 
