@@ -12,7 +12,7 @@
 
 namespace torvex {
 
-// The verdict messages of the current language (string table ids 135-138, 145, 246 and 247,
+// The verdict messages of the current language (string table ids 135-138, 145, 248 and 249,
 // UTF-8), and the labels that name the inputs in them.
 struct VerdictMessages {
     std::string inertiaNG;        // 135, ends with "\r\n"
@@ -20,8 +20,8 @@ struct VerdictMessages {
     std::string torqueNG;         // 137, ends with "\r\n"
     std::string usable;           // 138
     std::string torqueCaution;    // 145, ends with "\r\n"
-    std::string inputUnusable;    // 246, "%1" stands for the input's label; ends with "\r\n"
-    std::string resultNotFinite;  // 247, ends with "\r\n"
+    std::string inputUnusable;    // 248, "%1" stands for the input's label; ends with "\r\n"
+    std::string resultNotFinite;  // 249, ends with "\r\n"
     // The label of text input `field` (a case-file field) as the form shows it for the case and
     // its mechanism; without it an input is named by its control.
     std::function<std::string(const SizingCase&, std::optional<Mechanism>, int field)> inputLabel;

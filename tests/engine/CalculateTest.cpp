@@ -21,9 +21,9 @@ const std::string k136 = JapaneseMessages().speedNG;
 const std::string k137 = JapaneseMessages().torqueNG;
 const std::string k138 = JapaneseMessages().usable;
 const std::string k145 = JapaneseMessages().torqueCaution;
-const std::string k247 = JapaneseMessages().resultNotFinite;
+const std::string kNotFinite = JapaneseMessages().resultNotFinite;
 
-// Message 246 naming `control` (the engine tests name inputs by their controls).
+// The unusable-input message naming `control` (the engine tests name inputs by their controls).
 std::string InputMessage(const std::string& control) {
     std::string message = JapaneseMessages().inputUnusable;
     return message.replace(message.find("%1"), 2, control);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IDC_R_TOTAL_INERTIA", "1.200"},
                   {"IDC_R_INERTIA_RATIO", "inf"},
                   {"IDC_R_TORQUE_RATIO", "N/A"},
-                  {"IDC_VERDICT_TEXT", k247 + k135 + k136},
+                  {"IDC_VERDICT_TEXT", kNotFinite + k135 + k136},
                   {"IDC_VERDICT_MARK", "NG"}},
                  {{"maxTorque", 0}, {"ratedTorque", 0}}},
         // A zero pulley diameter divides by zero: the texts say so, nothing crashes, and the

@@ -32,7 +32,7 @@ TEST(VerdictMessages, NameAnInputByTheCaptionTheFormShows) {
 // A string table that answers with the id, to see which id feeds which message.
 constexpr StringEntry kIdTexts[] = {
     {135, "135"}, {136, "136"}, {137, "137"}, {138, "138"},
-    {145, "145"}, {246, "246"}, {247, "247"},
+    {145, "145"}, {248, "248"}, {249, "249"},
 };
 
 std::string_view IdText(int id) {
@@ -47,8 +47,8 @@ TEST(VerdictMessages, TakesEachMessageFromItsOwnId) {
     EXPECT_EQ(m.torqueNG, "137");
     EXPECT_EQ(m.usable, "138");
     EXPECT_EQ(m.torqueCaution, "145");
-    EXPECT_EQ(m.inputUnusable, "246");
-    EXPECT_EQ(m.resultNotFinite, "247");
+    EXPECT_EQ(m.inputUnusable, "248");
+    EXPECT_EQ(m.resultNotFinite, "249");
 }
 
 }  // namespace
