@@ -81,6 +81,7 @@ void CTorvexDlg::OnInitDialog() {
     if (auto* mark = qobject_cast<QLabel*>(Control(IDC_VERDICT_MARK)))
         mark->setFont(m_verdictFont);
     RefreshVerdictColours();
+    RefreshInputFeedback();
 }
 
 GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {

@@ -24,8 +24,10 @@ struct TextValue;
 }  // namespace layout
 
 struct DriveSettings;
+class FieldMark;
 class GraphFrame;
 struct GraphGeometry;
+struct InputProblem;
 struct SizingCase;
 
 // The main dialog: its controls and menu bar come from the dialog template and menu of the
@@ -98,6 +100,13 @@ class CTorvexDlg : public TemplateDialog {
     void OnEnUpdateRed2Out();
     void OnEnUpdateRed1Efficiency();
     void OnEnUpdateRed2Efficiency();
+
+    // ---- Input feedback ---------------------------------------------------------------------
+    // Marks the inputs that keep Calculate off or are not wholly numbers and names the first
+    // beside Calculate; runs after every handler, once the form shows its result.
+    void RefreshInputFeedback();
+    // Why the input is marked; `text` is what it holds.
+    QString InputProblemReason(const InputProblem& problem, const QString& text) const;
 
     // ---- Selection handlers -----------------------------------------------------------------
     void OnCbnSelchangeMotorModel();
@@ -188,6 +197,7 @@ class CTorvexDlg : public TemplateDialog {
     QImage m_hPrintDib;            // the picture of the last print
     RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
     bool m_replayingCase = false;  // an opened case's fields are going into the form
+    QHash<int, FieldMark*> m_fieldMarks;  // by input, made when first needed
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

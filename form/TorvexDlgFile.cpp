@@ -82,6 +82,7 @@ void CTorvexDlg::OpenCase(const QString& path) {
     // The mask the file restored may count a mechanism although the file chose none.
     if (Selection(IDC_MECHANISM) < 0)
         SetReady(ReadyBit::Mechanism, false);
+    RefreshInputFeedback();
 }
 
 void CTorvexDlg::RememberCaseFolder(const QString& path) {

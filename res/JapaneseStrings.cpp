@@ -99,6 +99,12 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "負荷率"},
     {IDS_REPORT_VERDICT, "判定"},
     {IDS_REPORT_INCOMPLETE, "入力が揃っていないため計算していません"},
+    {IDS_INPUT_CHOOSE, "項目を選択してください。"},
+    {IDS_INPUT_NONZERO, "0 以外の数値を入力してください。"},
+    {IDS_INPUT_NOT_A_NUMBER, "「%1」は数値ではありません（%2 と読まれます）。"},
+    {IDS_INPUT_SHOWN_WITH, "%1（%2 で表示）"},
+    {IDS_INPUT_STATUS_BLOCKED, "計算には %1 が必要です。%2"},
+    {IDS_INPUT_STATUS_CHECK, "%1 を確認してください。%2"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

@@ -102,6 +102,12 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "Load factor"},
     {IDS_REPORT_VERDICT, "Verdict"},
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
+    {IDS_INPUT_CHOOSE, "Choose an item."},
+    {IDS_INPUT_NONZERO, "Enter a number other than 0."},
+    {IDS_INPUT_NOT_A_NUMBER, "\"%1\" is not a number; it reads as %2."},
+    {IDS_INPUT_SHOWN_WITH, "%1 (shown with %2)"},
+    {IDS_INPUT_STATUS_BLOCKED, "Calculate needs %1. %2"},
+    {IDS_INPUT_STATUS_CHECK, "Check %1. %2"},
 };
 // clang-format on
 

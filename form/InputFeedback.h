@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "form/InputReadyMask.h"
+#include "res/ControlIds.h"
+
+namespace torvex {
+
+// The input each readiness bit stands for.
+struct ReadyInput {
+    unsigned bit;
+    int control;
+};
+
+inline constexpr std::array<ReadyInput, 13> kReadyInputs{{
+    {ReadyBit::Motor, res::IDC_MOTOR_MODEL},
+    {ReadyBit::Mechanism, res::IDC_MECHANISM},
+    {ReadyBit::MechField5, res::IDC_MECH_FIELD5},
+    {ReadyBit::Speed, res::IDC_SPEED},
+    {ReadyBit::Accel, res::IDC_ACCEL},
+    {ReadyBit::DecelRatio, res::IDC_DECEL_RATIO},
+    {ReadyBit::Distance, res::IDC_DISTANCE},
+    {ReadyBit::Red1In, res::IDC_RED1_IN},
+    {ReadyBit::Red1Out, res::IDC_RED1_OUT},
+    {ReadyBit::Red2In, res::IDC_RED2_IN},
+    {ReadyBit::Red2Out, res::IDC_RED2_OUT},
+    {ReadyBit::Red1Efficiency, res::IDC_RED1_EFFICIENCY},
+    {ReadyBit::Red2Efficiency, res::IDC_RED2_EFFICIENCY},
+}};
+
+// Whether the readiness bit of `control` is clear in `mask`; false for an input without a bit.
+bool BlocksCalculate(unsigned mask, int control);
+
+// One input as the form holds it.
+struct InputState {
+    int control;
+    bool list;             // a selection list, else an edit
+    bool shown;            // on the form in the current layout
+    bool blocksCalculate;  // its readiness bit is clear
+    std::string text;      // an edit's text
+};
+
+enum class InputProblemKind {
+    NoChoice,    // a list that Calculate needs has no selection
+    NoNumber,    // an edit that Calculate needs reads as 0
+    NotANumber,  // the text is not wholly a number
+};
+
+struct InputProblem {
+    int control;
+    InputProblemKind kind;
+    bool shown;
+    bool blocksCalculate;
+    double readAs;  // what the text reads as
+};
+
+// What is wrong with the inputs: first those that keep Calculate off, then the rest, each group
+// in the order of `inputs`. A hidden input counts only while it keeps Calculate off; an empty
+// edit only while Calculate needs it.
+std::vector<InputProblem> FindInputProblems(std::span<const InputState> inputs);
+
+}  // namespace torvex

@@ -1,0 +1,140 @@
+// Input feedback: each input that keeps Calculate off or is not wholly a number is marked at its
+// field with a tooltip saying why, and the line beside Calculate names the first of them.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
+#include "dialog/Utf8Text.h"
+#include "engine/SizingCase.h"
+#include "form/FieldMark.h"
+#include "form/InputFeedback.h"
+#include "form/MechanismLayout.h"
+#include "form/TorvexDlg.h"
+#include "res/CaseFieldLabels.h"
+#include "res/ControlIds.h"
+#include "res/MessageIds.h"
+
+namespace torvex {
+
+using namespace res;
+
+namespace {
+
+// Inputs captioned by the current item of a mode list rather than by a label.
+struct ModeCaption {
+    int input;
+    int list;
+};
+
+constexpr ModeCaption kModeCaptions[] = {
+    {IDC_FRICTION, IDC_FRICTION_MODE},
+    {IDC_MECH_FIELD4, IDC_MECH_MASS_MODE},
+    {IDC_ACCEL, IDC_ACCEL_MODE},
+};
+
+QString ShownLabelText(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return label ? label->text() : QString();
+}
+
+// The caption the user sees for input `field` of the case: its mode list's item, its own label
+// (which follows the mechanism), else the label of the case field.
+QString InputLabel(const CTorvexDlg& dialog, int field) {
+    const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+    const int id = dialog.ControlId(input.control);
+    for (const ModeCaption& caption : kModeCaptions) {
+        const QComboBox* list = caption.input == id ? dialog.Combo(caption.list) : nullptr;
+        if (list && !list->currentText().isEmpty())
+            return list->currentText();
+    }
+    const std::string labelName = std::string(input.control) + "_LABEL";
+    const QString own = ShownLabelText(dialog.Control(dialog.ControlId(labelName)));
+    return own.isEmpty() ? FromUtf8(CaseFieldLabel(dialog.Resources(), field)) : own;
+}
+
+// The list item that shows a hidden input, when a list of the current layout does: the pulley
+// or screw diameter comes with the first mass mode that shows it.
+QString ItemThatShows(const CTorvexDlg& dialog, int id) {
+    const std::optional<Mechanism> mechanism = dialog.State().currentMechanism;
+    const QComboBox* massModes = dialog.Combo(IDC_MECH_MASS_MODE);
+    if (id != IDC_MECH_FIELD5 || !mechanism || !massModes)
+        return {};
+    const auto family = static_cast<std::size_t>(FamilyOf(*mechanism));
+    for (int mode = 0; mode < massModes->count(); ++mode) {
+        if (layout::kMassModeRules[static_cast<std::size_t>(mode)][family].field5 ==
+            layout::Row::Shown)
+            return massModes->itemText(mode);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString CTorvexDlg::InputProblemReason(const InputProblem& problem, const QString& text) const {
+    switch (problem.kind) {
+        case InputProblemKind::NoChoice:
+            return LoadString(IDS_INPUT_CHOOSE);
+        case InputProblemKind::NoNumber:
+            return LoadString(IDS_INPUT_NONZERO);
+        case InputProblemKind::NotANumber:
+            break;
+    }
+    return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(problem.readAs, 'g', 15));
+}
+
+void CTorvexDlg::RefreshInputFeedback() {
+    std::vector<InputState> inputs;
+    std::vector<int> fields;  // the case field of each input
+    for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
+        const CaseField& input = kCaseFields[field];
+        const int id = ControlId(input.control);
+        const QWidget* control = Control(id);
+        if (!control)
+            continue;
+        // The text as shown: a field without a readiness handler is checked as it is typed,
+        // before any transfer has read it.
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        inputs.push_back({id, input.selection != nullptr, !control->isHidden(),
+                          BlocksCalculate(m_state.inputReadyMask, id),
+                          edit ? edit->text().toStdString() : std::string()});
+        fields.push_back(static_cast<int>(field));
+    }
+    const std::vector<InputProblem> problems = FindInputProblems(inputs);
+
+    for (const InputState& input : inputs) {
+        const auto problem = std::ranges::find(problems, input.control, &InputProblem::control);
+        const QString reason = problem != problems.end()
+                                   ? InputProblemReason(*problem, FromUtf8(input.text))
+                                   : QString();
+        QWidget* field = Control(input.control);
+        FieldMark*& mark = m_fieldMarks[input.control];
+        if (!mark && !reason.isEmpty())
+            mark = new FieldMark(field);
+        if (mark)
+            mark->Show(reason);
+        // A list's tooltip shows its cut items; an edit's is free for the reason.
+        if (auto* edit = qobject_cast<QLineEdit*>(field); edit && edit->toolTip() != reason)
+            edit->setToolTip(reason);
+    }
+
+    auto* status = qobject_cast<QLabel*>(Control(IDC_INPUT_STATUS));
+    if (!status)
+        return;
+    status->setWordWrap(true);
+    QString line;
+    if (!problems.empty()) {
+        const InputProblem& first = problems.front();
+        const auto at = std::ranges::find(inputs, first.control, &InputState::control);
+        QString label = InputLabel(*this, fields[static_cast<std::size_t>(at - inputs.begin())]);
+        const QString reason = InputProblemReason(first, FromUtf8(at->text));
+        const QString item = first.shown ? QString() : ItemThatShows(*this, first.control);
+        if (!item.isEmpty())
+            label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);
+        line = LoadString(first.blocksCalculate ? IDS_INPUT_STATUS_BLOCKED : IDS_INPUT_STATUS_CHECK)
+                   .arg(label, reason);
+    }
+    status->setText(line);
+}
+
+}  // namespace torvex
