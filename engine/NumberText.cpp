@@ -77,40 +77,6 @@ double ReadNumber(std::string_view text) {
     return ReadWithCLibrary(text);
 }
 
-bool IsPlainNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    std::size_t at = 0;
-    const auto skipSign = [&] {
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-    };
-    const auto skipDigits = [&] {
-        const std::size_t start = at;
-        while (at < text.size() && IsDigit(text[at]))
-            ++at;
-        return at - start;
-    };
-    skipSign();
-    std::size_t digits = skipDigits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        digits += skipDigits();
-    }
-    if (digits == 0)
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        skipSign();
-        if (skipDigits() == 0)
-            return false;
-    }
-    return at == text.size();
-}
-
 char32_t AsciiNumberCharacter(char32_t character) {
     for (const NumberCharacterRun& run : kTypedNumberCharacters) {
         if (character >= run.first && character <= run.last) {

@@ -10,12 +10,6 @@ namespace torvex {
 // hexadecimal forms; 0 when the text starts with no number. Independent of the process locale.
 double ReadNumber(std::string_view text);
 
-// Whether the whole text is one number in plain decimal notation, blanks around it allowed:
-// sign, digits with "." as the decimal point, optional exponent. An empty or blank text is not,
-// and neither is one that ReadNumber reads only in part ("12abc", "1,5e2") or in another notation
-// ("inf", "nan", hexadecimal).
-bool IsPlainNumber(std::string_view text);
-
 // The ASCII form of a number character typed through a Japanese input method: full-width digits,
 // plus, minus, decimal point and exponent mark, the minus sign U+2212, and the ideographic full
 // stop U+3002, which the "." key gives in kana mode. Every other character is returned as it is.

@@ -1,7 +1,6 @@
 #include "form/InputFeedback.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/NumberText.h"
 
@@ -9,20 +8,28 @@ namespace torvex {
 
 namespace {
 
-std::optional<InputProblem> ProblemOf(const InputState& input) {
+std::optional<FieldNote> NoteOf(const InputState& input, std::optional<Mechanism> mechanism) {
     if (!input.shown && !input.blocksCalculate)
         return std::nullopt;
-    const double readAs = input.list ? 0 : ReadNumber(input.text);
-    const auto problem = [&](InputProblemKind kind) {
-        return InputProblem{input.control, kind, input.shown, input.blocksCalculate, readAs};
+    const std::optional<InputDomain> domain = DomainOf(input.field, mechanism);
+    const auto note = [&](FieldNoteKind kind) {
+        return FieldNote{input.control,
+                         input.field,
+                         kind,
+                         domain.value_or(InputDomain::AnyNumber),
+                         input.shown,
+                         input.blocksCalculate,
+                         input.list ? 0 : ReadNumber(input.text)};
     };
-    if (input.list)
-        return input.blocksCalculate ? std::optional(problem(InputProblemKind::NoChoice))
-                                     : std::nullopt;
-    if (!input.text.empty() && !IsPlainNumber(input.text))
-        return problem(InputProblemKind::NotANumber);
+    if (input.list || !domain)
+        return input.blocksCalculate ? std::optional(note(FieldNoteKind::NoChoice)) : std::nullopt;
+    const std::optional<InputFault> fault = TextFault(input.text, *domain);
+    if (fault == InputFault::NotANumber)
+        return note(FieldNoteKind::NotANumber);
     if (input.blocksCalculate)
-        return problem(InputProblemKind::NoNumber);
+        return note(FieldNoteKind::NoNumber);
+    if (fault)
+        return note(FieldNoteKind::OutOfDomain);
     return std::nullopt;
 }
 
@@ -33,14 +40,15 @@ bool BlocksCalculate(unsigned mask, int control) {
     return input != kReadyInputs.end() && (mask & input->bit) == 0;
 }
 
-std::vector<InputProblem> FindInputProblems(std::span<const InputState> inputs) {
-    std::vector<InputProblem> problems;
+std::vector<FieldNote> FindFieldNotes(std::span<const InputState> inputs,
+                                      std::optional<Mechanism> mechanism) {
+    std::vector<FieldNote> notes;
     for (const InputState& input : inputs) {
-        if (const auto problem = ProblemOf(input))
-            problems.push_back(*problem);
+        if (const auto note = NoteOf(input, mechanism))
+            notes.push_back(*note);
     }
-    std::ranges::stable_partition(problems, &InputProblem::blocksCalculate);
-    return problems;
+    std::ranges::stable_partition(notes, &FieldNote::blocksCalculate);
+    return notes;
 }
 
 }  // namespace torvex

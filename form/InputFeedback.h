@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/InputDomains.h"
 #include "form/InputReadyMask.h"
 #include "res/ControlIds.h"
+#include "units/Mechanism.h"
 
 namespace torvex {
 
@@ -35,32 +38,38 @@ inline constexpr std::array<ReadyInput, 13> kReadyInputs{{
 // Whether the readiness bit of `control` is clear in `mask`; false for an input without a bit.
 bool BlocksCalculate(unsigned mask, int control);
 
-// One input as the form holds it.
+// One input of the form as it shows.
 struct InputState {
     int control;
+    int field;             // its case field
     bool list;             // a selection list, else an edit
     bool shown;            // on the form in the current layout
     bool blocksCalculate;  // its readiness bit is clear
     std::string text;      // an edit's text
 };
 
-enum class InputProblemKind {
-    NoChoice,    // a list that Calculate needs has no selection
-    NoNumber,    // an edit that Calculate needs reads as 0
-    NotANumber,  // the text is not wholly a number
+enum class FieldNoteKind {
+    NoChoice,     // a list that Calculate needs has no selection
+    NoNumber,     // an edit that Calculate needs reads as 0
+    NotANumber,   // the text is not wholly a finite number
+    OutOfDomain,  // the number, or the 0 of an empty text, lies outside the input's domain
 };
 
-struct InputProblem {
+// Why an input is marked.
+struct FieldNote {
     int control;
-    InputProblemKind kind;
+    int field;
+    FieldNoteKind kind;
+    InputDomain domain;  // for OutOfDomain
     bool shown;
     bool blocksCalculate;
     double readAs;  // what the text reads as
 };
 
-// What is wrong with the inputs: first those that keep Calculate off, then the rest, each group
-// in the order of `inputs`. A hidden input counts only while it keeps Calculate off; an empty
-// edit only while Calculate needs it.
-std::vector<InputProblem> FindInputProblems(std::span<const InputState> inputs);
+// The marks of the inputs under `mechanism`'s layout: first those that keep Calculate off, then
+// the rest, each group in the order of `inputs`. A hidden input counts only while it keeps
+// Calculate off.
+std::vector<FieldNote> FindFieldNotes(std::span<const InputState> inputs,
+                                      std::optional<Mechanism> mechanism);
 
 }  // namespace torvex

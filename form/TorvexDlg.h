@@ -25,9 +25,9 @@ struct TextValue;
 
 struct DriveSettings;
 class FieldMark;
+struct FieldNote;
 class GraphFrame;
 struct GraphGeometry;
-struct InputProblem;
 struct SizingCase;
 
 // The main dialog: its controls and menu bar come from the dialog template and menu of the
@@ -102,11 +102,11 @@ class CTorvexDlg : public TemplateDialog {
     void OnEnUpdateRed2Efficiency();
 
     // ---- Input feedback ---------------------------------------------------------------------
-    // Marks the inputs that keep Calculate off or are not wholly numbers and names the first
-    // beside Calculate; runs after every handler, once the form shows its result.
+    // Marks the inputs that keep Calculate off, are not wholly numbers or lie outside their
+    // domain, and names the first beside Calculate; runs after every handler, on its result.
     void RefreshInputFeedback();
     // Why the input is marked; `text` is what it holds.
-    QString InputProblemReason(const InputProblem& problem, const QString& text) const;
+    QString FieldNoteReason(const FieldNote& note, const QString& text) const;
 
     // ---- Selection handlers -----------------------------------------------------------------
     void OnCbnSelchangeMotorModel();

@@ -1,8 +1,10 @@
-// Input feedback: each input that keeps Calculate off or is not wholly a number is marked at its
-// field with a tooltip saying why, and the line beside Calculate names the first of them.
+// Input feedback: each input that keeps Calculate off, is not wholly a number or lies outside
+// its domain is marked at its field with a tooltip saying why, and the line beside Calculate
+// names the first of them.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 #include <vector>
 
 #include "dialog/Utf8Text.h"
@@ -32,6 +34,10 @@ constexpr ModeCaption kModeCaptions[] = {
     {IDC_MECH_FIELD4, IDC_MECH_MASS_MODE},
     {IDC_ACCEL, IDC_ACCEL_MODE},
 };
+
+// What each domain asks for, in the order of InputDomain; any number is always in its domain.
+constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPUT_ABOVE_ZERO,
+                                            IDS_INPUT_PERCENTAGE, IDS_INPUT_POSITIVE_WHOLE};
 
 QString ShownLabelText(const QWidget* control) {
     const auto* label = qobject_cast<const QLabel*>(control);
@@ -71,21 +77,22 @@ QString ItemThatShows(const CTorvexDlg& dialog, int id) {
 
 }  // namespace
 
-QString CTorvexDlg::InputProblemReason(const InputProblem& problem, const QString& text) const {
-    switch (problem.kind) {
-        case InputProblemKind::NoChoice:
+QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) const {
+    switch (note.kind) {
+        case FieldNoteKind::NoChoice:
             return LoadString(IDS_INPUT_CHOOSE);
-        case InputProblemKind::NoNumber:
+        case FieldNoteKind::NoNumber:
             return LoadString(IDS_INPUT_NONZERO);
-        case InputProblemKind::NotANumber:
+        case FieldNoteKind::OutOfDomain:
+            return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
+        case FieldNoteKind::NotANumber:
             break;
     }
-    return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(problem.readAs, 'g', 15));
+    return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(note.readAs, 'g', 15));
 }
 
 void CTorvexDlg::RefreshInputFeedback() {
     std::vector<InputState> inputs;
-    std::vector<int> fields;  // the case field of each input
     for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
         const CaseField& input = kCaseFields[field];
         const int id = ControlId(input.control);
@@ -95,18 +102,16 @@ void CTorvexDlg::RefreshInputFeedback() {
         // The text as shown: a field without a readiness handler is checked as it is typed,
         // before any transfer has read it.
         const auto* edit = qobject_cast<const QLineEdit*>(control);
-        inputs.push_back({id, input.selection != nullptr, !control->isHidden(),
-                          BlocksCalculate(m_state.inputReadyMask, id),
+        inputs.push_back({id, static_cast<int>(field), input.selection != nullptr,
+                          !control->isHidden(), BlocksCalculate(m_state.inputReadyMask, id),
                           edit ? edit->text().toStdString() : std::string()});
-        fields.push_back(static_cast<int>(field));
     }
-    const std::vector<InputProblem> problems = FindInputProblems(inputs);
+    const std::vector<FieldNote> notes = FindFieldNotes(inputs, m_state.currentMechanism);
 
     for (const InputState& input : inputs) {
-        const auto problem = std::ranges::find(problems, input.control, &InputProblem::control);
-        const QString reason = problem != problems.end()
-                                   ? InputProblemReason(*problem, FromUtf8(input.text))
-                                   : QString();
+        const auto note = std::ranges::find(notes, input.control, &FieldNote::control);
+        const QString reason =
+            note != notes.end() ? FieldNoteReason(*note, FromUtf8(input.text)) : QString();
         QWidget* field = Control(input.control);
         FieldMark*& mark = m_fieldMarks[input.control];
         if (!mark && !reason.isEmpty())
@@ -123,16 +128,15 @@ void CTorvexDlg::RefreshInputFeedback() {
         return;
     status->setWordWrap(true);
     QString line;
-    if (!problems.empty()) {
-        const InputProblem& first = problems.front();
+    if (!notes.empty()) {
+        const FieldNote& first = notes.front();
         const auto at = std::ranges::find(inputs, first.control, &InputState::control);
-        QString label = InputLabel(*this, fields[static_cast<std::size_t>(at - inputs.begin())]);
-        const QString reason = InputProblemReason(first, FromUtf8(at->text));
+        QString label = InputLabel(*this, first.field);
         const QString item = first.shown ? QString() : ItemThatShows(*this, first.control);
         if (!item.isEmpty())
             label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);
         line = LoadString(first.blocksCalculate ? IDS_INPUT_STATUS_BLOCKED : IDS_INPUT_STATUS_CHECK)
-                   .arg(label, reason);
+                   .arg(label, FieldNoteReason(first, FromUtf8(at->text)));
     }
     status->setText(line);
 }

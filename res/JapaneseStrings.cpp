@@ -105,6 +105,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_INPUT_SHOWN_WITH, "%1（%2 で表示）"},
     {IDS_INPUT_STATUS_BLOCKED, "計算には %1 が必要です。%2"},
     {IDS_INPUT_STATUS_CHECK, "%1 を確認してください。%2"},
+    {IDS_INPUT_AT_LEAST_ZERO, "0 以上の数値を入力してください。"},
+    {IDS_INPUT_ABOVE_ZERO, "0 より大きい数値を入力してください。"},
+    {IDS_INPUT_PERCENTAGE, "0 より大きく 100 以下の値を入力してください。"},
+    {IDS_INPUT_POSITIVE_WHOLE, "1 以上の整数を入力してください。"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

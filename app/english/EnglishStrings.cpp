@@ -108,6 +108,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_INPUT_SHOWN_WITH, "%1 (shown with %2)"},
     {IDS_INPUT_STATUS_BLOCKED, "Calculate needs %1. %2"},
     {IDS_INPUT_STATUS_CHECK, "Check %1. %2"},
+    {IDS_INPUT_AT_LEAST_ZERO, "Enter a number of 0 or more."},
+    {IDS_INPUT_ABOVE_ZERO, "Enter a number greater than 0."},
+    {IDS_INPUT_PERCENTAGE, "Enter a percentage above 0 and at most 100."},
+    {IDS_INPUT_POSITIVE_WHOLE, "Enter a whole number of 1 or more."},
 };
 // clang-format on
 

@@ -60,34 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{".", 0}, ReadCase{"4e-320", 4e-320}, ReadCase{"0.1", 0.1},
                     ReadCase{"10.000000000000002", 10.000000000000002}));
 
-struct PlainCase {
-    const char* text;
-    bool plain;
-};
-
-void PrintTo(const PlainCase& c, std::ostream* os) {
-    *os << test::QuotedText(c.text);
-}
-
-class IsPlainNumberTest : public testing::TestWithParam<PlainCase> {};
-
-// A text is a number only when ReadNumber reads all of it, in the notation the form shows.
-TEST_P(IsPlainNumberTest, AcceptsOnlyAWholeDecimalNumber) {
-    EXPECT_EQ(IsPlainNumber(GetParam().text), GetParam().plain);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IsPlainNumberTest,
-    testing::Values(PlainCase{"12", true}, PlainCase{"-5", true}, PlainCase{"+3.5", true},
-                    PlainCase{".5", true}, PlainCase{"5.", true}, PlainCase{"1.5e2", true},
-                    PlainCase{"2E-3", true}, PlainCase{" 7 ", true}, PlainCase{"0", true},
-                    PlainCase{"", false}, PlainCase{"  ", false}, PlainCase{"12abc", false},
-                    PlainCase{"1,5e2", false}, PlainCase{"abc", false}, PlainCase{".", false},
-                    PlainCase{"-", false}, PlainCase{"1e", false}, PlainCase{"2e+", false},
-                    PlainCase{"1.2.3", false}, PlainCase{"inf", false}, PlainCase{"nan", false},
-                    PlainCase{"0x1A", false}, PlainCase{"\uFF15\uFF10\uFF10", false},
-                    PlainCase{"5\u3000", false}, PlainCase{"--5", false}));
-
 struct TypedCharacterCase {
     char32_t typed;
     char32_t expected;

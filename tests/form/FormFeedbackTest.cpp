@@ -1,5 +1,6 @@
-// The form says which input keeps Calculate off or is not wholly a number: a mark at the field
-// with a tooltip, and a status line beside Calculate that names the first such field.
+// The form says which input keeps Calculate off, is not wholly a number or lies outside its
+// domain: a mark at the field with a tooltip, and a status line beside Calculate that names the
+// first such field.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -97,32 +98,45 @@ TEST_P(BadInputs, AreMarkedAndNamedBesideCalculate) {
 }
 
 constexpr const char* kNonZero = "0 以外の数値を入力してください。";
+constexpr const char* kAboveZero = "0 より大きい数値を入力してください。";
+constexpr const char* kAtLeastZero = "0 以上の数値を入力してください。";
+constexpr const char* kPercentage = "0 より大きく 100 以下の値を入力してください。";
+constexpr const char* kWholeNumber = "1 以上の整数を入力してください。";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadInputs,
-    ::testing::Values(BadInput{"SpeedEmpty", IDC_SPEED, "", true, kNonZero},
-                      BadInput{"SpeedZero", IDC_SPEED, "0", true, kNonZero},
-                      BadInput{"SpeedFullWidthZero", IDC_SPEED, "\uFF10", true, kNonZero},
-                      BadInput{"SpeedLettersAfter", IDC_SPEED, "12abc", false,
-                               "「12abc」は数値ではありません（12 と読まれます）。"},
-                      BadInput{"SpeedDecimalComma", IDC_SPEED, "1,5e2", false,
-                               "「1,5e2」は数値ではありません（1 と読まれます）。"},
-                      BadInput{"SpeedNoNumber", IDC_SPEED, "abc", true,
-                               "「abc」は数値ではありません（0 と読まれます）。"},
-                      BadInput{"PulleyDiameterEmpty", IDC_MECH_FIELD5, "", true, kNonZero},
-                      BadInput{"PulleyDiameterLetters", IDC_MECH_FIELD5, "2O", false,
-                               "「2O」は数値ではありません（2 と読まれます）。"},
-                      BadInput{"DecelRatioZero", IDC_DECEL_RATIO, "0", true, kNonZero},
-                      BadInput{"GearInputEmpty", IDC_RED1_IN, "", true, kNonZero},
-                      BadInput{"GearOutputNegativeZero", IDC_RED1_OUT, "-0", true, kNonZero},
-                      BadInput{"EfficiencyPercentSign", IDC_RED1_EFFICIENCY, "90%", false,
-                               "「90%」は数値ではありません（90 と読まれます）。"},
-                      BadInput{"TableMassUnitTyped", IDC_LOAD_WEIGHT, "500kg", false,
-                               "「500kg」は数値ではありません（500 と読まれます）。"},
-                      BadInput{"ExternalForceDecimalComma", IDC_EXT_FORCE, "1,5", false,
-                               "「1,5」は数値ではありません（1 と読まれます）。"},
-                      BadInput{"ResolutionBlank", IDC_RESOLUTION, " ", false,
-                               "「 」は数値ではありません（0 と読まれます）。"}),
+    ::testing::Values(
+        BadInput{"SpeedEmpty", IDC_SPEED, "", true, kNonZero},
+        BadInput{"SpeedZero", IDC_SPEED, "0", true, kNonZero},
+        BadInput{"SpeedFullWidthZero", IDC_SPEED, "\uFF10", true, kNonZero},
+        BadInput{"SpeedLettersAfter", IDC_SPEED, "12abc", false,
+                 "「12abc」は数値ではありません（12 と読まれます）。"},
+        BadInput{"SpeedDecimalComma", IDC_SPEED, "1,5e2", false,
+                 "「1,5e2」は数値ではありません（1 と読まれます）。"},
+        BadInput{"SpeedNoNumber", IDC_SPEED, "abc", true,
+                 "「abc」は数値ではありません（0 と読まれます）。"},
+        BadInput{"PulleyDiameterEmpty", IDC_MECH_FIELD5, "", true, kNonZero},
+        BadInput{"PulleyDiameterLetters", IDC_MECH_FIELD5, "2O", false,
+                 "「2O」は数値ではありません（2 と読まれます）。"},
+        BadInput{"DecelRatioZero", IDC_DECEL_RATIO, "0", true, kNonZero},
+        BadInput{"GearInputEmpty", IDC_RED1_IN, "", true, kNonZero},
+        BadInput{"GearOutputNegativeZero", IDC_RED1_OUT, "-0", true, kNonZero},
+        BadInput{"EfficiencyPercentSign", IDC_RED1_EFFICIENCY, "90%", false,
+                 "「90%」は数値ではありません（90 と読まれます）。"},
+        BadInput{"TableMassUnitTyped", IDC_LOAD_WEIGHT, "500kg", false,
+                 "「500kg」は数値ではありません（500 と読まれます）。"},
+        BadInput{"ExternalForceDecimalComma", IDC_EXT_FORCE, "1,5", false,
+                 "「1,5」は数値ではありません（1 と読まれます）。"},
+        BadInput{"ResolutionBlank", IDC_RESOLUTION, " ", false, kWholeNumber},
+        BadInput{"ResolutionFraction", IDC_RESOLUTION, "1.5", false, kWholeNumber},
+        BadInput{"SpeedNegative", IDC_SPEED, "-5", false, kAboveZero},
+        BadInput{"SpeedOverflowing", IDC_SPEED, "1e999", false,
+                 "「1e999」は数値ではありません（inf と読まれます）。"},
+        BadInput{"EfficiencySignSlip", IDC_RED1_EFFICIENCY, "-90", false, kPercentage},
+        BadInput{"EfficiencyOverAHundred", IDC_RED1_EFFICIENCY, "150", false, kPercentage},
+        BadInput{"GearInputNegative", IDC_RED1_IN, "-1", false, kAboveZero},
+        BadInput{"TableMassNegative", IDC_LOAD_WEIGHT, "-1", false, kAtLeastZero},
+        BadInput{"StepNegative", IDC_PPS_UNIT, "-100", false, kAboveZero}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct GoodInput {
