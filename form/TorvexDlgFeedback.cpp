@@ -2,6 +2,8 @@
 // its domain is marked at its field with a tooltip saying why, and the line beside Calculate
 // names the first of them.
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -75,6 +77,28 @@ QString ItemThatShows(const CTorvexDlg& dialog, int id) {
     return {};
 }
 
+// The status line's smallest letters; a text that needs still smaller ones is cut, and shown
+// whole as the line's tooltip.
+constexpr int kSmallestStatusPixels = 9;
+
+// Shows `text` wrapped in `label`, its letters made smaller than the dialog's as far as the text
+// needs to fit the label's lines.
+void ShowWrapped(QLabel& label, const QString& text) {
+    label.setWordWrap(true);
+    label.setText(text);
+    QFont font = label.parentWidget()->font();
+    int pixels = QFontInfo(font).pixelSize();
+    const QRect room = label.contentsRect();
+    const auto fits = [&] {
+        return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <=
+               room.height();
+    };
+    while (!fits() && pixels > kSmallestStatusPixels)
+        font.setPixelSize(--pixels);
+    label.setFont(font);
+    label.setToolTip(fits() ? QString() : text);
+}
+
 }  // namespace
 
 QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) const {
@@ -126,7 +150,6 @@ void CTorvexDlg::RefreshInputFeedback() {
     auto* status = qobject_cast<QLabel*>(Control(IDC_INPUT_STATUS));
     if (!status)
         return;
-    status->setWordWrap(true);
     QString line;
     if (!notes.empty()) {
         const FieldNote& first = notes.front();
@@ -138,7 +161,7 @@ void CTorvexDlg::RefreshInputFeedback() {
         line = LoadString(first.blocksCalculate ? IDS_INPUT_STATUS_BLOCKED : IDS_INPUT_STATUS_CHECK)
                    .arg(label, FieldNoteReason(first, FromUtf8(at->text)));
     }
-    status->setText(line);
+    ShowWrapped(*status, line);
 }
 
 }  // namespace torvex

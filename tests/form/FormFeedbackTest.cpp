@@ -60,8 +60,7 @@ TEST(FormFeedback, AReadyFormMarksNothingAndSaysNothing) {
 TEST(FormFeedback, AFreshFormNamesTheMotorFirst) {
     ProgramState state;
     FormUser user(state);
-    EXPECT_EQ(user.Shown(IDC_INPUT_STATUS),
-              u"計算には モータ選択 が必要です。項目を選択してください。"_s);
+    EXPECT_EQ(user.Shown(IDC_INPUT_STATUS), u"計算不可 — モータ選択：項目を選択してください。"_s);
 }
 
 struct BadInput {
@@ -93,7 +92,7 @@ TEST_P(BadInputs, AreMarkedAndNamedBesideCalculate) {
         form.Mark(bad.id)->geometry().contains(form.user.dialog->Control(bad.id)->geometry()));
     EXPECT_EQ(form.user.Enabled(IDC_CALCULATE), !bad.keepsCalculateOff);
     EXPECT_TRUE(form.Status().endsWith(reason)) << form.Status().toStdString();
-    EXPECT_TRUE(form.Status().startsWith(bad.keepsCalculateOff ? u"計算には "_s : QString()))
+    EXPECT_TRUE(form.Status().startsWith(bad.keepsCalculateOff ? u"計算不可 — "_s : u"要確認 — "_s))
         << form.Status().toStdString();
 }
 
@@ -187,7 +186,7 @@ TEST(FormFeedback, TheStatusLineNamesAFieldThatKeepsCalculateOffFirst) {
     form.user.Type(IDC_DISTANCE, u""_s);
     EXPECT_TRUE(form.Marked(IDC_LOAD_WEIGHT));
     EXPECT_TRUE(form.Marked(IDC_DISTANCE));
-    EXPECT_EQ(form.Status(), u"計算には 移動距離 が必要です。"_s + QString::fromUtf8(kNonZero));
+    EXPECT_EQ(form.Status(), u"計算不可 — 移動距離："_s + QString::fromUtf8(kNonZero));
 }
 
 // A field that a layout change hides loses its mark with it.
@@ -233,13 +232,13 @@ TEST_P(HiddenBlockingInput, IsNamedWithTheChoiceThatShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, HiddenBlockingInput,
-    ::testing::Values(HiddenCase{"Japanese", false,
-                                 "計算には ボールネジ直径（ボールネジ重量 で表示） が必要です。0 "
-                                 "以外の数値を入力してください。"},
-                      HiddenCase{
-                          "English", true,
-                          "Calculate needs Screw dia. (shown with Screw wt.). Enter a number other "
-                          "than 0."}),
+    ::testing::Values(
+        HiddenCase{
+            "Japanese", false,
+            "計算不可 — ボールネジ直径（ボールネジ重量で表示）：0 以外の数値を入力してください。"},
+        HiddenCase{"English", true,
+                   "Calculate needs Screw dia. (shown with Screw wt.). Enter a number other "
+                   "than 0."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An opened case is checked as a typed one.
@@ -267,7 +266,7 @@ TEST(FormFeedback, AnOpenedCaseIsMarked) {
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->isHidden());
     EXPECT_EQ(user.Shown(IDC_INPUT_STATUS),
-              u"速度 を確認してください。「12abc」は数値ではありません（12 と読まれます）。"_s);
+              u"要確認 — 速度：「12abc」は数値ではありません（12 と読まれます）。"_s);
 }
 
 }  // namespace
