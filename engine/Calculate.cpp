@@ -1,7 +1,9 @@
 #include "engine/Calculate.h"
 
 #include <utility>
+#include <vector>
 
+#include "engine/InputDomains.h"
 #include "engine/Judgement.h"
 #include "engine/Mechanisms.h"
 #include "engine/MotorCatalogue.h"
@@ -18,7 +20,9 @@ namespace {
 // read that text back, so they compute with what the user sees.
 struct Run {
     const SizingCase& form;
+    std::optional<Mechanism> shownMechanism;
     const DisplayUnits& units;
+    const VerdictMessages& messages;
     SizingState& state;
     const MotorSpec& row;
     const MechanismModel& mechanism;
@@ -127,6 +131,22 @@ void Move(Run& run) {
     profile.motorSpeedMin = profile.motorSpeedRadS / kTwoPi * 60;
 }
 
+// The label that names text input `field` in the verdict.
+std::string InputLabel(const Run& run, int field) {
+    if (run.messages.inputLabel) {
+        return run.messages.inputLabel(run.form, run.shownMechanism, field);
+    }
+    return std::string(kCaseFields[static_cast<std::size_t>(field)].control);
+}
+
+// The first input the case uses that is not usable, if any, decides the verdict.
+void CheckInputs(Run& run) {
+    const std::vector<InputProblem> problems = InputProblems(run.form, run.shownMechanism);
+    if (!problems.empty()) {
+        run.judgement.RejectInput(InputLabel(run, problems.front().field));
+    }
+}
+
 // Speed and torque checks, the shown speed and times, the verdict.
 void Conclude(Run& run) {
     const MotionProfile& profile = run.state.profile;
@@ -140,6 +160,7 @@ void Conclude(Run& run) {
     Show(r.constTime, run.move.constTime);
     Show(r.decelTime, run.move.decelTime);
     Show(r.totalTime, run.move.totalTime);
+    CheckInputs(run);
     r.verdictMark = run.judgement.Conclude();
     r.verdictText = run.judgement.text();
     run.state.verdictFlags = run.judgement.flags();
@@ -152,7 +173,9 @@ SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentM
                        SizingState& state) {
     const MotorSpec& row = MotorRow(form.motorModel);
     Run run{form,
+            currentMechanism,
             units,
+            messages,
             state,
             row,
             MechanismModelOf(currentMechanism),

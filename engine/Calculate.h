@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,13 +12,19 @@
 
 namespace torvex {
 
-// The verdict messages of the current language (string table ids 135-138 and 145, UTF-8).
+// The verdict messages of the current language (string table ids 135-138, 145, 246 and 247,
+// UTF-8), and the labels that name the inputs in them.
 struct VerdictMessages {
-    std::string inertiaNG;      // 135, ends with "\r\n"
-    std::string speedNG;        // 136, ends with "\r\n"
-    std::string torqueNG;       // 137, ends with "\r\n"
-    std::string usable;         // 138
-    std::string torqueCaution;  // 145, ends with "\r\n"
+    std::string inertiaNG;        // 135, ends with "\r\n"
+    std::string speedNG;          // 136, ends with "\r\n"
+    std::string torqueNG;         // 137, ends with "\r\n"
+    std::string usable;           // 138
+    std::string torqueCaution;    // 145, ends with "\r\n"
+    std::string inputUnusable;    // 246, "%1" stands for the input's label; ends with "\r\n"
+    std::string resultNotFinite;  // 247, ends with "\r\n"
+    // The label of text input `field` (a case-file field) as the form shows it for the case and
+    // its mechanism; without it an input is named by its control.
+    std::function<std::string(const SizingCase&, std::optional<Mechanism>, int field)> inputLabel;
 };
 
 // The program-wide records that several commands share and a calculation updates.
@@ -29,6 +36,9 @@ struct SizingState {
 // Runs the whole sizing pipeline on the form's inputs. `currentMechanism` is the mechanism whose
 // layout the form shows, if any; `state.profile.verticalMechanism` is read, the rest of the
 // profile and the verdict flags are written. Never throws; zero divisors give inf/nan texts.
+// An input the case uses that is not usable (see InputProblems), or a verdict reading that is
+// not a finite number, makes the verdict "NG" with a message that says so; every other result
+// text is what the formulas give.
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Calculate.h"
 
@@ -23,7 +25,11 @@ class Judgement {
     // J3: the total torque (N·m) against the available torque; returns the torque ratio text,
     // "N/A" when the motor delivers nothing at that speed.
     std::string CheckTorque(double totalTorque, double availableTorque);
-    // The verdict: "OK", "!?" or "NG"; a clean verdict's text becomes the usable message.
+    // An input the case uses is not usable: the verdict is "NG", and the message naming the
+    // input (by `label`) comes first.
+    void RejectInput(std::string_view label);
+    // The verdict: "OK", "!?" or "NG"; a clean verdict's text becomes the usable message. A
+    // rejected input or a check that read a non-finite number makes it "NG".
     std::string Conclude();
 
     const std::string& text() const { return text_; }
@@ -31,9 +37,12 @@ class Judgement {
 
   private:
     void Set(unsigned bits, bool on);
+    void Read(double value);
 
     const VerdictMessages& messages_;
     std::string text_;
+    std::optional<std::string> rejection_;  // the message of a rejected input
+    bool notFinite_ = false;                // a check read an infinite or NaN number
     unsigned flags_;
 };
 

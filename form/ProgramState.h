@@ -6,6 +6,7 @@
 
 #include "engine/Calculate.h"
 #include "form/InputReadyMask.h"
+#include "form/RememberedValues.h"
 #include "units/DisplayUnits.h"
 #include "units/ListContents.h"
 #include "units/Mechanism.h"
@@ -27,6 +28,8 @@ struct MechanismMemory {
     int motionBasis = 0;
     BasisMemory application;
     BasisMemory motor;
+    // The typed values as the mechanism was last left, each with its unit; empty until then.
+    std::optional<ValuesWithUnits> values;
 
     // The memory of a motion-basis item: any item but the application's is motor motion.
     BasisMemory& ForBasis(int basis) { return basis == kApplicationMotion ? application : motor; }

@@ -120,6 +120,13 @@ class CTorvexDlg : public TemplateDialog {
     void OnCbnSelchangeFrictionMode();
     void OnCbnSelchangeMechMassMode();
 
+    // ---- Typed values kept with their units across a mechanism change ----------------------
+    QString ShownUnit(int control) const;  // a unit list's chosen item or a unit label's text
+    ValuesWithUnits ShownValuesWithUnits() const;
+    // After a mechanism change, each value whose unit changed comes back as the mechanism now
+    // shown last held it in that unit, so no typed value is read in another unit.
+    void RestoreValuesWithUnits(const ValuesWithUnits& before);
+
     // ---- Motion basis and unit lists --------------------------------------------------------
     void OnCbnSelchangeMotionBasis();
     void OnCbnSelchangeAccelMode();

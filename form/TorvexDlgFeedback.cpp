@@ -25,42 +25,6 @@ using namespace res;
 
 namespace {
 
-// Inputs captioned by the current item of a mode list rather than by a label.
-struct ModeCaption {
-    int input;
-    int list;
-};
-
-constexpr ModeCaption kModeCaptions[] = {
-    {IDC_FRICTION, IDC_FRICTION_MODE},
-    {IDC_MECH_FIELD4, IDC_MECH_MASS_MODE},
-    {IDC_ACCEL, IDC_ACCEL_MODE},
-};
-
-// What each domain asks for, in the order of InputDomain; any number is always in its domain.
-constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPUT_ABOVE_ZERO,
-                                            IDS_INPUT_PERCENTAGE, IDS_INPUT_POSITIVE_WHOLE};
-
-QString ShownLabelText(const QWidget* control) {
-    const auto* label = qobject_cast<const QLabel*>(control);
-    return label ? label->text() : QString();
-}
-
-// The caption the user sees for input `field` of the case: its mode list's item, its own label
-// (which follows the mechanism), else the label of the case field.
-QString InputLabel(const CTorvexDlg& dialog, int field) {
-    const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
-    const int id = dialog.ControlId(input.control);
-    for (const ModeCaption& caption : kModeCaptions) {
-        const QComboBox* list = caption.input == id ? dialog.Combo(caption.list) : nullptr;
-        if (list && !list->currentText().isEmpty())
-            return list->currentText();
-    }
-    const std::string labelName = std::string(input.control) + "_LABEL";
-    const QString own = ShownLabelText(dialog.Control(dialog.ControlId(labelName)));
-    return own.isEmpty() ? FromUtf8(CaseFieldLabel(dialog.Resources(), field)) : own;
-}
-
 // The list item that shows a hidden input, when a list of the current layout does: the pulley
 // or screw diameter comes with the first mass mode that shows it.
 QString ItemThatShows(const CTorvexDlg& dialog, int id) {
@@ -154,7 +118,8 @@ void CTorvexDlg::RefreshInputFeedback() {
     if (!notes.empty()) {
         const FieldNote& first = notes.front();
         const auto at = std::ranges::find(inputs, first.control, &InputState::control);
-        QString label = InputLabel(*this, first.field);
+        QString label = FromUtf8(
+            CaseInputLabel(m_resources, CaptureCase(), m_state.currentMechanism, first.field));
         const QString item = first.shown ? QString() : ItemThatShows(*this, first.control);
         if (!item.isEmpty())
             label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);

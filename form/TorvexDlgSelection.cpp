@@ -169,6 +169,9 @@ void CTorvexDlg::ApplyMechanismLayout(Mechanism mechanism) {
 
 void CTorvexDlg::OnCbnSelchangeMechanism() {
     UpdateData(true);
+    const ValuesWithUnits before = ShownValuesWithUnits();
+    if (MechanismMemory* left = m_state.CurrentMemory())
+        left->values = before;
     ShowControl(IDC_MECH_PICTURE, true);
     SetReady(ReadyBit::Mechanism, true);
     const std::optional<Mechanism> mechanism = MechanismOfIndex(Selection(IDC_MECHANISM));
@@ -191,6 +194,8 @@ void CTorvexDlg::OnCbnSelchangeMechanism() {
     UpdateData(false);
     OnCbnSelchangeSpeedUnit();
     OnCbnSelchangeMechMassMode();
+    if (!m_replayingCase)
+        RestoreValuesWithUnits(before);
 }
 
 void CTorvexDlg::OnCbnSelchangeFrictionMode() {

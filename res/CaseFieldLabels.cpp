@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
@@ -104,7 +105,95 @@ std::string_view FromTemplate(const DialogTemplate& dialog, FieldLabel label) {
     return {};
 }
 
+// The captions that follow a choice of the case: a string per row and column of `strings`, the
+// row and column chosen as `choice` says (0: the field's fixed label).
+enum class Choice { Family, FamilyAndFriction, FamilyAndMass, Reducer1Kind, Reducer2Kind };
+
+struct ChoiceCaption {
+    int field;
+    Choice choice;
+    std::array<std::array<int, 3>, 3> strings;
+};
+
+using enum Choice;
+
+constexpr std::array<ChoiceCaption, 11> kChoiceCaptions{{
+    {CaseFieldOf("IDC_RED1_IN"), Reducer1Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
+    {CaseFieldOf("IDC_RED1_OUT"), Reducer1Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
+    {CaseFieldOf("IDC_RED2_IN"), Reducer2Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
+    {CaseFieldOf("IDC_RED2_OUT"), Reducer2Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
+    // Rows: belt, ball screw, rotary table.
+    {CaseFieldOf("IDC_LOAD_WEIGHT"),
+     Family,
+     {{{IDS_TABLE_WEIGHT}, {IDS_TABLE_WEIGHT}, {IDS_LOAD_WEIGHT}}}},
+    {CaseFieldOf("IDC_FRICTION"),
+     FamilyAndFriction,
+     {{{IDS_FRICTION_FORCE, IDS_FRICTION_COEFFICIENT},
+       {IDS_FRICTION_FORCE, IDS_FRICTION_COEFFICIENT},
+       {IDS_FRICTION_TORQUE, IDS_FRICTION_TORQUE}}}},
+    {CaseFieldOf("IDC_MECH_FIELD3"),
+     Family,
+     {{{IDS_BELT_WEIGHT}, {IDS_SCREW_PITCH}, {IDS_LOAD_INERTIA}}}},
+    {CaseFieldOf("IDC_MECH_FIELD4"),
+     FamilyAndMass,
+     {{{IDS_PULLEY_INERTIA, IDS_PULLEY_WEIGHT, IDS_PULLEY_SPECIFIC_GRAVITY},
+       {IDS_SCREW_INERTIA, IDS_SCREW_WEIGHT, IDS_SCREW_SPECIFIC_GRAVITY},
+       {}}}},
+    {CaseFieldOf("IDC_MECH_FIELD5"), Family, {{{IDS_PULLEY_DIAMETER}, {IDS_SCREW_DIAMETER}, {}}}},
+    {CaseFieldOf("IDC_MECH_FIELD6"), Family, {{{IDS_PULLEY_LENGTH}, {IDS_SCREW_LENGTH}, {}}}},
+    {CaseFieldOf("IDC_EXT_FORCE"), Family, {{{IDS_EXT_FORCE}, {IDS_EXT_FORCE}, {IDS_EXT_TORQUE}}}},
+}};
+
+// The row and column of `caption` that the case chooses; an index outside 0-2 chooses none.
+std::pair<int, int> ChosenPlace(const ChoiceCaption& caption, const SizingCase& form,
+                                std::optional<Mechanism> mechanism) {
+    const int family = static_cast<int>(mechanism ? FamilyOf(*mechanism) : MechanismFamily::Belt);
+    switch (caption.choice) {
+        case Family:
+            return {family, 0};
+        case FamilyAndFriction:
+            return {family, form.frictionMode};
+        case FamilyAndMass:
+            return {family, form.mechMassMode};
+        case Reducer1Kind:
+            return {0, form.red1Type};
+        case Reducer2Kind:
+            return {0, form.red2Type};
+    }
+    return {-1, -1};
+}
+
+bool InTable(int index) {
+    return index >= 0 && index < 3;
+}
+
 }  // namespace
+
+std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& form,
+                                std::optional<Mechanism> mechanism, int field) {
+    if (field == CaseFieldOf("IDC_ACCEL")) {
+        // An acceleration or an acceleration time, as the mode list names them.
+        const auto mode =
+            std::ranges::find(resources.mainDialog->controls, IDC_ACCEL_MODE, &ControlTemplate::id);
+        const auto index = static_cast<std::size_t>(form.accelMode);
+        if (mode != resources.mainDialog->controls.end() && form.accelMode >= 0 &&
+            index < mode->items.size()) {
+            return mode->items[index];
+        }
+    }
+    const auto caption = std::ranges::find(kChoiceCaptions, field, &ChoiceCaption::field);
+    if (caption != kChoiceCaptions.end()) {
+        const auto [row, column] = ChosenPlace(*caption, form, mechanism);
+        if (InTable(row) && InTable(column)) {
+            const int id =
+                caption->strings[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (id != 0) {
+                return resources.string(id);
+            }
+        }
+    }
+    return CaseFieldLabel(resources, field);
+}
 
 std::string_view CaseFieldLabel(const ResourceSet& resources, int field) {
     if (field < 0 || static_cast<std::size_t>(field) >= kFieldLabels.size()) {

@@ -99,6 +99,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "負荷率"},
     {IDS_REPORT_VERDICT, "判定"},
     {IDS_REPORT_INCOMPLETE, "入力が揃っていないため計算していません"},
+    {IDS_VERDICT_INPUT_UNUSABLE, "使用不可：\u3000「%1」の値を確認してください\r\n"},
+    {IDS_VERDICT_RESULT_NOT_FINITE, "使用不可：\u3000計算結果が数値になりません。入力を確認してください\r\n"},
     {IDS_INPUT_CHOOSE, "項目を選択してください。"},
     {IDS_INPUT_NONZERO, "0 以外の数値を入力してください。"},
     {IDS_INPUT_NOT_A_NUMBER, "「%1」は数値ではありません（%2 と読まれます）。"},

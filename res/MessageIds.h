@@ -57,9 +57,13 @@ inline constexpr int IDS_REPORT_TOTAL_TIME = 242;
 inline constexpr int IDS_REPORT_LOAD_FACTOR = 243;
 inline constexpr int IDS_REPORT_VERDICT = 244;
 inline constexpr int IDS_REPORT_INCOMPLETE = 245;
+// Verdict messages of a case the formulas cannot size, each ending with CR LF like the other
+// verdict messages: %1 is the label of an unusable input; a result is not a finite number.
+inline constexpr int IDS_VERDICT_INPUT_UNUSABLE = 246;
+inline constexpr int IDS_VERDICT_RESULT_NOT_FINITE = 247;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_REPORT_INCOMPLETE;
+inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_RESULT_NOT_FINITE;
 
 // Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
 // beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "res/CaseFieldLabels.h"
+#include "res/MessageIds.h"
 #include "res/ResourceIds.h"
 
 namespace torvex::res {
@@ -14,6 +16,12 @@ VerdictMessages VerdictMessagesOf(const ResourceSet& resources) {
         .torqueNG = text(IDS_TORQUE_NG),
         .usable = text(IDS_USABLE),
         .torqueCaution = text(IDS_TORQUE_CAUTION),
+        .inputUnusable = text(IDS_VERDICT_INPUT_UNUSABLE),
+        .resultNotFinite = text(IDS_VERDICT_RESULT_NOT_FINITE),
+        .inputLabel =
+            [resources](const SizingCase& form, std::optional<Mechanism> mechanism, int field) {
+                return std::string(CaseInputLabel(resources, form, mechanism, field));
+            },
     };
 }
 

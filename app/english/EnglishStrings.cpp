@@ -102,6 +102,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "Load factor"},
     {IDS_REPORT_VERDICT, "Verdict"},
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
+    {IDS_VERDICT_INPUT_UNUSABLE, "Not usable: check the value of \"%1\"\r\n"},
+    {IDS_VERDICT_RESULT_NOT_FINITE, "Not usable: a result is not a finite number; check the inputs\r\n"},
     {IDS_INPUT_CHOOSE, "Choose an item."},
     {IDS_INPUT_NONZERO, "Enter a number other than 0."},
     {IDS_INPUT_NOT_A_NUMBER, "\"%1\" is not a number; it reads as %2."},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Calculate.h"
+#include "engine/InputDomains.h"
 #include "tests/engine/EngineCases.h"
 
 namespace torvex::testing_cases {
@@ -20,6 +21,13 @@ const std::string k136 = JapaneseMessages().speedNG;
 const std::string k137 = JapaneseMessages().torqueNG;
 const std::string k138 = JapaneseMessages().usable;
 const std::string k145 = JapaneseMessages().torqueCaution;
+const std::string k247 = JapaneseMessages().resultNotFinite;
+
+// Message 246 naming `control` (the engine tests name inputs by their controls).
+std::string InputMessage(const std::string& control) {
+    std::string message = JapaneseMessages().inputUnusable;
+    return message.replace(message.find("%1"), 2, control);
+}
 
 }  // namespace
 
@@ -199,17 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IDC_R_ACCEL", "1000.000"},
                   {"IDC_R_MAX_SPEED", "954.930"}},
                  {{"motorSpeedRadS", 100}, {"motorRevolutions", 100 / (10 * 6.283185307) * 10}}},
-        // A missing motor row: empty rotor inertia, every ratio on it infinite, no crash.
+        // A missing motor row: empty rotor inertia, every ratio on it infinite, no crash; the
+        // infinite ratio is said to be no usable figure.
         Scenario{"NoMotorSelected",
                  [](Inputs& s) { s.form.motorModel = -1; },
                  {{"IDC_R_MOTOR_INERTIA", ""},
                   {"IDC_R_TOTAL_INERTIA", "1.200"},
                   {"IDC_R_INERTIA_RATIO", "inf"},
                   {"IDC_R_TORQUE_RATIO", "N/A"},
-                  {"IDC_VERDICT_TEXT", k135 + k136},
+                  {"IDC_VERDICT_TEXT", k247 + k135 + k136},
                   {"IDC_VERDICT_MARK", "NG"}},
                  {{"maxTorque", 0}, {"ratedTorque", 0}}},
-        // A zero pulley diameter divides by zero: the texts say so, nothing crashes.
+        // A zero pulley diameter divides by zero: the texts say so, nothing crashes, and the
+        // verdict names the diameter first.
         Scenario{"ZeroPulleyDiameter",
                  [](Inputs& s) { s.form.mechField5 = "0"s; },
                  {{"IDC_R_TABLE_INERTIA", "0.000"},
@@ -219,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IDC_R_MAX_SPEED", "inf"},
                   {"IDC_R_TORQUE_RATIO", "N/A"},
                   {"IDC_R_TOTAL_TIME", "1.100"},
-                  {"IDC_VERDICT_TEXT", k135 + k136},
+                  {"IDC_VERDICT_TEXT", InputMessage("IDC_MECH_FIELD5") + k135 + k136},
                   {"IDC_VERDICT_MARK", "NG"}}},
         Scenario{"ZeroAccelerationTime",
                  [](Inputs& s) {
@@ -325,8 +335,18 @@ TEST(Calculate, AnyInputGivesACompleteConsistentResult) {
         }
         using namespace VerdictFlags;
         const unsigned flags = in.state.verdictFlags;
-        const bool failed = (flags & (InertiaNG | SpeedNG | TorqueNG)) != 0;
+        // A failed check, an unusable input or a reading that is no finite number fails.
+        const bool unusable = !InputProblems(in.form, in.mechanism).empty() ||
+                              result.verdictText.starts_with(JapaneseMessages().resultNotFinite);
+        const bool failed = unusable || (flags & (InertiaNG | SpeedNG | TorqueNG)) != 0;
         const bool caution = (flags & TorqueCaution) != 0;
+        if (!failed) {
+            for (const std::string* reading :
+                 {&result.inertiaRatio, &result.torqueRatio, &result.maxSpeed}) {
+                ASSERT_TRUE(reading->find_first_of("ian") == std::string::npos || *reading == "N/A")
+                    << *reading;
+            }
+        }
         ASSERT_EQ((flags & VerdictNG) != 0, failed);
         ASSERT_EQ((flags & VerdictCaution) != 0, caution);
         ASSERT_EQ(result.verdictMark, failed ? "NG" : caution ? "!?" : "OK");

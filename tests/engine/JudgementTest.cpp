@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "engine/Judgement.h"
 #include "tests/engine/EngineCases.h"
@@ -44,18 +45,20 @@ using namespace VerdictFlags;
 
 INSTANTIATE_TEST_SUITE_P(
     Ratios, TorqueJudgementTest,
-    testing::Values(TorqueCase{"Usable", 0.012, 0.039, "30.769", kMessages.usable, "OK", 0},
-                    TorqueCase{"Exactly75", 0.75, 1, "75.000", kMessages.usable, "OK", 0},
-                    TorqueCase{"JustAbove75", 0.7500001, 1, "75.000", kMessages.torqueCaution, "!?",
-                               TorqueCaution | VerdictCaution},
-                    TorqueCase{"Exactly100", 1, 1, "100.000", kMessages.torqueCaution, "!?",
-                               TorqueCaution | VerdictCaution},
-                    TorqueCase{"JustAbove100", 1.000001, 1, "100.000", kMessages.torqueNG, "NG",
-                               TorqueNG | VerdictNG},
-                    TorqueCase{"NothingAvailable", 5, 0, "N/A", kMessages.usable, "OK", 0},
-                    TorqueCase{"NaNRatio", kNaN, 1, "nan", kMessages.usable, "OK", 0},
-                    TorqueCase{"InfiniteTorque", std::numeric_limits<double>::infinity(), 1, "inf",
-                               kMessages.torqueNG, "NG", TorqueNG | VerdictNG}),
+    testing::Values(
+        TorqueCase{"Usable", 0.012, 0.039, "30.769", kMessages.usable, "OK", 0},
+        TorqueCase{"Exactly75", 0.75, 1, "75.000", kMessages.usable, "OK", 0},
+        TorqueCase{"JustAbove75", 0.7500001, 1, "75.000", kMessages.torqueCaution, "!?",
+                   TorqueCaution | VerdictCaution},
+        TorqueCase{"Exactly100", 1, 1, "100.000", kMessages.torqueCaution, "!?",
+                   TorqueCaution | VerdictCaution},
+        TorqueCase{"JustAbove100", 1.000001, 1, "100.000", kMessages.torqueNG, "NG",
+                   TorqueNG | VerdictNG},
+        TorqueCase{"NothingAvailable", 5, 0, "N/A", kMessages.usable, "OK", 0},
+        // A ratio that is no finite number is never usable.
+        TorqueCase{"NaNRatio", kNaN, 1, "nan", kMessages.resultNotFinite, "NG", VerdictNG},
+        TorqueCase{"InfiniteTorque", std::numeric_limits<double>::infinity(), 1, "inf",
+                   kMessages.resultNotFinite + kMessages.torqueNG, "NG", TorqueNG | VerdictNG}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Judgement, InertiaRatioIsCheckedUnrounded) {
@@ -106,7 +109,7 @@ TEST(Judgement, FailureWithCautionIsNG) {
 
 // A language whose table lacks a message must still not report a failure as usable.
 TEST(Judgement, MissingMessageTextsDoNotHideAFailure) {
-    const VerdictMessages blank{"", "", "", "", ""};
+    const VerdictMessages blank{"", "", "", "", "", "", "", {}};
     Judgement judgement(blank, 0);
     judgement.CheckInertia(50);
     judgement.CheckSpeed(100, 3000);
@@ -114,6 +117,61 @@ TEST(Judgement, MissingMessageTextsDoNotHideAFailure) {
     EXPECT_EQ(judgement.Conclude(), "NG");
     EXPECT_EQ(judgement.flags(), InertiaNG | VerdictNG);
 }
+
+// An input the case cannot use, or a check that reads no finite number, is never usable.
+TEST(Judgement, ARejectedInputIsNotUsableEvenWithoutMessageTexts) {
+    const VerdictMessages blank{"", "", "", "", "", "", "", {}};
+    Judgement judgement(blank, 0);
+    judgement.CheckInertia(1);
+    judgement.CheckSpeed(100, 3000);
+    judgement.CheckTorque(0.1, 1);
+    judgement.RejectInput("x");
+    EXPECT_EQ(judgement.Conclude(), "NG");
+    EXPECT_EQ(judgement.flags(), VerdictNG);
+}
+
+TEST(Judgement, ARejectedInputIsNamedBeforeTheChecksMessages) {
+    Judgement judgement(kMessages, 0);
+    judgement.CheckInertia(50);
+    judgement.CheckSpeed(100, 3000);
+    judgement.CheckTorque(0.9, 1);
+    judgement.RejectInput("速度");
+    EXPECT_EQ(judgement.Conclude(), "NG");
+    EXPECT_EQ(judgement.text(), "使用不可：　「速度」の値を確認してください\r\n" +
+                                    kMessages.inertiaNG + kMessages.torqueCaution);
+    EXPECT_EQ(judgement.flags(), InertiaNG | VerdictNG | TorqueCaution | VerdictCaution);
+}
+
+struct NonFiniteCase {
+    const char* name;
+    double inertiaRatio, speed, torque;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NonFiniteJudgementTest : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteJudgementTest, IsNotUsable) {
+    const NonFiniteCase& c = GetParam();
+    Judgement judgement(kMessages, 0);
+    judgement.CheckInertia(c.inertiaRatio);
+    judgement.CheckSpeed(c.speed, 3000);
+    judgement.CheckTorque(c.torque, 1);
+    EXPECT_EQ(judgement.Conclude(), "NG");
+    EXPECT_TRUE(judgement.text().starts_with(kMessages.resultNotFinite)) << judgement.text();
+    EXPECT_TRUE(judgement.flags() & VerdictNG);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Readings, NonFiniteJudgementTest,
+                         testing::Values(NonFiniteCase{"NaNInertiaRatio", kNaN, 100, 0.1},
+                                         NonFiniteCase{"NaNSpeed", 1, kNaN, 0.1},
+                                         NonFiniteCase{"NaNTorque", 1, 100, kNaN},
+                                         NonFiniteCase{"NegativeInfiniteTorque", 1, 100, -kInf}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 void Model(Inputs& s, int row) {
     s.form.motorModel = row;

@@ -7,12 +7,16 @@
 // tests and by the benchmarks, so that every one of them sizes the same case.
 namespace torvex::testing_cases {
 
-// The verdict messages of the Japanese string table.
+// The verdict messages of the Japanese string table; inputs are named by their controls.
 inline VerdictMessages JapaneseMessages() {
     return {"使用不可：　負荷イナーシャを小さくしてください\r\n",
             "使用不可：　最高速度を下げてください\r\n",
-            "使用不可：　負荷トルクを小さくしてください\r\n", "使用可能",
-            "要確認：　トルクに余裕がありません\r\n"};
+            "使用不可：　負荷トルクを小さくしてください\r\n",
+            "使用可能",
+            "要確認：　トルクに余裕がありません\r\n",
+            "使用不可：　「%1」の値を確認してください\r\n",
+            "使用不可：　計算結果が数値になりません。入力を確認してください\r\n",
+            {}};
 }
 
 // KX10-S1, belt horizontal, no reducer, application motion: a 1 kg table on a 20 mm pulley,

@@ -78,7 +78,8 @@ void PrintTo(const BadInput& c, std::ostream* os) {
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
 // Each kind of field, typed with a text that needs a look: the field is marked, its tooltip and
-// the status line say why, and the line names the field by the label shown beside it.
+// the status line say why, the line names the field by the label shown beside it, and Calculate,
+// when it is offered, gives no usable verdict.
 TEST_P(BadInputs, AreMarkedAndNamedBesideCalculate) {
     const BadInput& bad = GetParam();
     ReadyForm form;
@@ -94,6 +95,13 @@ TEST_P(BadInputs, AreMarkedAndNamedBesideCalculate) {
     EXPECT_TRUE(form.Status().endsWith(reason)) << form.Status().toStdString();
     EXPECT_TRUE(form.Status().startsWith(bad.keepsCalculateOff ? u"計算不可 — "_s : u"要確認 — "_s))
         << form.Status().toStdString();
+    // A case that can be calculated with such an input is never called usable.
+    if (!bad.keepsCalculateOff) {
+        form.user.Click(IDC_CALCULATE);
+        EXPECT_NE(form.user.Shown(IDC_VERDICT_MARK), u"OK"_s);
+        EXPECT_NE(form.user.Shown(IDC_VERDICT_MARK), u"!?"_s);
+        EXPECT_FALSE(form.user.Shown(IDC_VERDICT_MARK).isEmpty());
+    }
 }
 
 constexpr const char* kNonZero = "0 以外の数値を入力してください。";

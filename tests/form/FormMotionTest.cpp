@@ -135,6 +135,72 @@ TEST(FormMemory, MemorySurvivesANewDialogWhileTheTextsStartAgain) {
     EXPECT_EQ(user.Shown(IDC_SPEED), u"");
 }
 
+// A value typed under one mechanism, then another typed under a second mechanism in another
+// unit: switching back brings each value with the unit it was typed in.
+struct ValueAcrossMechanisms {
+    const char* name;
+    int field;
+    int unitList;  // the list that sets the unit, or -1 for the mass mode below
+    int firstUnit;
+    int secondUnit;
+    int unitShown;  // the control that shows the unit
+};
+
+const ValueAcrossMechanisms kValuesAcrossMechanisms[] = {
+    {"acceleration G then mm/s^2", IDC_ACCEL, IDC_ACCEL_UNIT, 1, 0, IDC_ACCEL_UNIT},
+    {"acceleration time then mm/s^2", IDC_ACCEL, IDC_ACCEL_MODE, 1, 0, IDC_ACCEL_UNIT},
+    {"friction coefficient then force", IDC_FRICTION, IDC_FRICTION_MODE, 1, 0, IDC_FRICTION_MODE},
+    {"pulley weight then screw inertia", IDC_MECH_FIELD4, IDC_MECH_MASS_MODE, 1, 0,
+     IDC_MECH_FIELD4_UNIT},
+};
+
+TEST(FormMemory, SwitchingTheMechanismAndBackKeepsEachTypedValueWithItsUnit) {
+    for (const ValueAcrossMechanisms& row : kValuesAcrossMechanisms) {
+        SCOPED_TRACE(row.name);
+        Form form;
+        form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+        form.user.Choose(row.unitList, row.firstUnit);
+        form.user.Type(row.field, u"2"_s);
+        const QString firstUnit = form.user.Shown(row.unitShown);
+        form.user.Choose(IDC_MECHANISM, kBallScrewHorizontal);
+        form.user.Choose(row.unitList, row.secondUnit);
+        form.user.Type(row.field, u"1000"_s);
+        const QString secondUnit = form.user.Shown(row.unitShown);
+        ASSERT_NE(firstUnit, secondUnit);
+
+        form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+        EXPECT_EQ(form.user.Shown(row.unitShown), firstUnit);
+        EXPECT_EQ(form.user.Shown(row.field), u"2");
+        form.user.Choose(IDC_MECHANISM, kBallScrewHorizontal);
+        EXPECT_EQ(form.user.Shown(row.unitShown), secondUnit);
+        EXPECT_EQ(form.user.Shown(row.field), u"1000");
+    }
+}
+
+TEST(FormMemory, AValueWhoseUnitStaysTravelsWithTheUserToAnotherMechanism) {
+    Form form;
+    form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+    form.user.Type(IDC_ACCEL, u"1000"_s);
+    form.user.Choose(IDC_MECHANISM, kBallScrewHorizontal);
+    form.user.Type(IDC_SPEED, u"250"_s);
+    form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+    EXPECT_EQ(form.user.Shown(IDC_ACCEL), u"1000");
+    EXPECT_EQ(form.user.Shown(IDC_SPEED), u"250");
+    EXPECT_EQ(form.user.Shown(IDC_ACCEL_UNIT), u"mm/s^2");
+}
+
+TEST(FormMemory, AValueThatComesBackCountsForTheCalculateButton) {
+    Form form;
+    form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+    form.user.Choose(IDC_ACCEL_UNIT, 1);
+    form.user.Choose(IDC_MECHANISM, kBallScrewHorizontal);
+    form.user.Type(IDC_ACCEL, u"1000"_s);
+    ASSERT_TRUE(form.state.inputReadyMask & ReadyBit::Accel);
+    form.user.Choose(IDC_MECHANISM, kBeltHorizontal);
+    EXPECT_EQ(form.user.Shown(IDC_ACCEL), u"");
+    EXPECT_FALSE(form.state.inputReadyMask & ReadyBit::Accel);
+}
+
 TEST(FormSpeedGraphList, RotaryListsTheApplicationSpeedInTheDisplayUnit) {
     Form form;
     form.state.displayUnits.speed = kSpeedRpm;

@@ -187,7 +187,10 @@ TEST_F(TypedNumbers, OpenACaseFileTextAsStored) {
     form.Click(IDC_CALCULATE);
     EXPECT_EQ(form.Shown(IDC_LOAD_WEIGHT), stored);
     EXPECT_EQ(form.Shown(IDC_R_TORQUE_RATIO), QStringLiteral("8.261"));
-    EXPECT_EQ(form.Shown(IDC_VERDICT_MARK), QStringLiteral("OK"));
+    // The stored text is no number: the figures read it as 0, the verdict names the field.
+    EXPECT_EQ(form.Shown(IDC_VERDICT_MARK), QStringLiteral("NG"));
+    EXPECT_TRUE(form.Shown(IDC_VERDICT_TEXT).startsWith(u"使用不可：\u3000「テーブル重量」"))
+        << form.Shown(IDC_VERDICT_TEXT).toStdString();
 }
 
 // Texts the program puts into the fields itself are shown as written.

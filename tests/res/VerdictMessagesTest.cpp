@@ -14,11 +14,25 @@ TEST(VerdictMessages, TakesTheJapaneseTexts) {
     EXPECT_EQ(m.torqueNG, "使用不可：\u3000負荷トルクを小さくしてください\r\n");
     EXPECT_EQ(m.usable, "使用可能");
     EXPECT_EQ(m.torqueCaution, "要確認：\u3000トルクに余裕がありません\r\n");
+    EXPECT_EQ(m.inputUnusable, "使用不可：\u3000「%1」の値を確認してください\r\n");
+    EXPECT_EQ(m.resultNotFinite,
+              "使用不可：\u3000計算結果が数値になりません。入力を確認してください\r\n");
+}
+
+TEST(VerdictMessages, NameAnInputByTheCaptionTheFormShows) {
+    const VerdictMessages m = VerdictMessagesOf(JapaneseResources());
+    SizingCase form;
+    ASSERT_TRUE(m.inputLabel);
+    EXPECT_EQ(m.inputLabel(form, Mechanism::BallScrewVertical, CaseFieldOf("IDC_MECH_FIELD3")),
+              "ボールネジピッチ");
+    EXPECT_EQ(m.inputLabel(form, Mechanism::BeltVertical, CaseFieldOf("IDC_MECH_FIELD3")),
+              "ベルト重量");
 }
 
 // A string table that answers with the id, to see which id feeds which message.
 constexpr StringEntry kIdTexts[] = {
-    {135, "135"}, {136, "136"}, {137, "137"}, {138, "138"}, {145, "145"},
+    {135, "135"}, {136, "136"}, {137, "137"}, {138, "138"},
+    {145, "145"}, {246, "246"}, {247, "247"},
 };
 
 std::string_view IdText(int id) {
@@ -33,6 +47,8 @@ TEST(VerdictMessages, TakesEachMessageFromItsOwnId) {
     EXPECT_EQ(m.torqueNG, "137");
     EXPECT_EQ(m.usable, "138");
     EXPECT_EQ(m.torqueCaution, "145");
+    EXPECT_EQ(m.inputUnusable, "246");
+    EXPECT_EQ(m.resultNotFinite, "247");
 }
 
 }  // namespace

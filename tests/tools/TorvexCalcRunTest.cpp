@@ -211,6 +211,49 @@ TEST_F(TorvexCalc, AnIncompleteCaseIsNotCalculated) {
     EXPECT_NE(text.out.find("not calculated (InputReadyMask 8096)"), std::string::npos) << text.out;
 }
 
+// A 50 kg vertical ball screw whose efficiency was typed with a sign slip: the figures are
+// what the formulas give, the verdict names the efficiency.
+CaseRecord SignSlipScrew() {
+    CaseRecord record;
+    SizingCase& form = record.form;
+    form.motorModel = 7;
+    form.mechanism = 3;
+    form.loadWeight = "50";
+    form.frictionMode = 1;
+    form.friction = "0.1";
+    form.mechField3 = "10";
+    form.mechMassMode = 1;
+    form.mechField4 = "1.2";
+    form.mechField5 = "16";
+    form.mechField7 = "-90";
+    form.speed = "200";
+    form.accelMode = 1;
+    form.accel = "0.1";
+    form.distance = "300";
+    record.inputReadyMask = kCompleteInputMask;
+    return record;
+}
+
+TEST_F(TorvexCalc, AnUnusableInputMakesTheVerdictNGAndIsNamed) {
+    const std::string file = CaseFile("sign-slip.tvx", SignSlipScrew());
+    const CalcRun json = Calc({"--json", file});
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(json.lines.size(), 1u);
+    const std::string& line = json.lines[0];
+    EXPECT_EQ(JsonValue(line, "IDC_VERDICT_MARK"), "\"NG\"");
+    EXPECT_EQ(JsonValue(line, "IDC_VERDICT_TEXT"),
+              "\"使用不可：\u3000「ボールネジ効率」の値を確認してください\\r\\n\"");
+    EXPECT_EQ(JsonValue(line, "verdictFlags"), "8");
+    EXPECT_TRUE(JsonValue(line, "IDC_R_GRAVITY_TORQUE").starts_with("\"-")) << line;
+
+    const CalcRun text = Calc({"--lang", "en", file});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string named =
+        TORVEX_HAS_ENGLISH ? "Not usable: check the value of \"Screw eff.\"" : "「ボールネジ効率」";
+    EXPECT_NE(text.out.find(named), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("NG"), std::string::npos) << text.out;
+}
+
 struct UnreadableCase {
     const char* name;
     std::string bytes;  // "missing": no such file, "folder": a folder of that name
