@@ -25,6 +25,10 @@ using namespace res;
 
 namespace {
 
+// What each domain asks for, in the order of InputDomain; any number is always in its domain.
+constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPUT_ABOVE_ZERO,
+                                            IDS_INPUT_PERCENTAGE, IDS_INPUT_POSITIVE_WHOLE};
+
 // The list item that shows a hidden input, when a list of the current layout does: the pulley
 // or screw diameter comes with the first mass mode that shows it.
 QString ItemThatShows(const CTorvexDlg& dialog, int id) {
