@@ -82,6 +82,7 @@ void CTorvexDlg::OnInitDialog() {
     if (auto* mark = qobject_cast<QLabel*>(Control(IDC_VERDICT_MARK)))
         mark->setFont(m_verdictFont);
     RefreshResultColours();
+    RefreshInputFeedback();
 }
 
 GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {

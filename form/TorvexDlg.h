@@ -28,6 +28,8 @@ struct TextValue;
 }  // namespace layout
 
 struct DriveSettings;
+class FieldMark;
+struct FieldNote;
 class GraphFrame;
 struct GraphGeometry;
 struct SizingCase;
@@ -112,6 +114,13 @@ class CTorvexDlg : public TemplateDialog {
     void OnEnUpdateRed2Out();
     void OnEnUpdateRed1Efficiency();
     void OnEnUpdateRed2Efficiency();
+
+    // ---- Input feedback ---------------------------------------------------------------------
+    // Marks the inputs that keep Calculate off, are not wholly numbers or lie outside their
+    // domain, and names the first beside Calculate; runs after every handler, on its result.
+    void RefreshInputFeedback();
+    // Why the input is marked; `text` is what it holds.
+    QString FieldNoteReason(const FieldNote& note, const QString& text) const;
 
     // ---- Selection handlers -----------------------------------------------------------------
     void OnCbnSelchangeMotorModel();
@@ -219,6 +228,7 @@ class CTorvexDlg : public TemplateDialog {
     RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
     bool m_replayingCase = false;  // a case's fields are going into the form, uncalculated
     ResultsFreshness m_results = ResultsFreshness::None;
+    QHash<int, FieldMark*> m_fieldMarks;  // by input, made when first needed
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -173,6 +173,7 @@ Expected<void, CaseFileError> CTorvexDlg::ReplayCase(std::span<const std::string
     // The mask the case restored may count a mechanism although the case chose none.
     if (Selection(IDC_MECHANISM) < 0)
         SetReady(ReadyBit::Mechanism, false);
+    RefreshInputFeedback();
     return {};
 }
 

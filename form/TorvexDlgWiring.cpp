@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "form/TorvexDlg.h"
 #include "form/TypedNumbers.h"
@@ -22,15 +24,19 @@ struct ControlHandler {
     Handler handler;
 };
 
-// Runs `handler` on each `signal` of `sender` (when the template has it) that a text transfer
-// did not cause.
+// Runs `handler`, then `after` when given, on each `signal` of `sender` (when the template has
+// it) that a text transfer did not cause.
 template <typename Sender, typename Signal>
-void ConnectHandler(CTorvexDlg& dialog, Sender* sender, Signal signal, Handler handler) {
+void ConnectHandler(CTorvexDlg& dialog, Sender* sender, Signal signal, Handler handler,
+                    Handler after = nullptr) {
     if (!sender)
         return;
-    QObject::connect(sender, signal, &dialog, [&dialog, handler] {
-        if (!dialog.InTransfer())
-            (dialog.*handler)();
+    QObject::connect(sender, signal, &dialog, [&dialog, handler, after] {
+        if (dialog.InTransfer())
+            return;
+        (dialog.*handler)();
+        if (after)
+            (dialog.*after)();
     });
 }
 
@@ -104,23 +110,35 @@ void CTorvexDlg::ConnectHandlers() {
 
     // Every editable field of the form holds a number; its typed characters become ASCII before
     // any handler reads the text. Without a main dialog template the window is empty.
+    std::vector<QLineEdit*> numberFields;
     if (m_resources.mainDialog) {
         for (const res::ControlTemplate& row : m_resources.mainDialog->controls) {
             QLineEdit* edit = row.kind == ControlKind::Edit ? Edit(row.id) : nullptr;
             if (edit)
-                KeepTypedNumbersAscii(*edit);
+                numberFields.push_back(edit);
         }
     }
+    for (QLineEdit* edit : numberFields)
+        KeepTypedNumbersAscii(*edit);
 
+    // The input feedback follows every handler's result.
+    const Handler feedback = &CTorvexDlg::RefreshInputFeedback;
     for (const ControlHandler& entry : kSelectionHandlers)
-        ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, entry.handler);
-    for (const ControlHandler& entry : kEditHandlers)
-        ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, entry.handler);
+        ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, entry.handler, feedback);
     for (const ControlHandler& entry : kButtonHandlers)
         ConnectHandler(*this, qobject_cast<QPushButton*>(Control(entry.id)), &QPushButton::clicked,
-                       entry.handler);
+                       entry.handler, feedback);
     for (const ControlHandler& entry : kCommandHandlers)
-        ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, entry.handler);
+        ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, entry.handler, feedback);
+    for (const ControlHandler& entry : kEditHandlers)
+        ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, entry.handler, feedback);
+    // Fields without a readiness handler are checked as they are typed, too.
+    for (QLineEdit* edit : numberFields) {
+        const bool handled = std::ranges::any_of(
+            kEditHandlers, [&](const ControlHandler& entry) { return Edit(entry.id) == edit; });
+        if (!handled)
+            ConnectHandler(*this, edit, &QLineEdit::textEdited, feedback);
+    }
 }
 
 }  // namespace torvex

@@ -156,5 +156,7 @@ inline constexpr int IDC_TORQUE_GRAPH_UNIT = 1103;
 inline constexpr int IDC_TORQUE_GRAPH = 1108;
 inline constexpr int IDC_VERDICT_MARK = 1123;
 inline constexpr int IDC_VERDICT_TEXT = 1040;
+// Beside Calculate: which input keeps it off or needs a look.
+inline constexpr int IDC_INPUT_STATUS = 1160;
 
 }  // namespace torvex::res

@@ -13,6 +13,7 @@ namespace {
 constexpr std::pair<int, int> kEnglishStringRanges[] = {
     {IDS_ABOUTBOX, IDS_TORQUE_CAUTION},
     {IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE},
+    {IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE},
 };
 
 std::string Named(const std::string& problem) {

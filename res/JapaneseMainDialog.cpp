@@ -142,6 +142,7 @@ constexpr ControlTemplate kControls[] = {
     Ctl(IDC_DISTANCE_UNIT, "IDC_DISTANCE_UNIT", ComboDropList, "", 312, 238, 38, 30, Hidden),
     Ctl(IDC_DIRECTION_LABEL, "IDC_DIRECTION_LABEL", Static, "動作方向", 238, 257, 28, 8, Hidden),
     Ctl(IDC_DIRECTION, "IDC_DIRECTION", ComboDropList, "", 279, 254, 31, 30, Hidden, kDirections),
+    Ctl(IDC_INPUT_STATUS, "IDC_INPUT_STATUS", Static, "", 10, 276, 163, 21, Right),
     Ctl(IDC_CALCULATE, "IDC_CALCULATE", PushButton, "計算", 177, 278, 50, 19, Disabled),
 
     // Results. Plain row labels and units line up with the identified ones of their column.

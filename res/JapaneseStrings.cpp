@@ -103,6 +103,16 @@ constexpr StringEntry kStrings[] = {
     {IDS_LOAD_FACTOR_OVER_RATED, "負荷率が100%を超えています：\nこの動作の実効トルクがモータの定格トルクを超えています。"},
     {IDS_VERDICT_INPUT_UNUSABLE, "使用不可：\u3000「%1」の値を確認してください\r\n"},
     {IDS_VERDICT_RESULT_NOT_FINITE, "使用不可：\u3000計算結果が数値になりません。入力を確認してください\r\n"},
+    {IDS_INPUT_CHOOSE, "項目を選択してください。"},
+    {IDS_INPUT_NONZERO, "0 以外の数値を入力してください。"},
+    {IDS_INPUT_NOT_A_NUMBER, "「%1」は数値ではありません（%2 と読まれます）。"},
+    {IDS_INPUT_SHOWN_WITH, "%1（%2で表示）"},
+    {IDS_INPUT_STATUS_BLOCKED, "計算不可 — %1：%2"},
+    {IDS_INPUT_STATUS_CHECK, "要確認 — %1：%2"},
+    {IDS_INPUT_AT_LEAST_ZERO, "0 以上の数値を入力してください。"},
+    {IDS_INPUT_ABOVE_ZERO, "0 より大きい数値を入力してください。"},
+    {IDS_INPUT_PERCENTAGE, "0 より大きく 100 以下の値を入力してください。"},
+    {IDS_INPUT_POSITIVE_WHOLE, "1 以上の整数を入力してください。"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

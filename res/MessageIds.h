@@ -69,6 +69,25 @@ inline constexpr int IDS_VERDICT_RESULT_NOT_FINITE = 249;
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
 inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_RESULT_NOT_FINITE;
 
+// Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
+// beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in
+// the status lines %1 is the field's label and %2 the reason; in IDS_INPUT_SHOWN_WITH %1 is the
+// label of a hidden field and %2 the list item that shows it. The last four name the values an
+// input may take.
+inline constexpr int IDS_INPUT_CHOOSE = 260;
+inline constexpr int IDS_INPUT_NONZERO = 261;
+inline constexpr int IDS_INPUT_NOT_A_NUMBER = 262;
+inline constexpr int IDS_INPUT_SHOWN_WITH = 263;
+inline constexpr int IDS_INPUT_STATUS_BLOCKED = 264;
+inline constexpr int IDS_INPUT_STATUS_CHECK = 265;
+inline constexpr int IDS_INPUT_AT_LEAST_ZERO = 266;
+inline constexpr int IDS_INPUT_ABOVE_ZERO = 267;
+inline constexpr int IDS_INPUT_PERCENTAGE = 268;
+inline constexpr int IDS_INPUT_POSITIVE_WHOLE = 269;
+
+inline constexpr int IDS_FIRST_INPUT_NOTE = IDS_INPUT_CHOOSE;
+inline constexpr int IDS_LAST_INPUT_NOTE = IDS_INPUT_POSITIVE_WHOLE;
+
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.
 inline constexpr int IDS_ENGLISH_LIBRARY_MISSING = 299;

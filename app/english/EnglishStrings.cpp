@@ -106,6 +106,16 @@ constexpr StringEntry kStrings[] = {
     {IDS_LOAD_FACTOR_OVER_RATED, "Load factor above 100 %:\nthe RMS torque of this move exceeds the motor's rated torque."},
     {IDS_VERDICT_INPUT_UNUSABLE, "Not usable: check the value of \"%1\"\r\n"},
     {IDS_VERDICT_RESULT_NOT_FINITE, "Not usable: a result is not a finite number; check the inputs\r\n"},
+    {IDS_INPUT_CHOOSE, "Choose an item."},
+    {IDS_INPUT_NONZERO, "Enter a number other than 0."},
+    {IDS_INPUT_NOT_A_NUMBER, "\"%1\" is not a number; it reads as %2."},
+    {IDS_INPUT_SHOWN_WITH, "%1 (shown with %2)"},
+    {IDS_INPUT_STATUS_BLOCKED, "Calculate needs %1. %2"},
+    {IDS_INPUT_STATUS_CHECK, "Check %1. %2"},
+    {IDS_INPUT_AT_LEAST_ZERO, "Enter a number of 0 or more."},
+    {IDS_INPUT_ABOVE_ZERO, "Enter a number greater than 0."},
+    {IDS_INPUT_PERCENTAGE, "Enter a percentage above 0 and at most 100."},
+    {IDS_INPUT_POSITIVE_WHOLE, "Enter a whole number of 1 or more."},
 };
 // clang-format on
 

@@ -33,7 +33,7 @@ TEST(FormStartup, EveryIdentifiedControlOfTheTemplateExistsAtItsPlace) {
         EXPECT_EQ(control->isEnabled(), !row.disabled) << row.name;
         EXPECT_EQ(user.dialog->ControlId(row.name), row.id);
     }
-    EXPECT_EQ(identified, 149);
+    EXPECT_EQ(identified, 150);  // the status line beside Calculate included
     EXPECT_EQ(user.dialog->Control(IDC_R_MOTOR_INERTIA)->geometry(), QRect(99, 489, 52, 21));
 }
 

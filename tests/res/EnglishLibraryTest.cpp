@@ -36,13 +36,17 @@ TEST(EnglishLibrary, GivesTheCompleteEnglishSetWhileItLivesAndUnloadsAfter) {
     EXPECT_FALSE(IsLoaded(file));
 }
 
-// Every string the two programs read is required, the messages included.
+// Every string the two programs read is required, the messages and input notes included.
 TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
-    bool coversMessages = false;
-    for (const auto& [first, last] : EnglishStringRanges()) {
-        coversMessages = coversMessages || (first <= IDS_FIRST_MESSAGE && IDS_LAST_MESSAGE <= last);
-    }
-    EXPECT_TRUE(coversMessages);
+    const auto covered = [](int first, int last) {
+        for (const auto& [from, to] : EnglishStringRanges()) {
+            if (from <= first && last <= to)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(covered(IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE));
+    EXPECT_TRUE(covered(IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE));
 }
 
 struct RefusedCase {

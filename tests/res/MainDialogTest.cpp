@@ -130,6 +130,7 @@ constexpr IdName kIdentified[] = {
     {1092, "IDC_DIRECTION_LABEL"},
     {1029, "IDC_DIRECTION"},
     {1039, "IDC_CALCULATE"},
+    {1160, "IDC_INPUT_STATUS"},
     {1041, "IDC_R_MOTOR_INERTIA"},
     {1042, "IDC_R_REDUCER_INERTIA"},
     {1115, "IDC_R_TABLE_INERTIA_LABEL"},
@@ -283,13 +284,13 @@ TEST(MainDialog, HasCaptionSizeAndFont) {
     EXPECT_EQ(MainDialog().fontPoints, 9);
 }
 
-TEST(MainDialog, Holds149IdentifiedAnd50PlainControls) {
+TEST(MainDialog, Holds150IdentifiedAnd50PlainControls) {
     const auto controls = MainDialog().controls;
     const auto plain = std::count_if(controls.begin(), controls.end(),
                                      [](const ControlTemplate& c) { return c.id == IDC_STATIC; });
-    EXPECT_EQ(controls.size(), 199u);
+    EXPECT_EQ(controls.size(), 200u);
     EXPECT_EQ(plain, 50);
-    EXPECT_EQ(std::size(kIdentified), 149u);
+    EXPECT_EQ(std::size(kIdentified), 150u);
 }
 
 TEST(MainDialog, EveryIdentifiedControlIsPresentOnceWithItsName) {

@@ -1,0 +1,136 @@
+// Input feedback: each input that keeps Calculate off, is not wholly a number or lies outside
+// its domain is marked at its field with a tooltip saying why, and the line beside Calculate
+// names the first of them.
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <vector>
+
+#include "dialog/Utf8Text.h"
+#include "engine/SizingCase.h"
+#include "form/FieldMark.h"
+#include "form/InputFeedback.h"
+#include "form/MechanismLayout.h"
+#include "form/TorvexDlg.h"
+#include "res/CaseFieldLabels.h"
+#include "res/ControlIds.h"
+#include "res/MessageIds.h"
+
+namespace torvex {
+
+using namespace res;
+
+namespace {
+
+// What each domain asks for, in the order of InputDomain; any number is always in its domain.
+constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPUT_ABOVE_ZERO,
+                                            IDS_INPUT_PERCENTAGE, IDS_INPUT_POSITIVE_WHOLE};
+
+// The list item that shows a hidden input, when a list of the current layout does: the pulley
+// or screw diameter comes with the first mass mode that shows it.
+QString ItemThatShows(const CTorvexDlg& dialog, int id) {
+    const std::optional<Mechanism> mechanism = dialog.State().currentMechanism;
+    const QComboBox* massModes = dialog.Combo(IDC_MECH_MASS_MODE);
+    if (id != IDC_MECH_FIELD5 || !mechanism || !massModes)
+        return {};
+    const auto family = static_cast<std::size_t>(FamilyOf(*mechanism));
+    for (int mode = 0; mode < massModes->count(); ++mode) {
+        if (layout::kMassModeRules[static_cast<std::size_t>(mode)][family].field5 ==
+            layout::Row::Shown)
+            return massModes->itemText(mode);
+    }
+    return {};
+}
+
+// The status line's smallest letters; a text that needs still smaller ones is cut, and shown
+// whole as the line's tooltip.
+constexpr int kSmallestStatusPixels = 9;
+
+// Shows `text` wrapped in `label`, its letters made smaller than the dialog's as far as the text
+// needs to fit the label's lines.
+void ShowWrapped(QLabel& label, const QString& text) {
+    label.setWordWrap(true);
+    label.setText(text);
+    QFont font = label.parentWidget()->font();
+    int pixels = QFontInfo(font).pixelSize();
+    const QRect room = label.contentsRect();
+    const auto fits = [&] {
+        return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <=
+               room.height();
+    };
+    while (!fits() && pixels > kSmallestStatusPixels)
+        font.setPixelSize(--pixels);
+    label.setFont(font);
+    label.setToolTip(fits() ? QString() : text);
+}
+
+}  // namespace
+
+QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) const {
+    switch (note.kind) {
+        case FieldNoteKind::NoChoice:
+            return LoadString(IDS_INPUT_CHOOSE);
+        case FieldNoteKind::NoNumber:
+            return LoadString(IDS_INPUT_NONZERO);
+        case FieldNoteKind::OutOfDomain:
+            return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
+        case FieldNoteKind::NotANumber:
+            break;
+    }
+    return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(note.readAs, 'g', 15));
+}
+
+void CTorvexDlg::RefreshInputFeedback() {
+    std::vector<InputState> inputs;
+    for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
+        const CaseField& input = kCaseFields[field];
+        const int id = ControlId(input.control);
+        const QWidget* control = Control(id);
+        if (!control)
+            continue;
+        // The text as shown: a field without a readiness handler is checked as it is typed,
+        // before any transfer has read it.
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        inputs.push_back({id, static_cast<int>(field), input.selection != nullptr,
+                          !control->isHidden(), BlocksCalculate(m_state.inputReadyMask, id),
+                          edit ? edit->text().toStdString() : std::string()});
+    }
+    const std::vector<FieldNote> notes = FindFieldNotes(inputs, m_state.currentMechanism);
+
+    for (const InputState& input : inputs) {
+        const auto note = std::ranges::find(notes, input.control, &FieldNote::control);
+        const QString reason =
+            note != notes.end() ? FieldNoteReason(*note, FromUtf8(input.text)) : QString();
+        QWidget* field = Control(input.control);
+        FieldMark*& mark = m_fieldMarks[input.control];
+        if (!mark && !reason.isEmpty())
+            mark = new FieldMark(field);
+        if (mark)
+            mark->Show(reason);
+        // A list's tooltip shows its cut items; an edit's is free for the reason.
+        if (auto* edit = qobject_cast<QLineEdit*>(field); edit && edit->toolTip() != reason)
+            edit->setToolTip(reason);
+    }
+
+    auto* status = qobject_cast<QLabel*>(Control(IDC_INPUT_STATUS));
+    if (!status)
+        return;
+    QString line;
+    if (!notes.empty()) {
+        const FieldNote& first = notes.front();
+        const auto at = std::ranges::find(inputs, first.control, &InputState::control);
+        QString label = FromUtf8(
+            CaseInputLabel(m_resources, CaptureCase(), m_state.currentMechanism, first.field));
+        const QString item = first.shown ? QString() : ItemThatShows(*this, first.control);
+        if (!item.isEmpty())
+            label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);
+        line = LoadString(first.blocksCalculate ? IDS_INPUT_STATUS_BLOCKED : IDS_INPUT_STATUS_CHECK)
+                   .arg(label, FieldNoteReason(first, FromUtf8(at->text)));
+    }
+    ShowWrapped(*status, line);
+}
+
+}  // namespace torvex
