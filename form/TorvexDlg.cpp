@@ -38,6 +38,7 @@ CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, Q
     BuildFromTemplate(m_resources.mainDialog, m_resources.menu, DefaultButton::None);
     ConnectHandlers();
     OnInitDialog();
+    NoteCaseUnchanged();  // a fresh form holds nothing to lose
 }
 
 CTorvexDlg::~CTorvexDlg() = default;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialog/TemplateDialog.h"
+#include "form/CaseChanges.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
@@ -48,6 +49,18 @@ class CTorvexDlg : public TemplateDialog {
     // Opens the case at `path` as File > Open does once a file is chosen (the program's
     // command line uses it).
     void OpenCase(const QString& path);
+
+    // Escape, the close box and Exit end the dialog here, once a changed case is saved or
+    // given up.
+    void reject() override;
+
+    // ---- A language switch ------------------------------------------------------------------
+    // The case, as it was last opened or saved, and whether it has a file: what the dialog
+    // that replaces this one takes over.
+    CarriedCase CaseToCarry();
+    // Takes over the case of the dialog this one replaces, replayed as File > Open replays a
+    // file; it stays changed when it was, and Save writes to its file when it had one.
+    void ContinueCase(const CarriedCase& carried);
 
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
@@ -180,6 +193,17 @@ class CTorvexDlg : public TemplateDialog {
     void EnableSaveCommand();
     void RememberCaseFolder(const QString& path);  // the file dialogs start there next time
     void ShowFileError(const QString& message);
+    void ReplayCase(std::span<const std::string> fields);  // each field into the form, in order
+    void SettleReplayedCase();  // a replayed case recalculated and its readiness made consistent
+
+    // ---- Changes since the case was last opened or saved ------------------------------------
+    CaseRecord CurrentRecord() const;  // the members and lists as a save would store them
+    bool CaseChanged();                // takes the texts of the controls first
+    void NoteCaseUnchanged();          // the case as it is now counts as opened or saved
+    bool HasCaseFile() const;          // Save writes to the current case path
+    // Whether the case may be set aside: true when it is unchanged, saved, or given up; a
+    // changed case asks the user first.
+    bool MayLeaveCase();
 
     ProgramState& m_state;
     const res::ResourceSet& m_resources;
@@ -188,6 +212,7 @@ class CTorvexDlg : public TemplateDialog {
     QImage m_hPrintDib;            // the picture of the last print
     RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
     bool m_replayingCase = false;  // an opened case's fields are going into the form
+    CaseSnapshot m_savedCase;      // the case as it was last opened or saved
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

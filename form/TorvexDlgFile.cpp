@@ -61,7 +61,9 @@ void CTorvexDlg::OnFileOpen() {
         m_fileSteps.chooseOpenPath
             ? m_fileSteps.chooseOpenPath(this, LoadString(IDS_OPEN_CAPTION), m_state.caseFolder)
             : QString();
-    if (path.isEmpty()) {
+    // A changed case is saved or given up before another replaces it; a cancel is a cancelled
+    // Open.
+    if (path.isEmpty() || !MayLeaveCase()) {
         FinishCaseOpen();
         return;
     }
@@ -78,6 +80,11 @@ void CTorvexDlg::OpenCase(const QString& path) {
     }
     EnableSaveCommand();
     m_state.currentCasePath = path;
+    SettleReplayedCase();
+    NoteCaseUnchanged();
+}
+
+void CTorvexDlg::SettleReplayedCase() {
     FinishCaseOpen();
     // The mask the file restored may count a mechanism although the file chose none.
     if (Selection(IDC_MECHANISM) < 0)
@@ -113,12 +120,14 @@ void CTorvexDlg::WriteCaseFile() {
     UpdateData(true);
     const QString& path = m_state.currentCasePath;
     if (!path.isEmpty()) {
-        const CaseRecord record{CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
+        const CaseRecord record = CurrentRecord();
         const auto image = EncodeCaseFile(CaptureCaseTexts(record));
         if (!image) {
             ShowFileError(CaseNotSavedMessage(path, image.error(), m_resources));
         } else if (const auto saved = SaveCaseFileImage(path, *image); !saved) {
             ShowFileError(FileFailureMessage(saved.error(), m_resources));
+        } else {
+            m_savedCase = SnapshotOf(record);
         }
     }
     UpdateData(false);
@@ -150,12 +159,16 @@ bool CTorvexDlg::ReadCaseFile(const QString& path) {
         ShowFileError(CaseNotReadMessage(path, checked.error(), m_resources));
         return false;
     }
+    ReplayCase(*fields);
+    return true;
+}
+
+void CTorvexDlg::ReplayCase(std::span<const std::string> fields) {
     const QScopedValueRollback replaying(m_replayingCase, true);
-    for (std::size_t field = 0; field < fields->size(); ++field) {
-        ReplayCaseField(static_cast<int>(field), (*fields)[field]);
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        ReplayCaseField(static_cast<int>(field), fields[field]);
         UpdateData(false);
     }
-    return true;
 }
 
 void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {

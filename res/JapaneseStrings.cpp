@@ -99,6 +99,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "負荷率"},
     {IDS_REPORT_VERDICT, "判定"},
     {IDS_REPORT_INCOMPLETE, "入力が揃っていないため計算していません"},
+    {IDS_CASE_CHANGED_QUESTION, "ケースは最後に開いた時または保存した時から変更されています。\n変更を保存しますか?"},
+    {IDS_CASE_CHANGED_SAVE, "保存"},
+    {IDS_CASE_CHANGED_DISCARD, "保存しない"},
+    {IDS_CASE_CHANGED_CANCEL, "キャンセル"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

@@ -57,9 +57,15 @@ inline constexpr int IDS_REPORT_TOTAL_TIME = 242;
 inline constexpr int IDS_REPORT_LOAD_FACTOR = 243;
 inline constexpr int IDS_REPORT_VERDICT = 244;
 inline constexpr int IDS_REPORT_INCOMPLETE = 245;
+// The question before a changed case is closed, replaced or switched to another language, and
+// its three buttons.
+inline constexpr int IDS_CASE_CHANGED_QUESTION = 246;
+inline constexpr int IDS_CASE_CHANGED_SAVE = 247;
+inline constexpr int IDS_CASE_CHANGED_DISCARD = 248;
+inline constexpr int IDS_CASE_CHANGED_CANCEL = 249;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_REPORT_INCOMPLETE;
+inline constexpr int IDS_LAST_MESSAGE = IDS_CASE_CHANGED_CANCEL;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

@@ -102,6 +102,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_REPORT_LOAD_FACTOR, "Load factor"},
     {IDS_REPORT_VERDICT, "Verdict"},
     {IDS_REPORT_INCOMPLETE, "Inputs are incomplete: not calculated"},
+    {IDS_CASE_CHANGED_QUESTION, "The case has changed since it was last opened or saved.\nDo you want to save the changes?"},
+    {IDS_CASE_CHANGED_SAVE, "Save"},
+    {IDS_CASE_CHANGED_DISCARD, "Don't Save"},
+    {IDS_CASE_CHANGED_CANCEL, "Cancel"},
 };
 // clang-format on
 
