@@ -184,6 +184,7 @@ TEST_P(EachTrigger, SaveWithoutAFileSavesAsThenGoesOn) {
     EXPECT_EQ(saveAsAsked, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_TRUE(WentOn());
+    ASSERT_TRUE(QFile::exists(saved));
     ProgramState readState;
     FormUser reader(readState);
     reader.dialog->OpenCase(saved);
