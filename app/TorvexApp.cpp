@@ -39,9 +39,11 @@ int CTorvexApp::InitInstance() {
             m_exitCode == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese;
         m_language = {chosen, chosen};
         WriteLanguageSetting(chosen);
+        const CarriedCase carried = m_dialog->CaseToCarry();
         m_dialog.reset();
         UseLanguage(chosen);
         CreateDialog();
+        m_dialog->ContinueCase(carried);
     }
     m_dialog.reset();
     // A start that only reports leaves the user's settings as they were.

@@ -16,8 +16,9 @@ class CTorvexDlg;
 
 // The application: restores the interface language, loads the English resources, and runs the
 // main dialog modally until it ends with a code other than a language switch. A switch stores
-// the language, changes the resources and opens a fresh dialog; only the per-mechanism memory,
-// the current case path and the folder of the file dialogs live on.
+// the language, changes the resources and opens a new dialog that takes over the case (inputs,
+// units, whether it changed since it was saved, its file); the per-mechanism memory, the current
+// case path and the folder of the file dialogs live on.
 class CTorvexApp {
   public:
     // `libraryFolder` is the program's folder: the English resource library is looked for there,

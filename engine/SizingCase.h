@@ -61,6 +61,8 @@ struct SizingCase {
     std::string ppsUnit = "100";
     int speedGraphUnit = 0;
     int torqueGraphUnit = 0;
+
+    bool operator==(const SizingCase&) const = default;
 };
 
 // One input field of the case: its control and where it lives in SizingCase. Exactly one of

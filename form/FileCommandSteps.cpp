@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace torvex {
 
@@ -31,10 +32,29 @@ void ShowError(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(), message);
 }
 
+CaseChangeAnswer AskToSaveChanges(QWidget* parent, const CaseChangeQuestion& question) {
+    QMessageBox box(QMessageBox::Warning, parent ? parent->windowTitle() : QString(), question.text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(question.save);
+    box.button(QMessageBox::Discard)->setText(question.discard);
+    box.button(QMessageBox::Cancel)->setText(question.cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return CaseChangeAnswer::Save;
+        case QMessageBox::Discard:
+            return CaseChangeAnswer::Discard;
+        default:  // Cancel, Escape, the close box
+            return CaseChangeAnswer::Cancel;
+    }
+}
+
 }  // namespace
 
 FileCommandSteps StandardFileCommandSteps() {
-    return {&ChooseOpenPath, &ChooseSavePath, &RunStandardPrintDialog, &ShowError};
+    return {&ChooseOpenPath, &ChooseSavePath, &RunStandardPrintDialog, &ShowError,
+            &AskToSaveChanges};
 }
 
 }  // namespace torvex

@@ -9,6 +9,17 @@ class QWidget;
 
 namespace torvex {
 
+// The answers to the question asked before a changed case is set aside.
+enum class CaseChangeAnswer { Save, Discard, Cancel };
+
+// The question's text and its three buttons, in the interface language.
+struct CaseChangeQuestion {
+    QString text;
+    QString save;
+    QString discard;
+    QString cancel;
+};
+
 // The steps of the File commands that ask the user something or tell them something. The
 // dialog runs the standard ones; tests put in steps that answer without a window.
 struct FileCommandSteps {
@@ -21,10 +32,15 @@ struct FileCommandSteps {
     PrintDialogStep choosePrinter;
     // A file or printing error, shown modally over the dialog.
     std::function<void(QWidget* parent, const QString& message)> showError;
+    // Whether to save the changed case before it is closed, replaced or switched to another
+    // language. Without this step nothing is asked and the command goes on.
+    std::function<CaseChangeAnswer(QWidget* parent, const CaseChangeQuestion& question)>
+        askToSaveChanges;
 };
 
 // The standard file dialogs (filter "TVX Files (*.tvx)"; Save As adds ".tvx" to a bare name),
-// the standard print dialog and a warning box.
+// the standard print dialog, a warning box, and a question box with the three buttons (Escape
+// and the close box cancel).
 FileCommandSteps StandardFileCommandSteps();
 
 }  // namespace torvex

@@ -39,6 +39,7 @@ CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, Q
     ConnectHandlers();
     ConnectResultsFreshness();
     OnInitDialog();
+    NoteCaseUnchanged();  // a fresh form holds nothing to lose
 }
 
 CTorvexDlg::~CTorvexDlg() = default;

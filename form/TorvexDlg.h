@@ -14,6 +14,7 @@
 #include "base/Expected.h"
 #include "casefile/CaseFileError.h"
 #include "dialog/TemplateDialog.h"
+#include "form/CaseChanges.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
@@ -62,6 +63,18 @@ class CTorvexDlg : public TemplateDialog {
     // included, then calculates it once if its stored mask is complete. A field the form cannot
     // take refuses the whole case and leaves the form unchanged.
     Expected<void, CaseFileError> ReplayCase(std::span<const std::string> fields);
+
+    // Escape, the close box and Exit end the dialog here, once a changed case is saved or
+    // given up.
+    void reject() override;
+
+    // ---- A language switch ------------------------------------------------------------------
+    // The case, as it was last opened or saved, and whether it has a file: what the dialog
+    // that replaces this one takes over.
+    CarriedCase CaseToCarry();
+    // Takes over the case of the dialog this one replaces, replayed as File > Open replays a
+    // file; it stays changed when it was, and Save writes to its file when it had one.
+    void ContinueCase(const CarriedCase& carried);
 
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
@@ -220,6 +233,15 @@ class CTorvexDlg : public TemplateDialog {
     void RememberCaseFolder(const QString& path);  // the file dialogs start there next time
     void ShowFileError(const QString& message);
 
+    // ---- Changes since the case was last opened or saved ------------------------------------
+    CaseRecord CurrentRecord() const;  // the members and lists as a save would store them
+    bool CaseChanged();                // takes the texts of the controls first
+    void NoteCaseUnchanged();          // the case as it is now counts as opened or saved
+    bool HasCaseFile() const;          // Save writes to the current case path
+    // Whether the case may be set aside: true when it is unchanged, saved, or given up; a
+    // changed case asks the user first.
+    bool MayLeaveCase();
+
     ProgramState& m_state;
     const res::ResourceSet& m_resources;
     FileCommandSteps m_fileSteps = StandardFileCommandSteps();
@@ -229,6 +251,7 @@ class CTorvexDlg : public TemplateDialog {
     bool m_replayingCase = false;  // a case's fields are going into the form, uncalculated
     ResultsFreshness m_results = ResultsFreshness::None;
     QHash<int, FieldMark*> m_fieldMarks;  // by input, made when first needed
+    CaseSnapshot m_savedCase;             // the case as it was last opened or saved
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -64,7 +64,9 @@ void CTorvexDlg::OnFileOpen() {
         m_fileSteps.chooseOpenPath
             ? m_fileSteps.chooseOpenPath(this, LoadString(IDS_OPEN_CAPTION), m_state.caseFolder)
             : QString();
-    if (path.isEmpty()) {
+    // A changed case is saved or given up before another replaces it; a cancel is a cancelled
+    // Open.
+    if (path.isEmpty() || !MayLeaveCase()) {
         FinishCaseOpen();
         return;
     }
@@ -86,6 +88,7 @@ void CTorvexDlg::OpenCase(const QString& path) {
     }
     EnableSaveCommand();
     m_state.currentCasePath = path;
+    NoteCaseUnchanged();
 }
 
 void CTorvexDlg::RememberCaseFolder(const QString& path) {
@@ -117,12 +120,14 @@ void CTorvexDlg::WriteCaseFile() {
     UpdateData(true);
     const QString& path = m_state.currentCasePath;
     if (!path.isEmpty()) {
-        const CaseRecord record{CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
+        const CaseRecord record = CurrentRecord();
         const auto image = EncodeCaseFile(CaptureCaseTexts(record));
         if (!image) {
             ShowFileError(CaseNotSavedMessage(path, image.error(), m_resources));
         } else if (const auto saved = SaveCaseFileImage(path, *image); !saved) {
             ShowFileError(FileFailureMessage(saved.error(), m_resources));
+        } else {
+            m_savedCase = SnapshotOf(record);
         }
     }
     UpdateData(false);

@@ -1,4 +1,4 @@
-// The shell's commands of the main dialog: language switch, Help, About, Exit and Edit.
+// The shell's commands of the main dialog: Help, About, Exit and Edit.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -6,21 +6,12 @@
 #include <QUrl>
 
 #include "form/AboutDlg.h"
-#include "form/DialogExitCodes.h"
 #include "form/EditCommands.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
 
 namespace torvex {
-
-void CTorvexDlg::OnLanguageJapanese() {
-    done(kExitSwitchToJapanese);
-}
-
-void CTorvexDlg::OnLanguageEnglish() {
-    done(kExitSwitchToEnglish);
-}
 
 void CTorvexDlg::OnAppExit() {
     close();

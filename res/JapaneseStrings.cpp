@@ -113,6 +113,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_INPUT_ABOVE_ZERO, "0 より大きい数値を入力してください。"},
     {IDS_INPUT_PERCENTAGE, "0 より大きく 100 以下の値を入力してください。"},
     {IDS_INPUT_POSITIVE_WHOLE, "1 以上の整数を入力してください。"},
+    {IDS_CASE_CHANGED_QUESTION, "ケースは最後に開いた時または保存した時から変更されています。\n変更を保存しますか?"},
+    {IDS_CASE_CHANGED_SAVE, "保存"},
+    {IDS_CASE_CHANGED_DISCARD, "保存しない"},
+    {IDS_CASE_CHANGED_CANCEL, "キャンセル"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

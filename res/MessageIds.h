@@ -65,9 +65,15 @@ inline constexpr int IDS_LOAD_FACTOR_OVER_RATED = 247;
 // verdict messages: %1 is the label of an unusable input; a result is not a finite number.
 inline constexpr int IDS_VERDICT_INPUT_UNUSABLE = 248;
 inline constexpr int IDS_VERDICT_RESULT_NOT_FINITE = 249;
+// The question before a changed case is closed, replaced or switched to another language, and
+// its three buttons.
+inline constexpr int IDS_CASE_CHANGED_QUESTION = 250;
+inline constexpr int IDS_CASE_CHANGED_SAVE = 251;
+inline constexpr int IDS_CASE_CHANGED_DISCARD = 252;
+inline constexpr int IDS_CASE_CHANGED_CANCEL = 253;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_RESULT_NOT_FINITE;
+inline constexpr int IDS_LAST_MESSAGE = IDS_CASE_CHANGED_CANCEL;
 
 // Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
 // beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in

@@ -116,6 +116,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_INPUT_ABOVE_ZERO, "Enter a number greater than 0."},
     {IDS_INPUT_PERCENTAGE, "Enter a percentage above 0 and at most 100."},
     {IDS_INPUT_POSITIVE_WHOLE, "Enter a whole number of 1 or more."},
+    {IDS_CASE_CHANGED_QUESTION, "The case has changed since it was last opened or saved.\nDo you want to save the changes?"},
+    {IDS_CASE_CHANGED_SAVE, "Save"},
+    {IDS_CASE_CHANGED_DISCARD, "Don't Save"},
+    {IDS_CASE_CHANGED_CANCEL, "Cancel"},
 };
 // clang-format on
 

@@ -66,8 +66,9 @@ TEST_F(LanguageSwitch, FirstStartIsJapaneseAndWritesNothing) {
     EXPECT_TRUE(driver.Messages().isEmpty());
 }
 
-// The English dialog starts from scratch; only the mechanism memory and the case path live on.
-TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
+// The English dialog is built anew and takes over the case; the mechanism memory and the case
+// path live on.
+TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogWithTheCaseAndStoresTheChoice) {
     CTorvexApp app(LibraryFolder());
     struct Seen {
         res::Language language{};
@@ -78,6 +79,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
         bool saveEnabled = true;
         QString firstMenu;
     } english;
+    unsigned japaneseMask = 0;
     AppDriver driver(app,
                      {[&](CTorvexDlg& dialog) {
                           Choose(dialog, res::IDC_MOTOR_MODEL, 2);
@@ -89,6 +91,7 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
                           RunCommand(dialog, res::IDM_UNIT_SPEED_RADS);
                           TorvexDlgTestAccess::State(dialog).currentCasePath =
                               QStringLiteral("/cases/line 4.tvx");
+                          japaneseMask = dialog.State().inputReadyMask;
                           RunCommand(dialog, res::IDM_LANG_ENGLISH);
                       },
                       [&](CTorvexDlg& dialog) {
@@ -109,11 +112,11 @@ TEST_F(LanguageSwitch, ToEnglishRecreatesTheDialogAndStoresTheChoice) {
     EXPECT_EQ(driver.DialogRuns(), 2);
     EXPECT_EQ(english.language, res::Language::English);
     EXPECT_EQ(english.caption, QStringLiteral("Speed"));
-    EXPECT_EQ(english.resolution, QStringLiteral("1000"));
-    EXPECT_EQ(english.motor, QStringLiteral("Select a motor"));
-    EXPECT_EQ(english.mask, INPUT_READY_INITIAL);
-    EXPECT_EQ(english.mechanism, -1);
-    EXPECT_EQ(english.speedUnit, 0);
+    EXPECT_EQ(english.resolution, QStringLiteral("5000"));
+    EXPECT_EQ(english.motor, QStringLiteral("KX10-S2"));
+    EXPECT_EQ(english.mask, japaneseMask);
+    EXPECT_EQ(english.mechanism, 3);
+    EXPECT_EQ(english.speedUnit, kSpeedRadS);
     EXPECT_EQ(english.rememberedBasis, 1);
     EXPECT_EQ(english.casePath, QStringLiteral("/cases/line 4.tvx"));
     EXPECT_FALSE(english.saveEnabled);

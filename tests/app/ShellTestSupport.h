@@ -15,6 +15,7 @@
 
 #include "app/TorvexApp.h"
 #include "form/TorvexDlg.h"
+#include "tests/TorvexDlgTestAccess.h"
 
 namespace torvex::test {
 
@@ -64,7 +65,8 @@ class PrivateSettings {
 };
 
 // Drives a running CTorvexApp like a user: each step runs once on the next shown main dialog;
-// every message box that opens meanwhile is recorded and closed.
+// every message box that opens meanwhile is recorded and closed. The question about a changed
+// case is answered Discard unless a step answers it otherwise.
 class AppDriver {
   public:
     using Step = std::function<void(CTorvexDlg&)>;
@@ -95,6 +97,8 @@ class AppDriver {
             return;
         m_lastDialog = dialog;
         m_inStep = true;
+        TorvexDlgTestAccess::FileSteps(*dialog).askToSaveChanges =
+            [](QWidget*, const CaseChangeQuestion&) { return CaseChangeAnswer::Discard; };
         ++m_runs;
         if (m_next < m_steps.size())
             m_steps[m_next++](*dialog);

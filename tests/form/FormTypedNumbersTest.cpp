@@ -65,6 +65,7 @@ class TypedNumbers : public ::testing::Test {
             [](QWidget*, const QString&, const QString&) { return QString(); },
             [](QPrinter&, QWidget*) { return false; },
             [this](QWidget*, const QString& message) { messages << message; },
+            {},  // a changed case is replaced without a question
         };
     }
 

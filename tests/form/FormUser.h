@@ -15,6 +15,7 @@
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/Resources.h"
+#include "tests/TorvexDlgTestAccess.h"
 
 namespace torvex::test {
 
@@ -35,7 +36,16 @@ inline QString ShownText(QWidget* control) {
 class FormUser {
   public:
     explicit FormUser(ProgramState& state)
-        : dialog(std::make_unique<CTorvexDlg>(state, res::JapaneseResources())) {}
+        : dialog(std::make_unique<CTorvexDlg>(state, res::JapaneseResources())) {
+        // The question about a changed case is answered here instead of in a message box.
+        TorvexDlgTestAccess::FileSteps(*dialog).askToSaveChanges =
+            [this](QWidget*, const CaseChangeQuestion& question) {
+                questions << question.text;
+                return answer;
+            };
+    }
+    FormUser(const FormUser&) = delete;
+    FormUser& operator=(const FormUser&) = delete;
 
     // Picks item `index` of a list from its drop-down.
     void Choose(int id, int index) {
@@ -84,6 +94,9 @@ class FormUser {
     bool Enabled(int id) const { return dialog->Control(id)->isEnabled(); }
 
     std::unique_ptr<CTorvexDlg> dialog;
+    // How the question about a changed case is answered, and the questions asked.
+    CaseChangeAnswer answer = CaseChangeAnswer::Discard;
+    QStringList questions;
 };
 
 // An edit and the text the user types into it.

@@ -90,6 +90,7 @@ class FileCommands : public ::testing::Test {
             },
             [](QPrinter&, QWidget*) { return false; },
             [this](QWidget*, const QString& message) { messages << message; },
+            {},  // a changed case is replaced without a question
         };
     }
 
@@ -317,7 +318,7 @@ TEST_F(FileCommands, BringBackTheTextsOfHiddenInputs) {
 
 TEST_F(FileCommands, StartANewDialogWithSaveGreyedButTheCaseRemembered) {
     const QString path = SaveCompleteCase(form);
-    FormUser next(state);  // the dialog a language switch builds
+    FormUser next(state);  // a new dialog, before a language switch hands it the case
     EXPECT_FALSE(SaveEnabled(next));
     EXPECT_EQ(state.currentCasePath, path);
 }

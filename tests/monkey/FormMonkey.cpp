@@ -78,7 +78,8 @@ bool OpensItsOwnWindow(int command) {
     return command == res::IDM_HELP_MANUAL || command == res::IDM_APP_ABOUT;
 }
 
-// Commands that end the dialog; a new one starts with an empty form.
+// Commands that end the dialog; a new one starts with an empty form, or after a language switch
+// with the case of the old one.
 bool EndsTheDialog(int command) {
     return command == res::IDM_APP_EXIT || command == res::IDM_LANG_JAPANESE ||
            command == res::IDM_LANG_ENGLISH;
@@ -123,7 +124,7 @@ FormMonkey::~FormMonkey() {
     g_running = nullptr;
 }
 
-void FormMonkey::StartDialog(res::Language language, bool newRun) {
+void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedCase* carried) {
     m_dialog.reset();
     ++m_dialogs;
     if (newRun)
@@ -165,6 +166,16 @@ void FormMonkey::StartDialog(res::Language language, bool newRun) {
     TorvexDlgTestAccess::FileSteps(*m_dialog).showError = [this](QWidget*, const QString& message) {
         m_lastError = message;
     };
+    TorvexDlgTestAccess::FileSteps(*m_dialog).askToSaveChanges = [this](QWidget*,
+                                                                        const CaseChangeQuestion&) {
+        constexpr CaseChangeAnswer kAnswers[] = {CaseChangeAnswer::Save, CaseChangeAnswer::Discard,
+                                                 CaseChangeAnswer::Cancel};
+        const int answer = Pick(3);
+        Record("answer the question about the changed case with " + std::to_string(answer));
+        return kAnswers[answer];
+    };
+    if (carried)
+        m_dialog->ContinueCase(*carried);
     m_dialog->show();
     QApplication::setActiveWindow(m_dialog.get());
 }
@@ -477,9 +488,10 @@ std::optional<std::string> FormMonkey::Run(long count) {
             const int code = m_dialog->result();
             const bool switched = code == kExitSwitchToJapanese || code == kExitSwitchToEnglish;
             Record("the dialog ended with " + std::to_string(code));
+            const CarriedCase carried = m_dialog->CaseToCarry();
             StartDialog(
                 code == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese,
-                !switched);
+                !switched, switched ? &carried : nullptr);
             continue;
         }
         if (const auto broken = BrokenRule(*m_dialog, m_snapshot))

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/EnglishLibraryLoader.h"
+#include "form/CaseChanges.h"
 #include "form/ProgramState.h"
 #include "tests/monkey/FormInvariants.h"
 
@@ -25,8 +26,8 @@ namespace torvex::monkey {
 // Edit commands with random clipboard contents. File and print dialogs are answered by stubs
 // (paths in a private folder, a PDF printer, errors kept instead of shown); Help and About,
 // which open windows of their own, are left out. A language switch or the end of the dialog
-// starts a new dialog as the application would. After every action the form's rules are
-// checked; the same seed gives the same actions.
+// starts a new dialog as the application would; the question about a changed case gets a random
+// answer. After every action the form's rules are checked; the same seed gives the same actions.
 class FormMonkey {
   public:
     explicit FormMonkey(std::uint64_t seed);
@@ -40,7 +41,8 @@ class FormMonkey {
     std::string Summary() const;
 
   private:
-    void StartDialog(res::Language language, bool newRun);
+    // A language switch hands the new dialog the `carried` case of the old one.
+    void StartDialog(res::Language language, bool newRun, const CarriedCase* carried = nullptr);
     void Act();
     void Record(std::string action);
     std::string Report(const QString& problem) const;
