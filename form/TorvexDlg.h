@@ -14,6 +14,7 @@
 #include "base/Expected.h"
 #include "casefile/CaseFileError.h"
 #include "dialog/TemplateDialog.h"
+#include "engine/CalculationInputs.h"
 #include "form/CaseChanges.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
@@ -76,6 +77,20 @@ class CTorvexDlg : public TemplateDialog {
     // file; it stays changed when it was, and Save writes to its file when it had one.
     void ContinueCase(const CarriedCase& carried);
 
+    // ---- For the windows beside the dialog --------------------------------------------------
+    // What a Calculate of the form reads now (the controls' texts taken first).
+    CalculationInputs CurrentInputs();
+    // Enters each input of `inputs` that differs from the form's as a user would: the text typed
+    // into its edit or the item chosen from its list, each with its handler. Then calculates when
+    // Calculate is enabled, as its button does.
+    void EnterInputs(const SizingCase& inputs);
+
+  signals:
+    // What the form shows may have changed: emitted after every handler, an opened case and
+    // entered inputs, once the input feedback is refreshed.
+    void FormChanged();
+
+  public:
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
     const res::ResourceSet& Resources() const { return m_resources; }
@@ -132,6 +147,7 @@ class CTorvexDlg : public TemplateDialog {
     // Marks the inputs that keep Calculate off, are not wholly numbers or lie outside their
     // domain, and names the first beside Calculate; runs after every handler, on its result.
     void RefreshInputFeedback();
+    void ShowInputFeedback();  // the marks and the status line alone
     // Why the input is marked; `text` is what it holds.
     QString FieldNoteReason(const FieldNote& note, const QString& text) const;
 

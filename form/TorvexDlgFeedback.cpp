@@ -84,6 +84,11 @@ QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) 
 }
 
 void CTorvexDlg::RefreshInputFeedback() {
+    ShowInputFeedback();
+    emit FormChanged();
+}
+
+void CTorvexDlg::ShowInputFeedback() {
     std::vector<InputState> inputs;
     for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
         const CaseField& input = kCaseFields[field];
