@@ -55,4 +55,14 @@ int LabelWidthUnits(const res::DialogTemplate& dialog, const res::ControlTemplat
     return std::min(free, nextControl - kGap - label.x);
 }
 
+const res::ControlTemplate* EnclosingGroup(const res::DialogTemplate& dialog,
+                                           const res::ControlTemplate& control) {
+    const ControlTemplate* innermost = nullptr;
+    for (const ControlTemplate& group : dialog.controls)
+        if (group.kind == ControlKind::GroupBox && Encloses(group, control) &&
+            (!innermost || group.w * group.h < innermost->w * innermost->h))
+            innermost = &group;
+    return innermost;
+}
+
 }  // namespace torvex

@@ -10,4 +10,8 @@ namespace torvex {
 // room only keeps longer texts from being clipped.
 int LabelWidthUnits(const res::DialogTemplate& dialog, const res::ControlTemplate& label);
 
+// The innermost group box of `dialog` that holds `control`; nullptr when none does.
+const res::ControlTemplate* EnclosingGroup(const res::DialogTemplate& dialog,
+                                           const res::ControlTemplate& control);
+
 }  // namespace torvex

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -59,9 +60,12 @@ void TemplateDialog::BuildControls(const res::DialogTemplate& dialog, DefaultBut
     m_client->setFixedSize(DialogUnitsToPixels(dialog.width, dialog.height));
     for (const res::ControlTemplate& row : dialog.controls) {
         QWidget* widget = CreateTemplateControl(dialog, row, m_client, defaultButton);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            m_labelColumns.Add(dialog, row, label);
         if (row.id != res::IDC_STATIC)
             AddControl(row, widget);
     }
+    m_labelColumns.EvenOutAll();
 }
 
 void TemplateDialog::AddControl(const res::ControlTemplate& row, QWidget* widget) {
@@ -154,13 +158,18 @@ const QString& TemplateDialog::Text(int id) const {
 void TemplateDialog::UpdateData(bool save) {
     ++(save ? m_transfers.saves : m_transfers.writes);
     ++m_transferDepth;
+    QList<QLabel*> relabelled;
     for (BoundText& bound : m_texts) {
         const QString shown = ReadControlText(bound.widget);
-        if (save)
+        if (save) {
             bound.member = shown;
-        else if (shown != bound.member)
+        } else if (shown != bound.member) {
             WriteControlText(bound.widget, bound.member);
+            if (auto* label = qobject_cast<QLabel*>(bound.widget))
+                relabelled << label;
+        }
     }
+    m_labelColumns.EvenOut(relabelled);
     --m_transferDepth;
 }
 
