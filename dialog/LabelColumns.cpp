@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <set>
 
 #include "dialog/LabelSpace.h"
 #include "dialog/TextFit.h"
@@ -12,6 +11,26 @@ namespace {
 
 int StretchOf(const QFont& font) {
     return font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch();
+}
+
+bool Shows(const QLabel* label) {
+    return !label->isHidden() && !label->text().isEmpty();
+}
+
+void EvenOutColumn(const std::vector<QLabel*>& column) {
+    int narrowest = QFont::Unstretched;
+    for (QLabel* label : column) {
+        FitTextWidth(label, label->text());
+        if (Shows(label))
+            narrowest = std::min(narrowest, StretchOf(label->font()));
+    }
+    for (QLabel* label : column) {
+        if (!Shows(label) || StretchOf(label->font()) == narrowest)
+            continue;
+        QFont font = label->font();
+        font.setStretch(narrowest);
+        label->setFont(font);
+    }
 }
 
 }  // namespace
@@ -25,38 +44,12 @@ void LabelColumns::Add(const res::DialogTemplate& dialog, const res::ControlTemp
     if (added)
         m_columns.emplace_back();
     m_columns[at->second].push_back(label);
-    m_columnOf.insert(label, at->second);
 }
 
-void LabelColumns::EvenOut(const QList<QLabel*>& changed) {
-    std::set<std::size_t> columns;
-    for (const QLabel* label : changed)
-        if (auto it = m_columnOf.constFind(label); it != m_columnOf.cend())
-            columns.insert(*it);
-    for (std::size_t column : columns)
-        EvenOutColumn(m_columns[column]);
-}
-
-void LabelColumns::EvenOutAll() {
+void LabelColumns::EvenOut() {
     for (const std::vector<QLabel*>& column : m_columns)
-        EvenOutColumn(column);
-}
-
-void LabelColumns::EvenOutColumn(const std::vector<QLabel*>& column) {
-    if (column.size() < 2)
-        return;
-    int narrowest = QFont::Unstretched;
-    for (QLabel* label : column) {
-        FitTextWidth(label, label->text());
-        narrowest = std::min(narrowest, StretchOf(label->font()));
-    }
-    for (QLabel* label : column) {
-        if (StretchOf(label->font()) == narrowest)
-            continue;
-        QFont font = label->font();
-        font.setStretch(narrowest);
-        label->setFont(font);
-    }
+        if (column.size() > 1)
+            EvenOutColumn(column);
 }
 
 }  // namespace torvex

@@ -65,7 +65,7 @@ void TemplateDialog::BuildControls(const res::DialogTemplate& dialog, DefaultBut
         if (row.id != res::IDC_STATIC)
             AddControl(row, widget);
     }
-    m_labelColumns.EvenOutAll();
+    m_labelColumns.EvenOut();
 }
 
 void TemplateDialog::AddControl(const res::ControlTemplate& row, QWidget* widget) {
@@ -158,18 +158,16 @@ const QString& TemplateDialog::Text(int id) const {
 void TemplateDialog::UpdateData(bool save) {
     ++(save ? m_transfers.saves : m_transfers.writes);
     ++m_transferDepth;
-    QList<QLabel*> relabelled;
     for (BoundText& bound : m_texts) {
         const QString shown = ReadControlText(bound.widget);
-        if (save) {
+        if (save)
             bound.member = shown;
-        } else if (shown != bound.member) {
+        else if (shown != bound.member)
             WriteControlText(bound.widget, bound.member);
-            if (auto* label = qobject_cast<QLabel*>(bound.widget))
-                relabelled << label;
-        }
     }
-    m_labelColumns.EvenOut(relabelled);
+    // A handler shows, hides and relabels, then writes: the columns follow what it shows.
+    if (!save)
+        m_labelColumns.EvenOut();
     --m_transferDepth;
 }
 

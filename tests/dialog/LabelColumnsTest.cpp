@@ -1,4 +1,4 @@
-// Labels in one column of a group are narrowed alike, and widen again together.
+// Shown labels in one column of a group are narrowed alike, and widen again together.
 #include <gtest/gtest.h>
 #include <QLabel>
 
@@ -29,6 +29,7 @@ const std::array<res::ControlTemplate, 4> kRows{
 const res::DialogTemplate kDialog{102, "", 200, 100, "", 9, kRows};
 
 struct Column : ::testing::Test {
+    QWidget client;  // the labels are placed on it, not hidden
     std::array<QLabel, 3> labels;
     LabelColumns columns;
 
@@ -36,6 +37,7 @@ struct Column : ::testing::Test {
         QFont font(QStringLiteral("IPAPGothic"));
         font.setPixelSize(12);
         for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i].setParent(&client);
             labels[i].setFont(font);
             labels[i].resize(66, 15);
             columns.Add(kDialog, kRows[i + 1], &labels[i]);
@@ -48,7 +50,7 @@ struct Column : ::testing::Test {
 
 TEST_F(Column, ALabelNarrowedToFitNarrowsItsColumnAlike) {
     labels[1].setText(QString::fromUtf8("モータイナーシャ"));
-    columns.EvenOut({&labels[1]});
+    columns.EvenOut();
     EXPECT_LT(Stretch(1), 100);
     EXPECT_EQ(Stretch(0), Stretch(1));
     EXPECT_EQ(Stretch(2), QFont::AnyStretch);  // outside the group: another column
@@ -56,11 +58,18 @@ TEST_F(Column, ALabelNarrowedToFitNarrowsItsColumnAlike) {
 
 TEST_F(Column, TheColumnWidensAgainWhenNoLabelNeedsNarrowing) {
     labels[1].setText(QString::fromUtf8("モータイナーシャ"));
-    columns.EvenOutAll();
+    columns.EvenOut();
     labels[1].setText(QString::fromUtf8("負荷分"));
-    columns.EvenOut({&labels[1]});
+    columns.EvenOut();
     EXPECT_EQ(Stretch(0), QFont::AnyStretch);
     EXPECT_EQ(Stretch(1), QFont::AnyStretch);
+}
+
+TEST_F(Column, AHiddenLabelNarrowsNoShownOne) {
+    labels[1].setText(QString::fromUtf8("モータイナーシャ"));
+    labels[1].setHidden(true);
+    columns.EvenOut();
+    EXPECT_EQ(Stretch(0), QFont::AnyStretch);
 }
 
 }  // namespace
