@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "simulation/TorqueCurve.h"
@@ -21,11 +22,13 @@ constexpr double kMarginLeft = 66;
 constexpr double kMarginRight = 16;
 constexpr double kMarginTop = 30;
 constexpr double kMarginBottom = 46;
-constexpr double kHeadroom = 1.15;  // space above the highest torque and right of the top speed
+constexpr double kHeadroom = 1.15;  // space right of the highest speed
 constexpr int kTargetTicks = 6;
 constexpr int kFontPixels = 12;
 constexpr double kMarker = 4;
-constexpr double kLabelGap = 6;
+constexpr double kLabelGap = 10;
+constexpr double kLegendGap = 12;  // between the legend and the plot's frame, and below it
+constexpr double kSwatch = 18;
 
 const QColor kBeyondColour(246, 214, 214);
 const QColor kIntermittentColour(251, 236, 190);
@@ -90,8 +93,9 @@ std::vector<OperatingPoint> OperatingPoints(const SpeedTorqueView& view,
     return points;
 }
 
+// The scale puts every value below the band the legend takes at the top of the plot.
 Scale MakeScale(const QRectF& area, const SpeedTorqueView& view,
-                const std::vector<OperatingPoint>& points, double unit) {
+                const std::vector<OperatingPoint>& points, double unit, double legendHeight) {
     double speed = Finite(view.maxSpeed);
     double torque = Finite(view.ratedTorque * unit);
     for (const SpeedTorquePoint& p : view.available)
@@ -102,8 +106,9 @@ Scale MakeScale(const QRectF& area, const SpeedTorqueView& view,
     }
     Scale scale;
     scale.plot = area.adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
-    scale.speedMax = speed > 0 ? speed * (view.maxSpeed >= speed ? 1.05 : kHeadroom) : 1000;
-    scale.torqueMax = torque > 0 ? torque * kHeadroom : 1;
+    const double dataShare = std::max(0.5, 1 - (legendHeight + kLegendGap) / scale.plot.height());
+    scale.speedMax = speed > 0 ? speed * kHeadroom : 1000;
+    scale.torqueMax = torque > 0 ? torque / dataShare : 1;
     return scale;
 }
 
@@ -178,6 +183,20 @@ void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts)
     painter.restore();
 }
 
+// The speed up to which the motor gives its rated torque: where its curve first falls below it.
+double RatedReach(const SpeedTorqueView& view) {
+    const double rated = view.ratedTorque;
+    for (std::size_t i = 1; i < view.available.size(); ++i) {
+        const SpeedTorquePoint& q = view.available[i - 1];
+        const SpeedTorquePoint& p = view.available[i];
+        if (p.torque < rated) {
+            const double share = q.torque <= rated ? 0 : (q.torque - rated) / (q.torque - p.torque);
+            return q.speed + share * (p.speed - q.speed);
+        }
+    }
+    return view.maxSpeed;
+}
+
 void PaintLimits(QPainter& painter, const Scale& s, const SpeedTorqueView& view, double unit) {
     if (view.available.size() >= 2) {
         QPolygonF curve;
@@ -189,66 +208,100 @@ void PaintLimits(QPainter& painter, const Scale& s, const SpeedTorqueView& view,
     }
     if (view.ratedTorque > 0 && view.maxSpeed > 0) {
         painter.setPen(QPen(kRatedColour, 2, Qt::DashLine));
-        painter.drawLine(s.At(0, view.ratedTorque * unit),
-                         s.At(view.maxSpeed, view.ratedTorque * unit));
+        const double rated = view.ratedTorque * unit;
+        painter.drawLine(s.At(0, rated), s.At(RatedReach(view), rated));
     }
 }
 
-// Each point with its name and value on the right (on the left near the right edge); labels
-// that would overlap are moved down below one another.
+QString PointText(const OperatingPoint& p) {
+    return QString::fromStdString(*p.name) + QStringLiteral(" ") +
+           QString::number(p.torque, 'f', 3);
+}
+
+// The points with one column of labels, highest torque first, right of the rightmost point (left
+// of the leftmost where the plot has no room): a label moves down where it would overlap the one
+// above, the column moves up where it would leave the plot, and a thin line joins each label to
+// its point.
 void PaintPoints(QPainter& painter, const Scale& s, std::vector<OperatingPoint> points) {
+    if (points.empty())
+        return;
     const QFontMetricsF metrics(painter.font());
     std::sort(points.begin(), points.end(),
               [](const OperatingPoint& a, const OperatingPoint& b) { return a.torque > b.torque; });
-    std::vector<QRectF> placed;
+    double width = 0;
+    double leftmost = s.plot.right();
+    double rightmost = s.plot.left();
     for (const OperatingPoint& p : points) {
-        const QPointF at = s.At(std::min(p.speed, s.speedMax), std::min(p.torque, s.torqueMax));
+        width = std::max(width, metrics.horizontalAdvance(PointText(p)) + 4);
+        leftmost = std::min(leftmost, s.At(p.speed, p.torque).x());
+        rightmost = std::max(rightmost, s.At(p.speed, p.torque).x());
+    }
+    const bool onTheRight = rightmost + kLabelGap + width <= s.plot.right();
+    const double x = onTheRight ? rightmost + kLabelGap
+                                : std::max(s.plot.left() + 2, leftmost - kLabelGap - width);
+    std::vector<QRectF> boxes;
+    double bottom = -std::numeric_limits<double>::infinity();
+    for (const OperatingPoint& p : points) {
+        const double y = std::max(s.At(p.speed, p.torque).y() - metrics.height() / 2, bottom + 1);
+        boxes.emplace_back(x, y, metrics.horizontalAdvance(PointText(p)) + 4, metrics.height());
+        bottom = boxes.back().bottom();
+    }
+    if (const double over = bottom - s.plot.bottom(); over > 0) {
+        for (QRectF& box : boxes)
+            box.translate(0, -over);
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF anchor(onTheRight ? boxes[i].left() : boxes[i].right(),
+                             boxes[i].center().y());
+        painter.setPen(QPen(points[i].colour, 1));
+        painter.drawLine(s.At(points[i].speed, points[i].torque), anchor);
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        painter.fillRect(boxes[i], QColor(255, 255, 255, 220));
+        painter.setPen(points[i].colour.darker(130));
+        painter.drawText(boxes[i].adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         PointText(points[i]));
+    }
+    for (const OperatingPoint& p : points) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(p.colour);
-        painter.drawEllipse(at, kMarker, kMarker);
-        painter.setBrush(Qt::NoBrush);
-        const QString text = QString::fromStdString(*p.name) + QStringLiteral(" ") +
-                             QString::number(p.torque, 'f', 3);
-        QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
-        box.moveTopLeft({at.x() + kLabelGap, at.y() - metrics.height() / 2});
-        if (box.right() > s.plot.right())
-            box.moveRight(at.x() - kLabelGap);
-        for (const QRectF& other : placed) {
-            if (box.intersects(other))
-                box.moveTop(other.bottom() + 1);
-        }
-        placed.push_back(box);
-        painter.fillRect(box, QColor(255, 255, 255, 210));
-        painter.setPen(p.colour.darker(130));
-        painter.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.drawEllipse(s.At(p.speed, p.torque), kMarker, kMarker);
     }
+    painter.setBrush(Qt::NoBrush);
+}
+
+struct LegendEntry {
+    const std::string* text;
+    QColor colour;
+    Qt::PenStyle line;  // Qt::NoPen for a zone's swatch
+};
+
+std::array<LegendEntry, 5> LegendEntries(const SpeedTorqueTexts& texts) {
+    return {{{&texts.continuous, kContinuousColour, Qt::NoPen},
+             {&texts.intermittent, kIntermittentColour, Qt::NoPen},
+             {&texts.beyond, kBeyondColour, Qt::NoPen},
+             {&texts.available, kAvailableColour, Qt::SolidLine},
+             {&texts.rated, kRatedColour, Qt::DashLine}}};
+}
+
+QSizeF LegendSize(const QFontMetricsF& metrics, const SpeedTorqueTexts& texts) {
+    double width = 0;
+    for (const LegendEntry& e : LegendEntries(texts))
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(*e.text)));
+    return {kSwatch + width + 16, (metrics.height() + 2) * 5 + 6};
 }
 
 void PaintLegend(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts) {
-    struct Entry {
-        const std::string* text;
-        QColor colour;
-        Qt::PenStyle line;  // Qt::NoPen for a zone's swatch
-    };
-    const std::array<Entry, 5> entries{{{&texts.continuous, kContinuousColour, Qt::NoPen},
-                                        {&texts.intermittent, kIntermittentColour, Qt::NoPen},
-                                        {&texts.beyond, kBeyondColour, Qt::NoPen},
-                                        {&texts.available, kAvailableColour, Qt::SolidLine},
-                                        {&texts.rated, kRatedColour, Qt::DashLine}}};
     const QFontMetricsF metrics(painter.font());
-    const double swatch = 18;
-    double width = 0;
-    for (const Entry& e : entries)
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(*e.text)));
-    const double row = metrics.height() + 2;
-    QRectF box(0, 0, swatch + width + 16, row * entries.size() + 6);
-    box.moveTopRight(s.plot.topRight() + QPointF(-6, 6));
+    QRectF box(QPointF(0, 0), LegendSize(metrics, texts));
+    box.moveTopRight(s.plot.topRight() + QPointF(-kLegendGap, kLegendGap / 2));
     painter.setPen(QPen(Qt::gray, 1));
     painter.setBrush(QColor(255, 255, 255, 225));
     painter.drawRect(box);
+    const double row = metrics.height() + 2;
     double y = box.top() + 3;
-    for (const Entry& e : entries) {
-        const QRectF mark(box.left() + 4, y + 2, swatch, row - 4);
+    for (const LegendEntry& e : LegendEntries(texts)) {
+        const QRectF mark(box.left() + 4, y + 2, kSwatch, row - 4);
         if (e.line == Qt::NoPen) {
             painter.setPen(QPen(Qt::gray, 1));
             painter.setBrush(e.colour);
@@ -259,7 +312,7 @@ void PaintLegend(QPainter& painter, const Scale& s, const SpeedTorqueTexts& text
                              QPointF(mark.right(), mark.center().y()));
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(mark.right() + 6, y, width + 4, row),
+        painter.drawText(QRectF(mark.right() + 6, y, box.right() - mark.right() - 6, row),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(*e.text));
         y += row;
     }
@@ -282,7 +335,8 @@ void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTor
     painter.fillRect(area, Qt::white);
     const double unit = TorqueUnitFactor(view.torqueDisplayUnit);
     const std::vector<OperatingPoint> points = OperatingPoints(view, texts, unit);
-    const Scale scale = MakeScale(area, view, points, unit);
+    const Scale scale = MakeScale(area, view, points, unit,
+                                  LegendSize(QFontMetricsF(painter.font()), texts).height());
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(area.left() + kMarginLeft, area.top(), area.width() - kMarginLeft, kMarginTop),
