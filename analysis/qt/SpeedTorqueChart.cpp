@@ -24,6 +24,7 @@ constexpr double kMarginTop = 30;
 constexpr double kMarginBottom = 46;
 constexpr double kHeadroom = 1.15;  // space right of the highest speed
 constexpr int kTargetTicks = 6;
+constexpr int kMaxTicks = 2 * kTargetTicks;
 constexpr int kFontPixels = 12;
 constexpr double kMarker = 4;
 constexpr double kLabelGap = 10;
@@ -61,6 +62,14 @@ double NiceStep(double range) {
             return factor * power;
     }
     return 10 * power;
+}
+
+// The multiples of `step` from 0 up to `max`, at most kMaxTicks + 1 of them.
+std::vector<double> Ticks(double max, double step) {
+    std::vector<double> ticks;
+    for (int i = 0; i <= kMaxTicks && i * step <= max; ++i)
+        ticks.push_back(i * step);
+    return ticks;
 }
 
 QString TickText(double value, double step) {
@@ -107,8 +116,10 @@ Scale MakeScale(const QRectF& area, const SpeedTorqueView& view,
     Scale scale;
     scale.plot = area.adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
     const double dataShare = std::max(0.5, 1 - (legendHeight + kLegendGap) / scale.plot.height());
-    scale.speedMax = speed > 0 ? speed * kHeadroom : 1000;
-    scale.torqueMax = torque > 0 ? torque / dataShare : 1;
+    scale.speedMax =
+        speed > 0 ? std::min(speed * kHeadroom, std::numeric_limits<double>::max()) : 1000;
+    scale.torqueMax =
+        torque > 0 ? std::min(torque / dataShare, std::numeric_limits<double>::max()) : 1;
     return scale;
 }
 
@@ -151,20 +162,20 @@ void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts)
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
     const double speedStep = NiceStep(s.speedMax);
     const double torqueStep = NiceStep(s.torqueMax);
-    for (double v = speedStep; v < s.speedMax; v += speedStep)
+    for (const double v : Ticks(s.speedMax, speedStep))
         painter.drawLine(s.At(v, 0), s.At(v, s.torqueMax));
-    for (double v = torqueStep; v < s.torqueMax; v += torqueStep)
+    for (const double v : Ticks(s.torqueMax, torqueStep))
         painter.drawLine(s.At(0, v), s.At(s.speedMax, v));
     painter.setPen(Qt::black);
     painter.drawRect(s.plot);
-    for (double v = 0; v <= s.speedMax; v += speedStep) {
+    for (const double v : Ticks(s.speedMax, speedStep)) {
         const QString text = TickText(v, speedStep);
         const QPointF at = s.At(v, 0);
         painter.drawText(
             QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() + 4),
             text);
     }
-    for (double v = 0; v <= s.torqueMax; v += torqueStep) {
+    for (const double v : Ticks(s.torqueMax, torqueStep)) {
         const QString text = TickText(v, torqueStep);
         const QPointF at = s.At(0, v);
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) - 4,

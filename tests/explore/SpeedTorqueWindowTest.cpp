@@ -7,7 +7,11 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
+
 #include "analysis/SpeedTorque.h"
+#include "analysis/qt/SpeedTorqueChart.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
@@ -126,6 +130,20 @@ TEST(SpeedTorqueWindow, SavesThePictureAsPngOrSvgAndSaysWhyNot) {
     const QString missing = dir.filePath(QStringLiteral("no-such-folder/chart.png"));
     EXPECT_NE(window->SaveTo(missing), QString());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Values at the ends of the number range, or no numbers at all, still give a picture.
+TEST(SpeedTorqueChart, PaintsExtremeAndNonFiniteValues) {
+    SpeedTorqueView view = MotorCurveView(0, 0);
+    view.hasMove = true;
+    const double largest = std::numeric_limits<double>::max();
+    view.move = {largest, -largest, NAN, 1, 1, 1, 0};
+    view.topSpeed = largest;
+    view.rmsTorque = INFINITY;
+    view.meanSpeed = NAN;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("extreme.png")).toStdString();
+    EXPECT_TRUE(SaveSpeedTorqueChart(path, kSpeedTorqueChartSize, view, SpeedTorqueTexts{}));
 }
 
 TEST(SpeedTorqueWindow, SpeaksTheDialogsLanguage) {
