@@ -26,6 +26,7 @@ class ImageCanvas : public Canvas {
     void MoveTo(Point to) override;
     void LineTo(Point to) override;
     void Label(Point at, TextAnchor anchor, std::string_view text) override;
+    int LabelWidth(std::string_view text) const override;
 
   private:
     void FlushPolyline();
