@@ -1,6 +1,7 @@
 #include "simulation/LabelSpacing.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace torvex {
 namespace {
@@ -10,34 +11,61 @@ namespace {
 constexpr int kColumnGap = 4;
 
 // The pixels a label covers: [left, right) x [top, bottom). The boxes of labels with the same
-// anchor compare exactly; a right-aligned label's box is taken to end at its baseline.
-struct Box {
-    int left, top, right, bottom;
+// anchor compare exactly; a right-aligned label's box is taken to end at its baseline. A label
+// is measured only when its width matters: labels one above the other are clear without it.
+class LabelBox {
+  public:
+    LabelBox(const GraphLabel& label, const Canvas& canvas)
+        : label_(&label),
+          canvas_(&canvas),
+          top_(label.anchor == TextAnchor::TopCentre ? label.at.y : label.at.y - kLabelHeight) {}
+
+    int Top() const { return top_; }
+    int Bottom() const { return top_ + kLabelHeight; }
+    int Left() { return Columns().first; }
+    int Right() { return Columns().second; }
+
+  private:
+    std::pair<int, int> Columns() {
+        if (!columns_) {
+            const int width = canvas_->LabelWidth(label_->text);
+            const int left = label_->anchor == TextAnchor::TopCentre ? label_->at.x - width / 2
+                                                                     : label_->at.x - width;
+            columns_.emplace(left, left + width);
+        }
+        return *columns_;
+    }
+
+    const GraphLabel* label_;
+    const Canvas* canvas_;
+    int top_;
+    std::optional<std::pair<int, int>> columns_;
 };
 
-Box BoxOf(const GraphLabel& label, const Canvas& canvas) {
-    const int width = canvas.LabelWidth(label.text);
-    if (label.anchor == TextAnchor::TopCentre) {
-        const int left = label.at.x - width / 2;
-        return {left, label.at.y, left + width, label.at.y + kLabelHeight};
+std::vector<LabelBox> BoxesOf(const std::vector<GraphLabel>& labels, const Canvas& canvas) {
+    std::vector<LabelBox> boxes;
+    for (const GraphLabel& label : labels) {
+        boxes.emplace_back(label, canvas);
     }
-    return {label.at.x - width, label.at.y - kLabelHeight, label.at.x, label.at.y};
+    return boxes;
 }
 
-bool Clear(const Box& a, const Box& b) {
-    return a.right + kColumnGap <= b.left || b.right + kColumnGap <= a.left || a.bottom <= b.top ||
-           b.bottom <= a.top;
+bool Clear(LabelBox& a, LabelBox& b) {
+    return a.Bottom() <= b.Top() || b.Bottom() <= a.Top() || a.Right() + kColumnGap <= b.Left() ||
+           b.Right() + kColumnGap <= a.Left();
 }
 
-bool AllClear(const std::vector<Box>& boxes, const std::vector<Box>& obstacles) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            if (!Clear(boxes[i], boxes[j])) {
+// Whether the boxes at `kept` are clear of each other and of every obstacle.
+bool AllClear(std::vector<LabelBox>& boxes, const std::vector<std::size_t>& kept,
+              std::vector<LabelBox>& obstacles) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        for (std::size_t j = i + 1; j < kept.size(); ++j) {
+            if (!Clear(boxes[kept[i]], boxes[kept[j]])) {
                 return false;
             }
         }
-        for (const Box& obstacle : obstacles) {
-            if (!Clear(boxes[i], obstacle)) {
+        for (LabelBox& obstacle : obstacles) {
+            if (!Clear(boxes[kept[i]], obstacle)) {
                 return false;
             }
         }
@@ -59,22 +87,12 @@ std::vector<std::size_t> EveryStep(std::size_t count, std::size_t step) {
 
 std::vector<GraphLabel> SpacedLabels(const std::vector<GraphLabel>& labels, const Canvas& canvas,
                                      const std::vector<GraphLabel>& obstacles) {
-    std::vector<Box> boxes;
-    for (const GraphLabel& label : labels) {
-        boxes.push_back(BoxOf(label, canvas));
-    }
-    std::vector<Box> obstacleBoxes;
-    for (const GraphLabel& obstacle : obstacles) {
-        obstacleBoxes.push_back(BoxOf(obstacle, canvas));
-    }
+    std::vector<LabelBox> boxes = BoxesOf(labels, canvas);
+    std::vector<LabelBox> obstacleBoxes = BoxesOf(obstacles, canvas);
     // A step as long as the row keeps the last label alone.
     for (std::size_t step = 1; step <= labels.size(); ++step) {
         const std::vector<std::size_t> kept = EveryStep(labels.size(), step);
-        std::vector<Box> keptBoxes;
-        for (std::size_t i : kept) {
-            keptBoxes.push_back(boxes[i]);
-        }
-        if (AllClear(keptBoxes, obstacleBoxes)) {
+        if (AllClear(boxes, kept, obstacleBoxes)) {
             std::vector<GraphLabel> out;
             for (std::size_t i : kept) {
                 out.push_back(labels[i]);
@@ -90,11 +108,13 @@ std::vector<GraphLabel> InsideWidth(std::vector<GraphLabel> labels, const Canvas
     // The surface's outline takes its first and last column.
     const int inside = width - 1;
     for (GraphLabel& label : labels) {
-        const Box box = BoxOf(label, canvas);
-        if (box.right - box.left > inside - 1) {
+        LabelBox box(label, canvas);
+        const int left = box.Left();
+        const int right = box.Right();
+        if (right - left > inside - 1) {
             continue;
         }
-        label.at.x += std::max(1 - box.left, 0) - std::max(box.right - inside, 0);
+        label.at.x += std::max(1 - left, 0) - std::max(right - inside, 0);
     }
     return labels;
 }

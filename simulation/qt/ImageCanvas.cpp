@@ -74,7 +74,8 @@ ImageCanvas::~ImageCanvas() {
     FlushPolyline();
 }
 
-ImageCanvas::ImageCanvas(QImage& image) : painter_(&image) {
+ImageCanvas::ImageCanvas(QImage& image)
+    : painter_(&image), labelMetrics_(GraphLabelFont(), &image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(GraphLabelFont());
@@ -133,14 +134,13 @@ void ImageCanvas::FlushPolyline() {
 }
 
 int ImageCanvas::LabelWidth(std::string_view text) const {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    return qCeil(metrics.horizontalAdvance(LabelText(text)));
+    return qCeil(labelMetrics_.horizontalAdvance(LabelText(text)));
 }
 
 void ImageCanvas::Label(Point at, TextAnchor anchor, std::string_view text) {
     FlushPolyline();
     const QString label = LabelText(text);
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const QFontMetricsF& metrics = labelMetrics_;
     const double width = metrics.horizontalAdvance(label);
     double left = anchor == TextAnchor::TopCentre ? at.x - width / 2 : at.x - width;
     const double top = anchor == TextAnchor::TopCentre ? at.y : at.y - metrics.ascent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -32,6 +33,7 @@ class ImageCanvas : public Canvas {
     void FlushPolyline();
 
     QPainter painter_;
+    QFontMetricsF labelMetrics_;  // of the label font on the image
     PenKind pen_ = PenKind::Axis;
     QPoint position_;
     QPolygon polyline_;  // wide-pen lines not painted yet
