@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "analysis/SpeedTorque.h"
+#include "analysis/SpeedTorqueTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
 #include "version/TorvexVersion.h"
@@ -18,5 +22,11 @@ inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " 
 // caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
+
+// Writes the speed-torque chart of `view` to `path` (SVG for a ".svg" name, PNG otherwise);
+// false with `error` saying why when it was not written.
+inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcSaveSpeedTorque";
+using PlotModuleSpeedTorqueFunction = bool (*)(const std::string& path, const SpeedTorqueView& view,
+                                               const SpeedTorqueTexts& texts, std::string& error);
 
 }  // namespace torvex::calc
