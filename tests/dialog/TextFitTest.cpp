@@ -17,18 +17,23 @@ QFont DialogFont() {
     return font;
 }
 
-// What measuring at every stretch would choose: the widest step (of 5 %) at which the text fits
-// its room, down to 70 %; the normal width when it fits as it is.
+constexpr int kStep = 5;  // stretches come in steps of 5 %
+
+// What measuring at every stretch would choose: the widest step at which the text fits its room,
+// down to 70 %; 100 when it fits at the normal width.
 int SearchedStretch(const QString& text, int room) {
     QFont font = DialogFont();
-    if (QFontMetrics(font).horizontalAdvance(text) <= room)
-        return QFont::AnyStretch;
-    for (int stretch = 95; stretch > 70; stretch -= 5) {
+    for (int stretch = 100; stretch > 70; stretch -= kStep) {
         font.setStretch(stretch);
         if (QFontMetrics(font).horizontalAdvance(text) <= room)
             return stretch;
     }
     return 70;
+}
+
+int ShownStretch(const QLabel& label) {
+    const int stretch = label.font().stretch();
+    return stretch == QFont::AnyStretch ? 100 : stretch;
 }
 
 struct FitCase {
@@ -51,15 +56,21 @@ const FitCase kFitCases[] = {
     {"合計", 30},
 };
 
-TEST(TextFit, OneMeasurementChoosesTheStretchThatMeasuringEveryStepChooses) {
+// The stretch follows from one measurement at the normal width, since the advance scales with
+// the stretch: the text it gives is never cut, and it is at most one step narrower than the
+// widest stretch at which the text fits (the glyph advances round down when narrowed).
+TEST(TextFit, OneMeasurementNeverCutsAndNarrowsAtMostOneStepMoreThanNeeded) {
     for (const FitCase& row : kFitCases) {
         const QString text = QString::fromUtf8(row.text);
         QLabel label;
         label.setFont(DialogFont());
         label.resize(row.room, 15);
         FitTextWidth(&label, text);
-        EXPECT_EQ(label.font().stretch(), SearchedStretch(text, row.room))
+        const int searched = SearchedStretch(text, row.room);
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(text), row.room)
             << row.text << " in " << row.room;
+        EXPECT_LE(ShownStretch(label), searched) << row.text << " in " << row.room;
+        EXPECT_GE(ShownStretch(label), searched - kStep) << row.text << " in " << row.room;
     }
 }
 
