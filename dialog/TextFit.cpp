@@ -82,7 +82,9 @@ int NormalWidth(const QWidget* control, const QString& text) {
 
 // The opened list draws its items in the normal-width font, however the closed list is
 // condensed, and is at least as wide as a closed list that would show its longest item whole
-// (`longest` pixels at the normal width).
+// (`longest` pixels at the normal width). The opened list of a list whose closed list shows
+// every item whole at the normal width is wide enough already: its view, costly to create, is
+// then left to be made when the list is first opened.
 void WidenOpenedList(QComboBox* list, int longest) {
     QFont normal = list->font();
     if (normal.stretch() != QFont::AnyStretch) {
@@ -90,10 +92,14 @@ void WidenOpenedList(QComboBox* list, int longest) {
         for (int i = 0; i < list->count(); ++i)
             list->setItemData(i, normal, Qt::FontRole);
     }
+    const bool fitsClosed =
+        list->font().stretch() == QFont::AnyStretch && longest <= TextRoom(list);
+    QAbstractItemView* view = fitsClosed ? list->findChild<QAbstractItemView*>() : list->view();
+    if (!view)
+        return;
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
-    QAbstractItemView* view = list->view();
     int width = list->style()
                     ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, 0), list)
                     .width();
