@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialog/DialogUnits.h"
+#include "dialog/FieldEdit.h"
 #include "dialog/GraphFrame.h"
 #include "dialog/LabelSpace.h"
 #include "dialog/PlainTextBox.h"
@@ -50,7 +51,7 @@ QWidget* CreateLabel(const ControlTemplate& row, QWidget* client) {
 }
 
 QWidget* CreateEdit(const ControlTemplate& row, QWidget* client) {
-    auto* edit = new QLineEdit(client);
+    auto* edit = new FieldEdit(client);
     edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
     edit->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
     edit->setTextMargins(1, 0, 1, 0);

@@ -166,6 +166,9 @@ void FitTextWidth(QWidget* control, const QString& text) {
     // shown on a result, say) stays while the text fits.
     static constexpr char kFitTip[] = "fitTextWidthTip";
     const bool cut = CondenseToWidth(control, text, NormalWidth(control, text));
+    // A field shows its cut text itself, beside the tooltip the form gave it (FieldEdit).
+    if (qobject_cast<QLineEdit*>(control))
+        return;
     if (!cut && control->toolTip() != control->property(kFitTip).toString())
         return;
     const QString tip = cut ? text : QString();

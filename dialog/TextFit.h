@@ -11,7 +11,7 @@ namespace torvex {
 // Narrows the font of a label or read-only field just enough that `text` fits its width (down to
 // a readable limit), and restores the normal width when it fits. The dialog's texts are set for
 // a narrower system font than the one used here; condensing keeps them whole instead of cut off.
-// A text too long even for the narrowest font becomes the control's tooltip, so it can be read.
+// A label's text too long even for the narrowest font becomes its tooltip, so it can be read.
 void FitTextWidth(QWidget* control, const QString& text);
 
 // Replaces the items of a list with `items`, fitted the same way: the closed list is condensed so

@@ -12,7 +12,7 @@ namespace torvex::calc {
 // being called wrongly. Raise the number when GraphPicture or the entry function changes.
 inline constexpr char kPlotModuleStampSymbol[] = "TorvexCalcPlotStamp";
 using PlotModuleStampFunction = const char* (*)();
-inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 2";
+inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 3";
 
 // A new picture of a speed graph and a torque graph of the given client sizes, owned by the
 // caller.
