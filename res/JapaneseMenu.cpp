@@ -40,6 +40,9 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_ENGLISH, "English(&E)"},
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
+    {0, 0, "ツール(&T)"},
+    {1, IDM_TOOLS_SPEED_TORQUE, "速度-トルク特性(&S)"},
+
     {0, 0, "ヘルプ(&H)"},
     {1, IDM_HELP_MANUAL, "ヘルプ(&H)"},
     {1, 0, ""},

@@ -21,11 +21,20 @@ struct GraphSize {
 // truncated on its own, the sunken edge drawn around that rectangle.
 GraphSize DialogGraphSize(std::string_view control);
 
+// What --plot draws.
+enum class PlotView {
+    Graphs,       // the speed and torque graphs of the dialog, as PNG
+    SpeedTorque,  // the speed-torque chart, as PNG or SVG
+};
+
 struct CalcOptions {
     bool json = false;
     res::Language language = res::Language::Japanese;
     GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
     std::string plot;  // PNG file to draw both graphs of the case into; empty for none
+    PlotView plotView = PlotView::Graphs;
+    bool plotViewGiven = false;
+    bool rms = false;  // adds the exact RMS torque and the rest each move needs
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

@@ -13,28 +13,52 @@ namespace {
 
 constexpr char kPlotModuleFile[] = TORVEX_PLOT_MODULE_FILE;
 
-}  // namespace
-
-Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
-                                                                               GraphSize torque) {
+// The entry `symbol` of the plot module, once the module's stamp shows it is of this build. The
+// entry's code lives in the module, which therefore stays loaded.
+template <typename Function>
+Expected<Function, std::string> PlotModuleEntry(const char* symbol) {
     const auto opened = OpenToolLibrary(kPlotModuleFile);
     if (!opened) {
         return Unexpected(opened.error());
     }
     void* handle = *opened;
     auto* stamp = reinterpret_cast<PlotModuleStampFunction>(dlsym(handle, kPlotModuleStampSymbol));
-    auto* entry = reinterpret_cast<PlotModuleEntryFunction>(dlsym(handle, kPlotModuleEntrySymbol));
+    auto* entry = reinterpret_cast<Function>(dlsym(handle, symbol));
     if (stamp == nullptr || entry == nullptr || std::strcmp(stamp(), kPlotModuleStamp) != 0) {
         dlclose(handle);
         return Unexpected(std::string(kPlotModuleFile) +
                           " was built for another version of torvex-calc");
     }
-    // The picture's code lives in the module, which therefore stays loaded.
-    std::unique_ptr<GraphPicture> picture(entry(speed, torque));
+    return entry;
+}
+
+}  // namespace
+
+Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
+                                                                               GraphSize torque) {
+    const auto entry = PlotModuleEntry<PlotModuleEntryFunction>(kPlotModuleEntrySymbol);
+    if (!entry) {
+        return Unexpected(entry.error());
+    }
+    std::unique_ptr<GraphPicture> picture((*entry)(speed, torque));
     if (!picture) {
         return Unexpected(std::string(kPlotModuleFile) + " made no picture");
     }
     return picture;
+}
+
+Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
+                                                      const SpeedTorqueView& view,
+                                                      const SpeedTorqueTexts& texts) {
+    const auto entry = PlotModuleEntry<PlotModuleSpeedTorqueFunction>(kPlotModuleSpeedTorqueSymbol);
+    if (!entry) {
+        return Unexpected(entry.error());
+    }
+    std::string error;
+    if (!(*entry)(path, view, texts, error)) {
+        return Unexpected(std::move(error));
+    }
+    return {};
 }
 
 }  // namespace torvex::calc

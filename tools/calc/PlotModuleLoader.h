@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "analysis/SpeedTorque.h"
+#include "analysis/SpeedTorqueTexts.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
@@ -14,5 +16,11 @@ namespace torvex::calc {
 // could not make the picture.
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
                                                                                GraphSize torque);
+
+// Writes the speed-torque chart of `view` to `path` with the plot module (SVG for a ".svg" name,
+// PNG otherwise), or says why not.
+Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
+                                                      const SpeedTorqueView& view,
+                                                      const SpeedTorqueTexts& texts);
 
 }  // namespace torvex::calc
