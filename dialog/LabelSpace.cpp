@@ -24,26 +24,45 @@ bool Encloses(const ControlTemplate& group, const ControlTemplate& control) {
            control.y < group.y + group.h;
 }
 
+// A control to the right of the label on its line. A picture's template box is not what it
+// shows (it takes its picture's size), so it follows no label.
+bool Follows(const ControlTemplate& control, const ControlTemplate& label) {
+    return control.kind != ControlKind::Picture && control.x > label.x &&
+           SharesLine(control, label);
+}
+
 constexpr int kGroupInset = 3;  // keeps a label off the group box's frame line
-constexpr int kGap = 1;         // between a label and the control that follows it
+constexpr int kGap = 2;         // keeps a label's text off the control that follows it
 
 }  // namespace
 
 int LabelWidthUnits(const res::DialogTemplate& dialog, const res::ControlTemplate& label) {
     if (label.kind != ControlKind::Static || label.align != res::Align::Left)
         return label.w;
-    int right = dialog.width - kGroupInset;
+    int groupRight = dialog.width - kGroupInset;
+    int nextControl = dialog.width + kGap;
     for (const ControlTemplate& other : dialog.controls) {
         if (&other == &label)
             continue;
         if (other.kind == ControlKind::GroupBox) {
             if (Encloses(other, label))
-                right = std::min(right, other.x + other.w - kGroupInset);
-        } else if (other.x > label.x && SharesLine(other, label)) {
-            right = std::min(right, other.x - kGap);
+                groupRight = std::min(groupRight, other.x + other.w - kGroupInset);
+        } else if (Follows(other, label)) {
+            nextControl = std::min(nextControl, other.x);
         }
     }
-    return std::max(label.w, right - label.x);
+    const int free = std::max(label.w, groupRight - label.x);
+    return std::min(free, nextControl - kGap - label.x);
+}
+
+const res::ControlTemplate* EnclosingGroup(const res::DialogTemplate& dialog,
+                                           const res::ControlTemplate& control) {
+    const ControlTemplate* innermost = nullptr;
+    for (const ControlTemplate& group : dialog.controls)
+        if (group.kind == ControlKind::GroupBox && Encloses(group, control) &&
+            (!innermost || group.w * group.h < innermost->w * innermost->h))
+            innermost = &group;
+    return innermost;
 }
 
 }  // namespace torvex

@@ -1,7 +1,6 @@
 #include "dialog/TemplateControls.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "dialog/LabelSpace.h"
 #include "dialog/PlainTextBox.h"
 #include "dialog/TextFit.h"
+#include "dialog/TitledFrame.h"
 #include "dialog/Utf8Text.h"
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
@@ -109,7 +109,7 @@ QWidget* CreateWidget(const ControlTemplate& row, const QRect& rect, QWidget* cl
         case ControlKind::DefaultPushButton:
             return CreateButton(row, client, defaultButton);
         case ControlKind::GroupBox:
-            return new QGroupBox(FromUtf8(row.text), client);
+            return new TitledFrame(FromUtf8(row.text), client);
         case ControlKind::Picture:
             return CreatePicture(row, rect, client);
         case ControlKind::Frame:

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -59,9 +60,12 @@ void TemplateDialog::BuildControls(const res::DialogTemplate& dialog, DefaultBut
     m_client->setFixedSize(DialogUnitsToPixels(dialog.width, dialog.height));
     for (const res::ControlTemplate& row : dialog.controls) {
         QWidget* widget = CreateTemplateControl(dialog, row, m_client, defaultButton);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            m_labelColumns.Add(dialog, row, label);
         if (row.id != res::IDC_STATIC)
             AddControl(row, widget);
     }
+    m_labelColumns.EvenOut();
 }
 
 void TemplateDialog::AddControl(const res::ControlTemplate& row, QWidget* widget) {
@@ -159,6 +163,9 @@ void TemplateDialog::UpdateData(bool save) {
         else if (shown != bound.member)
             WriteControlText(bound.widget, bound.member);
     }
+    // A handler shows, hides and relabels, then writes: the columns follow what it shows.
+    if (!save)
+        m_labelColumns.EvenOut();
     --m_transferDepth;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialog/LabelColumns.h"
 #include "dialog/TemplateControls.h"
 #include "res/Resources.h"
 
@@ -77,6 +78,7 @@ class TemplateDialog : public QDialog {
     QHash<QString, int> m_idsByName;
     QHash<int, BoundText> m_texts;
     QHash<int, QAction*> m_actions;
+    LabelColumns m_labelColumns;
     QString m_noText;
     int m_transferDepth = 0;
     TransferCounts m_transfers;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kNarrowestStretch = 70;        // percent of the normal width
 constexpr int kNarrowestNumberStretch = 60;  // digits of a result stay legible narrower than words
+constexpr int kNarrowestListStretch = 65;    // a closed list's choice is also read in the open list
 constexpr int kStretchStep = 5;
 constexpr int kEditPadding = 8;  // frame and inner margins of a one-line field
 constexpr int kButtonPadding = 8;
@@ -43,8 +44,11 @@ int TextRoom(const QWidget* control) {
     return -1;
 }
 
-// How far a control's text may be narrowed: read-only fields hold numbers, labels and lists words.
+// How far a control's text may be narrowed: read-only fields hold numbers, lists short choices
+// that their opened list shows whole, labels words.
 int NarrowestStretch(const QWidget* control) {
+    if (qobject_cast<const QComboBox*>(control))
+        return kNarrowestListStretch;
     auto* edit = qobject_cast<const QLineEdit*>(control);
     return edit && edit->isReadOnly() ? kNarrowestNumberStretch : kNarrowestStretch;
 }

@@ -42,7 +42,9 @@ QColor VerdictColour(const VerdictColourRule& rule, unsigned flags) {
     return kPassingColour;
 }
 
-constexpr int kMechanismPicturePixels = 150;
+// The 150-pixel drawings are shown a little smaller, so that the picture with its sunken edge
+// stays clear of the mechanism group's frame to its right (at 162 px, the picture at 21 px).
+constexpr int kMechanismPicturePixels = 136;
 
 }  // namespace
 

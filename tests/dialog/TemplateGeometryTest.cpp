@@ -76,10 +76,12 @@ const std::array<ControlTemplate, 5> kLine{
 const res::DialogTemplate kDialog{102, "", 200, 100, "", 9, kLine};
 
 const LabelCase kLabelCases[] = {
-    {"up to the next control on its line", Label(20, 21, 20), 60 - 1 - 20},
+    {"up to the next control on its line", Label(20, 21, 20), 60 - 2 - 20},
     {"up to its group box edge", Label(92, 21, 10), 110 - 3 - 92},
     {"a list counts by its closed height only", Label(62, 45, 10), 110 - 3 - 62},
-    {"never narrower than its template", Label(20, 21, 50), 50},
+    {"a template width reaching the next control stops short of it", Label(20, 21, 50),
+     60 - 2 - 20},
+    {"a template width past the group edge is kept when nothing follows", Label(62, 45, 60), 60},
     {"centred labels keep their template", Label(20, 21, 20, Align::Centre), 20},
 };
 

@@ -35,8 +35,9 @@ inline QString ShownText(QWidget* control) {
 // The main dialog in the hands of a user: picks items from lists, types into edits, clicks.
 class FormUser {
   public:
-    explicit FormUser(ProgramState& state)
-        : dialog(std::make_unique<CTorvexDlg>(state, res::JapaneseResources())) {
+    explicit FormUser(ProgramState& state,
+                      const res::ResourceSet& resources = res::JapaneseResources())
+        : dialog(std::make_unique<CTorvexDlg>(state, resources)) {
         // The question about a changed case is answered here instead of in a message box.
         TorvexDlgTestAccess::FileSteps(*dialog).askToSaveChanges =
             [this](QWidget*, const CaseChangeQuestion& question) {
