@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "analysis/VerdictMapPicture.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
 #include "version/TorvexVersion.h"
@@ -18,5 +21,12 @@ inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " 
 // caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
+
+// Paints the verdict map picture into the PNG or SVG file `path`; false with `error` set when
+// it was not written.
+inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
+using PlotModuleMapFunction = bool (*)(const std::string& path,
+                                       const analysis::VerdictMapPicture& picture,
+                                       std::string& error);
 
 }  // namespace torvex::calc

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
@@ -14,5 +15,9 @@ namespace torvex::calc {
 // could not make the picture.
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
                                                                                GraphSize torque);
+
+// Writes `picture` to `path` (PNG, or SVG by its name) with the plot module, or says why not.
+Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
+                                                     const analysis::VerdictMapPicture& picture);
 
 }  // namespace torvex::calc

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kGap = 6;  // pixels between the two graphs
 
+}  // namespace
+
 // The tool paints into images and shows no window, so it always uses the offscreen platform:
 // a platform named by the environment may need a display that is not there, and Qt ends the
 // process when its platform cannot start.
@@ -22,8 +24,6 @@ std::unique_ptr<QGuiApplication> GuiApplicationForDrawing() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
-
-}  // namespace
 
 QtGraphPicture::QtGraphPicture(GraphSize speed, GraphSize torque)
     : application_(GuiApplicationForDrawing()),
