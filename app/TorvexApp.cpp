@@ -1,16 +1,15 @@
 #include "app/TorvexApp.h"
 
-#include <QAction>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "app/LanguageSetting.h"
+#include "explore/SpeedTorqueWindow.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/DialogExitCodes.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
-#include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
 
@@ -81,11 +80,8 @@ void CTorvexApp::ReportMissingEnglishOnce() {
 void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
     m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
-    // The windows beside the dialog open from its Tools menu.
-    CTorvexDlg& dialog = *m_dialog;
-    if (QAction* map = dialog.MenuAction(res::IDM_TOOLS_VERDICT_MAP))
-        QObject::connect(map, &QAction::triggered, &dialog,
-                         [&dialog] { explore::VerdictMapWindow::ShowFor(dialog); });
+    ConnectSpeedTorqueCommand(*m_dialog);
+    explore::ConnectVerdictMapCommand(*m_dialog);
     if (m_commandLine.startupReport) {
         FileCommandSteps steps = StandardFileCommandSteps();
         steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };

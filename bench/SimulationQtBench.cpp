@@ -1,10 +1,11 @@
 // One full redraw of the motion simulation painted with QPainter into the two graph images, as
-// the window does on every refresh.
+// the window does on every refresh; and the part of it that keeps the axis labels apart.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include "bench/SimulationBenchCase.h"
+#include "simulation/LabelSpacing.h"
 #include "simulation/qt/ImageCanvas.h"
 
 namespace torvex::bench {
@@ -23,6 +24,26 @@ void FullRedrawImage(benchmark::State& state) {
     }
 }
 BENCHMARK(FullRedrawImage)->Unit(benchmark::kMicrosecond);
+
+// Measuring the labels of both graphs on the canvas and choosing those that stand clear: what
+// the spacing adds to each FullRedrawImage.
+void LabelSpacingImage(benchmark::State& state) {
+    const SimulationInputs in = ExampleSimulation();
+    QImage image = MakeGraphImage(kSpeedGeometry.width, kSpeedGeometry.height);
+    ImageCanvas canvas(image);
+    const GraphGeometry& g = kSpeedGeometry;
+    const GraphLabel title = TimeAxisTitle(g, in.timeTitle);
+    const std::vector<GraphLabel> times = TimeValueLabels(g, in.profile.totalTime);
+    const std::vector<GraphLabel> values = ValueLabelsFor(GraphKind::Speed, g, in, in.profile);
+    for (auto _ : state) {
+        for (int graph = 0; graph < 2; ++graph) {
+            benchmark::DoNotOptimize(
+                SpacedLabels(InsideWidth(times, canvas, g.width), canvas, {title}));
+            benchmark::DoNotOptimize(SpacedLabels(values, canvas));
+        }
+    }
+}
+BENCHMARK(LabelSpacingImage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace torvex::bench

@@ -1,8 +1,10 @@
 // Start-up of the main dialog to its first painted window, beside a bare dialog built the same
-// way (menu bar and client area of the same size). Run offscreen; the ratio of the two times is
-// the figure to watch. scripts in bench/startup_ratio measure whole processes and instructions.
+// way (menu bar and client area of the same size) and the same template in plain Qt widgets. Run
+// offscreen; the ratio of the two times is the figure to watch. scripts in bench/startup_ratio
+// measure whole processes and instructions.
 #include <benchmark/benchmark.h>
 
+#include "bench/PlainDialog.h"
 #include "bench/StartupDialogs.h"
 
 namespace {
@@ -17,6 +19,15 @@ void BareDialogFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BareDialogFirstShow)->Unit(benchmark::kMillisecond);
+
+void PlainDialogFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = MakePlainDialog(torvex::res::JapaneseResources());
+        ShowUntilPainted(*dialog);
+        benchmark::DoNotOptimize(dialog.get());
+    }
+}
+BENCHMARK(PlainDialogFirstShow)->Unit(benchmark::kMillisecond);
 
 void MainDialogFirstShow(benchmark::State& state) {
     for (auto _ : state) {

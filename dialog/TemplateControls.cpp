@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialog/DialogUnits.h"
+#include "dialog/FieldEdit.h"
 #include "dialog/GraphFrame.h"
 #include "dialog/LabelSpace.h"
 #include "dialog/PlainTextBox.h"
@@ -50,7 +51,7 @@ QWidget* CreateLabel(const ControlTemplate& row, QWidget* client) {
 }
 
 QWidget* CreateEdit(const ControlTemplate& row, QWidget* client) {
-    auto* edit = new QLineEdit(client);
+    auto* edit = new FieldEdit(client);
     edit->setReadOnly(row.kind == ControlKind::ReadOnlyEdit);
     edit->setAlignment(AlignmentOf(row.align) | Qt::AlignVCenter);
     edit->setTextMargins(1, 0, 1, 0);
@@ -65,14 +66,11 @@ QWidget* CreateMultiLineEdit(QWidget* client) {
 
 QWidget* CreateList(const ControlTemplate& row, QWidget* client) {
     auto* combo = new QComboBox(client);
-    for (std::string_view item : row.items)
-        combo->addItem(FromUtf8(item));
     if (row.kind == ControlKind::ComboDropDown) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
     }
-    combo->setCurrentIndex(-1);
     combo->setMaxVisibleItems(15);
     return combo;
 }
@@ -127,10 +125,16 @@ QWidget* CreateTemplateControl(const res::DialogTemplate& dialog, const ControlT
     const QRect rect = DialogRect(row.x, row.y, LabelWidthUnits(dialog, row), row.h);
     QWidget* widget = CreateWidget(row, rect, client, defaultButton);
     widget->setGeometry(PlacedRect(row.kind, rect));
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-        FitListWidth(list);
-    else
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        // Items are added once the list has its place, fitted to it.
+        QStringList items;
+        for (std::string_view item : row.items)
+            items.append(FromUtf8(item));
+        FillFittedList(list, items);
+        list->setCurrentIndex(-1);
+    } else {
         FitTextWidth(widget, FromUtf8(row.text));
+    }
     if (row.kind == ControlKind::GroupBox)
         widget->lower();
     widget->setVisible(!row.hidden);

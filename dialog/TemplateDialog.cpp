@@ -129,10 +129,8 @@ void TemplateDialog::FillList(int id, const QStringList& items) {
     if (!combo)
         return;
     const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItems(items);
+    FillFittedList(combo, items);
     combo->setCurrentIndex(-1);
-    FitListWidth(combo);
 }
 
 // ---- Text transfer ----------------------------------------------------------------------------

@@ -49,17 +49,15 @@ int NarrowestStretch(const QWidget* control) {
     return edit && edit->isReadOnly() ? kNarrowestNumberStretch : kNarrowestStretch;
 }
 
-// Narrows the control's font so that `text` fits its room, down to the narrowest stretch.
+// Narrows the control's font so that a text `need` pixels wide at the normal width fits its room,
+// down to the narrowest stretch (0 when the text is surely short enough to need no measuring).
 // Returns whether the text is still cut off.
-bool CondenseToFit(QWidget* control, const QString& text) {
+bool CondenseToWidth(QWidget* control, const QString& text, int need) {
     const int room = TextRoom(control);
     if (room <= 0)
         return false;
     QFont font = control->font();
     font.setStretch(QFont::AnyStretch);
-    // No glyph is wider than the em square: a short text fits without being measured.
-    const bool surelyFits = font.pixelSize() > 0 && text.size() * font.pixelSize() <= room;
-    const int need = surelyFits ? 0 : QFontMetrics(font).horizontalAdvance(text);
     // Stretches come in steps, so that the few narrowed fonts are shared by many controls.
     const int narrowest = NarrowestStretch(control);
     const int stretch =
@@ -71,21 +69,37 @@ bool CondenseToFit(QWidget* control, const QString& text) {
     return stretch == narrowest && QFontMetrics(font).horizontalAdvance(text) > room;
 }
 
+// The width of `text` at the control's normal width, or 0 when no glyph needs measuring: no
+// glyph is wider than the em square, so a short text fits without being measured.
+int NormalWidth(const QWidget* control, const QString& text) {
+    QFont font = control->font();
+    font.setStretch(QFont::AnyStretch);
+    const int room = TextRoom(control);
+    if (room <= 0 || (font.pixelSize() > 0 && text.size() * font.pixelSize() <= room))
+        return 0;
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
 // The opened list draws its items in the normal-width font, however the closed list is
-// condensed, and is at least as wide as a closed list that would show its longest item whole.
-void WidenOpenedList(QComboBox* list) {
+// condensed, and is at least as wide as a closed list that would show its longest item whole
+// (`longest` pixels at the normal width). The opened list of a list whose closed list shows
+// every item whole at the normal width is wide enough already: its view, costly to create, is
+// then left to be made when the list is first opened.
+void WidenOpenedList(QComboBox* list, int longest) {
     QFont normal = list->font();
-    normal.setStretch(QFont::AnyStretch);
-    const QFontMetrics metrics(normal);
-    int longest = 0;
-    for (int i = 0; i < list->count(); ++i) {
-        list->setItemData(i, normal, Qt::FontRole);
-        longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    if (normal.stretch() != QFont::AnyStretch) {
+        normal.setStretch(QFont::AnyStretch);
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemData(i, normal, Qt::FontRole);
     }
+    const bool fitsClosed =
+        list->font().stretch() == QFont::AnyStretch && longest <= TextRoom(list);
+    QAbstractItemView* view = fitsClosed ? list->findChild<QAbstractItemView*>() : list->view();
+    if (!view)
+        return;
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
-    QAbstractItemView* view = list->view();
     int width = list->style()
                     ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, 0), list)
                     .width();
@@ -124,14 +138,26 @@ void TellCutItems(QComboBox* list) {
 
 }  // namespace
 
-void FitListWidth(QComboBox* list) {
+void FillFittedList(QComboBox* list, const QStringList& items) {
+    // Each item is measured once, at the normal width: the longest decides the closed list's
+    // stretch and the opened list's width. The font is set while the list is empty, so that
+    // its opened list is not laid out again for the new font.
+    list->clear();
+    QFont normal = list->font();
+    normal.setStretch(QFont::AnyStretch);
+    const QFontMetrics metrics(normal);
     QString longest;
-    const QFontMetrics metrics(list->font());
-    for (int i = 0; i < list->count(); ++i)
-        if (metrics.horizontalAdvance(list->itemText(i)) > metrics.horizontalAdvance(longest))
-            longest = list->itemText(i);
-    CondenseToFit(list, longest);
-    WidenOpenedList(list);
+    int longestWidth = 0;
+    for (const QString& item : items) {
+        const int width = metrics.horizontalAdvance(item);
+        if (width > longestWidth) {
+            longest = item;
+            longestWidth = width;
+        }
+    }
+    CondenseToWidth(list, longest, longestWidth);
+    list->addItems(items);
+    WidenOpenedList(list, longestWidth);
     TellCutItems(list);
 }
 
@@ -139,7 +165,10 @@ void FitTextWidth(QWidget* control, const QString& text) {
     // The tooltip this fitting gave the control last: a tooltip that the form gave it (a reason
     // shown on a result, say) stays while the text fits.
     static constexpr char kFitTip[] = "fitTextWidthTip";
-    const bool cut = CondenseToFit(control, text);
+    const bool cut = CondenseToWidth(control, text, NormalWidth(control, text));
+    // A field shows its cut text itself, beside the tooltip the form gave it (FieldEdit).
+    if (qobject_cast<QLineEdit*>(control))
+        return;
     if (!cut && control->toolTip() != control->property(kFitTip).toString())
         return;
     const QString tip = cut ? text : QString();

@@ -1,5 +1,6 @@
 #include "explore/VerdictMapWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CaseFieldLabels.h"
+#include "res/CommandIds.h"
 #include "res/MessageIds.h"
 
 namespace torvex::explore {
@@ -57,6 +59,13 @@ VerdictMapWindow* VerdictMapWindow::ShowFor(CTorvexDlg& dialog) {
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void ConnectVerdictMapCommand(CTorvexDlg& dialog) {
+    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_VERDICT_MAP)) {
+        QObject::connect(command, &QAction::triggered, &dialog,
+                         [&dialog] { VerdictMapWindow::ShowFor(dialog); });
+    }
 }
 
 VerdictMapWindow::VerdictMapWindow(CTorvexDlg& dialog)

@@ -92,4 +92,7 @@ class VerdictMapWindow : public QWidget {
     std::array<int, 2> fields_{-1, -1};
 };
 
+// Opens the dialog's map window from its Tools menu command.
+void ConnectVerdictMapCommand(CTorvexDlg& dialog);
+
 }  // namespace torvex::explore

@@ -1,5 +1,7 @@
 #include "form/FormPictures.h"
 
+#include <algorithm>
+
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
 
@@ -18,10 +20,11 @@ QImage KeyOutLogo(QImage logo, QRgb face) {
         return logo;
     logo = logo.convertToFormat(QImage::Format_RGB32);
     const QRgb key = logo.pixel(0, 0);
-    for (int x = 0; x < logo.width(); ++x)
-        for (int y = 0; y < logo.height(); ++y)
-            if (logo.pixel(x, y) == key)
-                logo.setPixel(x, y, face);
+    const QRgb opaqueFace = qRgb(qRed(face), qGreen(face), qBlue(face));
+    for (int y = 0; y < logo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(logo.scanLine(y));
+        std::replace(line, line + logo.width(), key, opaqueFace);
+    }
     return logo;
 }
 

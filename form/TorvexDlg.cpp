@@ -32,7 +32,7 @@ constexpr Qt::WindowFlags kMainWindowFlags =
 CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent)
     : TemplateDialog(parent, kMainWindowFlags), m_state(state), m_resources(resources) {
     m_state.ResetForNewDialog();
-    m_hIcon = res::LoadIcon(IDR_MAINFRAME);  // every rendering size, for title bar and task bar
+    m_hIcon = res::LoadIcon(IDR_MAINFRAME);  // rendered at each size the window system asks for
     m_verdictFont = QFont(QStringLiteral("IPAPGothic"));
     m_verdictFont.setPixelSize(kVerdictFontPixels);
     BuildFromTemplate(m_resources.mainDialog, m_resources.menu, DefaultButton::None);

@@ -25,7 +25,8 @@ inline constexpr int IDM_UNIT_ANGLE_DEGREE = 32795;
 inline constexpr int IDM_UNIT_ANGLE_RAD = 32796;
 inline constexpr int IDM_HELP_MANUAL = 32797;
 inline constexpr int IDM_LANG_JAPANESE = 32798;
-// The windows beside the dialog (Tools menu).
+// Tools: the windows beside the dialog.
+inline constexpr int IDM_TOOLS_SPEED_TORQUE = 32801;
 inline constexpr int IDM_TOOLS_VERDICT_MAP = 32802;
 
 }  // namespace torvex::res

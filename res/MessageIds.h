@@ -94,6 +94,39 @@ inline constexpr int IDS_INPUT_POSITIVE_WHOLE = 269;
 inline constexpr int IDS_FIRST_INPUT_NOTE = IDS_INPUT_CHOOSE;
 inline constexpr int IDS_LAST_INPUT_NOTE = IDS_INPUT_POSITIVE_WHOLE;
 
+// The speed-torque view: chart title, axes, curves, zones and points; its readouts (%1 the RMS
+// torque with its unit, %2 its percentage of the rated torque; %1 the seconds of rest), and its
+// commands. IDS_ST_SAVE_FAILED: %1 is the file's path, %2 the reason.
+inline constexpr int IDS_ST_WINDOW_TITLE = 330;
+inline constexpr int IDS_ST_SPEED_AXIS = 331;
+inline constexpr int IDS_ST_TORQUE_AXIS = 332;
+inline constexpr int IDS_ST_AVAILABLE = 333;
+inline constexpr int IDS_ST_RATED = 334;
+inline constexpr int IDS_ST_ZONE_CONTINUOUS = 335;
+inline constexpr int IDS_ST_ZONE_INTERMITTENT = 336;
+inline constexpr int IDS_ST_ZONE_BEYOND = 337;
+inline constexpr int IDS_ST_POINT_ACCEL = 338;
+inline constexpr int IDS_ST_POINT_CONST = 339;
+inline constexpr int IDS_ST_POINT_DECEL = 340;
+inline constexpr int IDS_ST_POINT_RMS = 341;
+inline constexpr int IDS_ST_MOTOR = 342;
+inline constexpr int IDS_ST_RMS_TORQUE = 343;
+inline constexpr int IDS_ST_RMS_OF_RATED = 344;
+inline constexpr int IDS_ST_LOAD_FACTOR = 345;
+inline constexpr int IDS_ST_DWELL = 346;
+inline constexpr int IDS_ST_DWELL_NONE = 347;
+inline constexpr int IDS_ST_DWELL_SECONDS = 348;
+inline constexpr int IDS_ST_DWELL_IMPOSSIBLE = 349;
+inline constexpr int IDS_ST_NOT_A_NUMBER = 350;
+inline constexpr int IDS_ST_NOT_READY = 351;
+inline constexpr int IDS_ST_SAVE_PICTURE = 352;
+inline constexpr int IDS_ST_SAVE_CAPTION = 353;
+inline constexpr int IDS_ST_SAVE_FAILED = 354;
+inline constexpr int IDS_ST_CLOSE = 355;
+
+inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
+inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
+
 // The verdict map window: its title, controls, legend and messages. In IDS_MAP_BAD_RANGE %1 is
 // the input's label; in IDS_MAP_EXPORT_FAILED %1 says why.
 inline constexpr int IDS_MAP_TITLE = 360;

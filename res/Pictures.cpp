@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "res/PictureIconEngine.h"
 #include "res/ResourceIds.h"
 
 // Resources compiled into a static library must be registered by name once.
@@ -54,9 +55,6 @@ const std::array kPictures = {
 };
 
 constexpr int kCachedRenderings = 32;  // every picture at its usual sizes, with room to spare
-
-// The usual sizes of a window icon, so that every one of them is drawn rather than scaled.
-constexpr int kIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 const PictureSource* Find(int id) {
     static const bool registered = (RegisterPictureResources(), true);
@@ -116,10 +114,7 @@ QIcon LoadIcon(int id) {
     const PictureSource* source = Find(id);
     if (!source || !source->icon)
         return {};
-    QIcon icon;
-    for (int side : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(LoadBitmap(id, {side, side})));
-    return icon;
+    return QIcon(new PictureIconEngine(id));
 }
 
 }  // namespace torvex::res

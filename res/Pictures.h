@@ -20,7 +20,8 @@ QSize PictureSize(int id);
 QImage LoadBitmap(int id, QSize size = {});
 QPixmap LoadPixmap(int id, QSize size = {});
 
-// Icon `id` with crisp renderings at the usual icon sizes; a null icon when `id` is no icon.
+// Icon `id`, rendered crisp at each size when that size is first asked for; a null icon when
+// `id` is no icon.
 QIcon LoadIcon(int id);
 
 }  // namespace torvex::res

@@ -28,11 +28,12 @@ GraphLabel ValueLabel(const GraphGeometry& g, int step, std::string text) {
 
 }  // namespace
 
-std::vector<GraphLabel> TimeAxisLabels(const GraphGeometry& g, double totalTime,
-                                       std::string_view title) {
+GraphLabel TimeAxisTitle(const GraphGeometry& g, std::string_view title) {
+    return {{g.Column(5) + g.left, g.Row(12)}, TextAnchor::TopCentre, std::string(title)};
+}
+
+std::vector<GraphLabel> TimeValueLabels(const GraphGeometry& g, double totalTime) {
     std::vector<GraphLabel> labels;
-    labels.push_back(
-        {{g.Column(5) + g.left, g.Row(12)}, TextAnchor::TopCentre, std::string(title)});
     labels.push_back({{g.left, g.labelTop}, TextAnchor::TopCentre, FormatResult(0)});
     for (std::size_t k = 0; k < kTimeFractions.size(); ++k) {
         const int column = 2 * static_cast<int>(k + 1);

@@ -24,9 +24,10 @@ struct ValueScale {
     bool integerLabels = false;
 };
 
-// The time axis: the title centred under the plot, then 0, 0.2T, 0.4T, 0.6T, 0.8T and T.
-std::vector<GraphLabel> TimeAxisLabels(const GraphGeometry& g, double totalTime,
-                                       std::string_view title);
+// The time axis's title, centred under the plot.
+GraphLabel TimeAxisTitle(const GraphGeometry& g, std::string_view title);
+// The time axis's values from left to right: 0, 0.2T, 0.4T, 0.6T, 0.8T and T.
+std::vector<GraphLabel> TimeValueLabels(const GraphGeometry& g, double totalTime);
 
 // Speed graph quantity: 0 motor speed in the display unit, 1 query-response data (full scale
 // is the speed command), 2 application speed; anything else has a zero scale.

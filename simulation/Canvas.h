@@ -18,6 +18,9 @@ enum class PenKind {
     Torque,  // solid, 2 pixels, red
 };
 
+// Every label is drawn in the label font, whose cell is this many pixels high.
+inline constexpr int kLabelHeight = 10;
+
 // Where a label's anchor point lies on the label.
 enum class TextAnchor {
     TopCentre,      // time-axis labels
@@ -39,6 +42,8 @@ class Canvas {
     virtual void MoveTo(Point to) = 0;
     virtual void LineTo(Point to) = 0;
     virtual void Label(Point at, TextAnchor anchor, std::string_view text) = 0;
+    // How many pixels wide `text` is drawn as a label.
+    virtual int LabelWidth(std::string_view text) const = 0;
 
     void Line(Point from, Point to) {
         MoveTo(from);

@@ -22,6 +22,14 @@ void RecordingCanvas::Label(Point at, TextAnchor anchor, std::string_view text) 
     labels_.push_back({at, anchor, std::string(text)});
 }
 
+int RecordingCanvas::LabelWidth(std::string_view text) const {
+    // UTF-8 continuation bytes belong to the character before them.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<int>(characters) * characterWidth_;
+}
+
 std::vector<RecordingCanvas::Line> RecordingCanvas::LinesWith(PenKind pen) const {
     std::vector<Line> out;
     std::copy_if(lines_.begin(), lines_.end(), std::back_inserter(out),

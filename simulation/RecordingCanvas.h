@@ -8,8 +8,15 @@
 namespace torvex {
 
 // A canvas that keeps every drawing operation as data, so a drawing can be checked to the pixel.
+// Its labels are measured as if every character were equally wide.
 class RecordingCanvas : public Canvas {
   public:
+    // About the advance of a digit in the label font.
+    static constexpr int kDefaultCharacterWidth = 5;
+
+    explicit RecordingCanvas(int characterWidth = kDefaultCharacterWidth)
+        : characterWidth_(characterWidth) {}
+
     struct Line {
         PenKind pen;
         Point from;
@@ -33,6 +40,7 @@ class RecordingCanvas : public Canvas {
     void MoveTo(Point to) override { position_ = to; }
     void LineTo(Point to) override;
     void Label(Point at, TextAnchor anchor, std::string_view text) override;
+    int LabelWidth(std::string_view text) const override;
 
     const std::vector<Rect>& frames() const { return frames_; }
     const std::vector<Rect>& erased() const { return erased_; }
@@ -42,6 +50,7 @@ class RecordingCanvas : public Canvas {
     std::vector<Line> LinesWith(PenKind pen) const;
 
   private:
+    int characterWidth_;
     PenKind pen_ = PenKind::Axis;
     Point position_;
     std::vector<Rect> frames_;

@@ -1,6 +1,7 @@
 #include "simulation/SimulationDrawing.h"
 
 #include "engine/NumberText.h"
+#include "simulation/LabelSpacing.h"
 #include "simulation/Truncate.h"
 
 namespace torvex {
@@ -10,6 +11,15 @@ void DrawLabels(Canvas& canvas, const std::vector<GraphLabel>& labels) {
     for (const GraphLabel& label : labels) {
         canvas.Label(label.at, label.anchor, label.text);
     }
+}
+
+// The title, then as many time values as stand clear of each other and of the title.
+void DrawTimeLabels(Canvas& canvas, const GraphGeometry& g, double totalTime,
+                    std::string_view title) {
+    const GraphLabel titleLabel = TimeAxisTitle(g, title);
+    canvas.Label(titleLabel.at, titleLabel.anchor, titleLabel.text);
+    DrawLabels(canvas, SpacedLabels(InsideWidth(TimeValueLabels(g, totalTime), canvas, g.width),
+                                    canvas, {titleLabel}));
 }
 
 void DrawPolyline(Canvas& canvas, const std::vector<Point>& points) {
@@ -56,7 +66,7 @@ void DrawSpeedGraph(Canvas& canvas, const GraphGeometry& g, const MotionProfile&
     canvas.Line({g.left, g.bottom}, {g.right, g.bottom});
     canvas.SelectPen(PenKind::Speed);
     DrawPolyline(canvas, SpeedTrapezoid(g, profile));
-    DrawLabels(canvas, TimeAxisLabels(g, profile.totalTime, timeTitle));
+    DrawTimeLabels(canvas, g, profile.totalTime, timeTitle);
 }
 
 TorqueDrawing DrawTorqueGraph(Canvas& canvas, const GraphGeometry& g, const MotionProfile& profile,
@@ -80,7 +90,7 @@ TorqueDrawing DrawTorqueGraph(Canvas& canvas, const GraphGeometry& g, const Moti
         out.loadFactor = FormatResult(
             LoadFactor(curve.sumOfSquares, g.height, profile.ratedTorque, k, levels.fullScale));
     }
-    DrawLabels(canvas, TimeAxisLabels(g, profile.totalTime, timeTitle));
+    DrawTimeLabels(canvas, g, profile.totalTime, timeTitle);
     return out;
 }
 
@@ -88,7 +98,7 @@ void DrawValueLabels(Canvas& canvas, const GraphGeometry& g,
                      const std::vector<GraphLabel>& labels) {
     canvas.Erase(1, 1, g.left, g.labelTop);
     canvas.SelectPen(PenKind::Axis);
-    DrawLabels(canvas, labels);
+    DrawLabels(canvas, SpacedLabels(labels, canvas));
 }
 
 std::vector<GraphLabel> ValueLabelsFor(GraphKind kind, const GraphGeometry& g,

@@ -17,7 +17,8 @@ namespace torvex {
 // Frame, dotted grid and value axis, common to both graphs.
 void DrawGraphBase(Canvas& canvas, const GraphGeometry& g);
 
-// The speed graph without its value labels: base, time axis, speed trapezoid, time labels.
+// The speed graph without its value labels: base, time axis, speed trapezoid, time labels (those
+// that stand clear of each other).
 // Before a move has been calculated the trapezoid is left out.
 void DrawSpeedGraph(Canvas& canvas, const GraphGeometry& g, const MotionProfile& profile,
                     std::string_view timeTitle);
@@ -37,7 +38,8 @@ TorqueDrawing DrawTorqueGraph(Canvas& canvas, const GraphGeometry& g, const Moti
                               const TorqueInputs& torque, int torqueDisplayUnit,
                               std::string_view timeTitle);
 
-// Replaces the value labels left of the value axis.
+// Replaces the value labels left of the value axis, leaving out as many as they need to stand
+// clear of each other.
 void DrawValueLabels(Canvas& canvas, const GraphGeometry& g, const std::vector<GraphLabel>& labels);
 
 // Everything one full redraw of the simulation reads.

@@ -40,8 +40,9 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_ENGLISH, "English(&E)"},
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
-    {0, 0, "&Tools"},
-    {1, IDM_TOOLS_VERDICT_MAP, "Verdict &Map"},
+    {0, 0, "Tools(&T)"},
+    {1, IDM_TOOLS_SPEED_TORQUE, "&Speed-torque view"},
+    {1, IDM_TOOLS_VERDICT_MAP, "Verdict &map"},
 
     {0, 0, "&Help"},
     {1, IDM_HELP_MANUAL, "&Help"},

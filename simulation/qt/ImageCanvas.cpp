@@ -3,11 +3,11 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QString>
+#include <QtMath>
 
 namespace torvex {
 namespace {
 
-constexpr int kLabelCellPixels = 10;
 constexpr double kGraphDpi = 96;
 constexpr int kGraphDotsPerMeter = 3780;  // 96 dpi
 
@@ -23,6 +23,10 @@ QPen PenFor(PenKind kind) {
         default:
             return QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap);
     }
+}
+
+QString LabelText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsThin(PenKind kind) {
@@ -46,7 +50,7 @@ QFont MakeLabelFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kMeasurePixels);
     const QFontMetricsF metrics(font);
-    const double emPixels = kLabelCellPixels * kMeasurePixels / metrics.height();
+    const double emPixels = kLabelHeight * kMeasurePixels / metrics.height();
     font.setPointSizeF(emPixels * 72.0 / kGraphDpi);
     return font;
 }
@@ -70,7 +74,8 @@ ImageCanvas::~ImageCanvas() {
     FlushPolyline();
 }
 
-ImageCanvas::ImageCanvas(QImage& image) : painter_(&image) {
+ImageCanvas::ImageCanvas(QImage& image)
+    : painter_(&image), labelMetrics_(GraphLabelFont(), &image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(GraphLabelFont());
@@ -128,10 +133,14 @@ void ImageCanvas::FlushPolyline() {
     polyline_.clear();
 }
 
+int ImageCanvas::LabelWidth(std::string_view text) const {
+    return qCeil(labelMetrics_.horizontalAdvance(LabelText(text)));
+}
+
 void ImageCanvas::Label(Point at, TextAnchor anchor, std::string_view text) {
     FlushPolyline();
-    const QString label = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const QString label = LabelText(text);
+    const QFontMetricsF& metrics = labelMetrics_;
     const double width = metrics.horizontalAdvance(label);
     double left = anchor == TextAnchor::TopCentre ? at.x - width / 2 : at.x - width;
     const double top = anchor == TextAnchor::TopCentre ? at.y : at.y - metrics.ascent();

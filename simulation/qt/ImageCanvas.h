@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -26,11 +27,13 @@ class ImageCanvas : public Canvas {
     void MoveTo(Point to) override;
     void LineTo(Point to) override;
     void Label(Point at, TextAnchor anchor, std::string_view text) override;
+    int LabelWidth(std::string_view text) const override;
 
   private:
     void FlushPolyline();
 
     QPainter painter_;
+    QFontMetricsF labelMetrics_;  // of the label font on the image
     PenKind pen_ = PenKind::Axis;
     QPoint position_;
     QPolygon polyline_;  // wide-pen lines not painted yet

@@ -13,6 +13,7 @@
 #include "explore/MapView.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/VerdictColours.h"
+#include "res/CommandIds.h"
 #include "tests/BuiltEnglish.h"
 #include "tests/form/FormUser.h"
 
@@ -48,11 +49,16 @@ Verdict CurrentCell(const VerdictMapWindow& window) {
     return map.at(*map.x.current, *map.y.current);
 }
 
-TEST(VerdictMapWindow, IsOneChildWindowOfTheDialogMappingAccelerationAndLoad) {
+TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad) {
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
-    VerdictMapWindow* window = OpenMap(user);
+    explore::ConnectVerdictMapCommand(*user.dialog);
+    user.Command(IDM_TOOLS_VERDICT_MAP);
+    VerdictMapWindow* window = user.dialog->findChild<VerdictMapWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->WaitForMap();
     EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
     EXPECT_EQ(window->parentWidget(), user.dialog.get());
     EXPECT_TRUE(window->isWindow());

@@ -1,16 +1,19 @@
 // Every choice of every list can be read: the opened list shows each item whole, in every
-// mechanism and reducer layout.
+// mechanism and reducer layout; a text too long for its field is offered whole as a tooltip.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolTip>
 
 #include <algorithm>
 #include <string>
 
+#include "dialog/Utf8Text.h"
 #include "res/ControlIds.h"
+#include "res/MessageIds.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -114,6 +117,18 @@ TEST(FormReadability, ClosedListTellsTheWholeItemItCannotShow) {
     }
 }
 
+// The tooltip shown when the pointer rests on `control`, or empty when none is shown.
+QString RestingTip(QWidget* control) {
+    // A tooltip that is told to hide lingers for a moment; wait until it is gone.
+    QToolTip::hideText();
+    for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20)
+        QTest::qWait(20);
+    const QPoint inside = control->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 struct ResultCase {
     int field;
     const char* text;
@@ -141,8 +156,80 @@ TEST(FormReadability, NarrowResultFieldsShowTheirNumbersOrOfferThemWhole) {
         const int room = field->contentsRect().width() - field->textMargins().left() -
                          field->textMargins().right() - 4;
         EXPECT_EQ(need <= room, row.whole) << row.text << " needs " << need << " of " << room;
-        EXPECT_EQ(field->toolTip(), row.whole ? QString() : text) << row.text;
+        EXPECT_EQ(RestingTip(field), row.whole ? QString() : text) << row.text;
     }
+}
+
+struct WholeTextCase {
+    const char* name;
+    int field;
+    const char* longText;
+    const char* shortText;
+};
+
+const WholeTextCase kWholeTextCases[] = {
+    {"result", IDC_R_TORQUE_RATIO, "123456789012.000", "12.000"},
+    {"readout", IDC_PARAM_P, "12345678901234567", "2500"},
+    {"input", IDC_LOAD_WEIGHT, "1234567890.123456", "1"},
+};
+
+// Shows `text` in a field: typed by the user into an input, written by the form elsewhere.
+void Show(FormUser& user, int field, const QString& text) {
+    if (user.dialog->Edit(field)->isReadOnly()) {
+        user.dialog->Text(field) = text;
+        user.dialog->UpdateData(false);
+    } else {
+        user.Type(field, text);
+    }
+}
+
+TEST(FormReadability, ATextTooLongForItsFieldIsItsTooltipUntilItFitsAgain) {
+    ProgramState state;
+    FormUser user{state};
+    user.dialog->show();
+    ChooseMechanism(user, kBeltHorizontal);
+    for (const WholeTextCase& row : kWholeTextCases) {
+        QLineEdit* field = user.dialog->Edit(row.field);
+        Show(user, row.field, QString::fromLatin1(row.longText));
+        EXPECT_EQ(RestingTip(field), QString::fromLatin1(row.longText)) << row.name;
+        Show(user, row.field, QString::fromLatin1(row.shortText));
+        EXPECT_EQ(RestingTip(field), QString()) << row.name;
+    }
+}
+
+// An input marked as not wholly a number keeps its reason: below the whole text when the text is
+// cut, alone when it fits.
+TEST(FormReadability, AMarkedInputShowsItsReasonBelowItsCutText) {
+    ProgramState state;
+    FormUser user{state};
+    user.dialog->show();
+    ChooseMechanism(user, kBeltHorizontal);
+    QLineEdit* field = user.dialog->Edit(IDC_LOAD_WEIGHT);
+    const QString cut = QStringLiteral("12345678901234567x");
+    user.Type(IDC_LOAD_WEIGHT, cut);
+    const QString reason = field->toolTip();
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(RestingTip(field), cut + QLatin1Char('\n') + reason);
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("1x"));
+    EXPECT_EQ(RestingTip(field), field->toolTip());
+    EXPECT_FALSE(field->toolTip().isEmpty());
+}
+
+// A load factor too long for its field is shown whole, and its warning above 100 % stays.
+TEST(FormReadability, AnOverRatedLoadFactorTooLongForItsFieldKeepsItsWarning) {
+    ProgramState state;
+    FormUser user{state};
+    user.dialog->show();
+    ChooseMechanism(user, kBeltHorizontal);
+    for (const TypedText& input : kWorkedBaseCaseTexts)
+        user.Type(input.id, QString::fromUtf8(input.text));
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("600000000"));
+    user.Click(IDC_CALCULATE);
+    const QString loadFactor = user.Shown(IDC_R_LOAD_FACTOR);
+    ASSERT_GT(loadFactor.toDouble(), 100);
+    EXPECT_EQ(RestingTip(user.dialog->Control(IDC_R_LOAD_FACTOR)),
+              loadFactor + QLatin1Char('\n') +
+                  FromUtf8(JapaneseResources().string(IDS_LOAD_FACTOR_OVER_RATED)));
 }
 
 }  // namespace

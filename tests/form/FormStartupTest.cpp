@@ -144,6 +144,7 @@ TEST(FormStartup, MenuBarHoldsEveryCommandAndSaveStartsGreyed) {
         EXPECT_EQ(action->isEnabled(), entry.command != IDM_FILE_SAVE) << entry.command;
     }
     EXPECT_GT(commands, 0);
+    // File, Edit, View, Tools, Help.
     EXPECT_EQ(user.dialog->MenuBar()->actions().size(), 5);
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QSize>
+#include <algorithm>
 
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
@@ -114,6 +115,17 @@ TEST(Pictures, IconHoldsCrispRenderingsOnATransparentGround) {
         EXPECT_GT(Share(image, [](QRgb p) { return qAlpha(p) == 255; }), 0.3);
     }
     EXPECT_EQ(LoadBitmap(IDR_MAINFRAME).size(), QSize(256, 256));
+}
+
+TEST(Pictures, IconIsDrawnCrispAtSizesBeyondTheUsualOnes) {
+    const QIcon icon = LoadIcon(IDR_MAINFRAME);
+    for (const QSize size : {QSize(22, 22), QSize(96, 60)}) {
+        SCOPED_TRACE(size.width());
+        const QImage image = icon.pixmap(size).toImage();
+        const int side = std::min(size.width(), size.height());
+        EXPECT_EQ(image.size(), QSize(side, side));
+        EXPECT_EQ(image, LoadBitmap(IDR_MAINFRAME, {side, side}).convertToFormat(image.format()));
+    }
 }
 
 TEST(Pictures, UnknownNumbersAndEmptySizesGiveNothing) {

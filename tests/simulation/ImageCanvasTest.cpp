@@ -142,6 +142,22 @@ TEST(ImageCanvas, ALabelTooWideForItsRoomIsNarrowedInsteadOfCut) {
     EXPECT_LT(last, 30);
 }
 
+// Labels are kept apart by their measured widths, so a label's ink stays within its width.
+TEST(ImageCanvas, LabelWidthSpansTheInkOfTheLabel) {
+    QImage image = MakeGraphImage(200, 20);
+    int width = 0;
+    {
+        ImageCanvas canvas(image);
+        width = canvas.LabelWidth("1000000.000");
+        canvas.Label({100, 5}, TextAnchor::TopCentre, "1000000.000");
+    }
+    const auto [first, last] = InkColumns(image);
+    const int left = 100 - width / 2;
+    EXPECT_GE(first, left - 1);
+    EXPECT_LE(last, left + width);
+    EXPECT_GE(last - first + 1, width - 3);  // the side bearings are thin
+}
+
 TEST(ImageCanvas, FullRedrawShowsCurvesGridAndLabels) {
     SimulationInputs in;
     in.profile = ExampleMove();

@@ -107,7 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"size_trailing_text", {"--graph-size=297x163px", "a.tvx"}, "'297x163px'"},
         RefusedCase{"plot_missing", {"a.tvx", "--plot"}, "--plot needs"},
         RefusedCase{"version_with_value", {"--version=1"}, "unknown option '--version=1'"},
-        RefusedCase{"plot_of_two_cases", {"--plot", "g.png", "a.tvx", "b.tvx"}, "exactly one"}),
+        RefusedCase{"plot_of_two_cases", {"--plot", "g.png", "a.tvx", "b.tvx"}, "exactly one"},
+        RefusedCase{"rms_with_value", {"--rms=1", "a.tvx"}, "--rms=1"},
+        RefusedCase{"plot_view_unknown",
+                    {"--plot", "g.png", "--plot-view", "map", "a.tvx"},
+                    "graphs or speed-torque"},
+        RefusedCase{"plot_view_missing",
+                    {"--plot", "g.png", "a.tvx", "--plot-view"},
+                    "graphs or speed-torque"},
+        RefusedCase{"plot_view_without_plot",
+                    {"--plot-view", "speed-torque", "a.tvx"},
+                    "give --plot FILE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InfoCase {
@@ -151,6 +161,40 @@ TEST(CalcOptions, TheHintGivesTheUsageLineAndPointsToHelp) {
     EXPECT_NE(CalcUsageHint().find("torvex-calc --help"), std::string::npos);
     EXPECT_TRUE(CalcUsage().starts_with(CalcUsageHint().substr(0, CalcUsageHint().find("Try"))));
 }
+
+struct ViewCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    bool rms;
+    PlotView plotView;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcOptionsViews : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(CalcOptionsViews, ChooseTheRmsLinesAndWhatThePlotDraws) {
+    const auto parsed = Parse(GetParam().args);
+    ASSERT_TRUE(parsed.has_value()) << parsed.error();
+    EXPECT_EQ(parsed->rms, GetParam().rms);
+    EXPECT_EQ(parsed->plotView, GetParam().plotView);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CalcOptionsViews,
+    testing::Values(ViewCase{"defaults", {"--plot", "g.png", "a.tvx"}, false, PlotView::Graphs},
+                    ViewCase{"rms", {"--rms", "a.tvx"}, true, PlotView::Graphs},
+                    ViewCase{"speed_torque",
+                             {"--plot", "c.svg", "--plot-view", "speed-torque", "a.tvx"},
+                             false,
+                             PlotView::SpeedTorque},
+                    ViewCase{"graphs_inline",
+                             {"--plot-view=graphs", "--plot", "g.png", "a.tvx"},
+                             false,
+                             PlotView::Graphs}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvex::calc

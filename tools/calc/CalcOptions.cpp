@@ -13,7 +13,8 @@ namespace {
 constexpr int kMaxGraphSide = 10000;
 
 constexpr char kUsageLine[] =
-    "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--plot FILE.png]\n"
+    "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--rms]\n"
+    "                   [--plot FILE [--plot-view graphs|speed-torque]]\n"
     "                   [--map FILE.png|FILE.svg [--map-x AXIS] [--map-y AXIS]]\n"
     "                   FILE.tvx...\n"
     "       torvex-calc --help | --version\n";
@@ -148,6 +149,8 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
             onlyFiles = true;
         } else if (name == "--json" && !inlineValue) {
             options.json = true;
+        } else if (name == "--rms" && !inlineValue) {
+            options.rms = true;
         } else if ((name == "-h" || name == "--help") && !inlineValue) {
             options.help = true;
         } else if (name == "--version" && !inlineValue) {
@@ -183,6 +186,16 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
                 return Refuse("--plot needs a PNG file name");
             }
             options.plot = std::string(*file);
+        } else if (name == "--plot-view") {
+            const auto view = value();
+            if (view && *view == "graphs") {
+                options.plotView = PlotView::Graphs;
+            } else if (view && *view == "speed-torque") {
+                options.plotView = PlotView::SpeedTorque;
+            } else {
+                return Refuse("--plot-view needs a view: graphs or speed-torque");
+            }
+            options.plotViewGiven = true;
         } else if (name == "--map") {
             const auto file = value();
             if (!file || file->empty()) {
@@ -209,6 +222,9 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
     if (options.files.empty()) {
         return Refuse("no case file given");
     }
+    if (options.plotViewGiven && options.plot.empty()) {
+        return Refuse("--plot-view chooses what --plot draws: give --plot FILE as well");
+    }
     if (!options.plot.empty() && options.files.size() != 1) {
         return Refuse("--plot draws the graphs of one case: give exactly one case file");
     }
@@ -230,8 +246,13 @@ std::string CalcUsage() {
            "  --lang ja|en      language of the labels and verdict messages (default ja)\n"
            "  --graph-size WxH  client size of the torque graph in pixels (default 297x164,\n"
            "                    as in the dialog); it changes the load factor slightly\n"
+           "  --rms             add the exact RMS torque of the move and the rest each move\n"
+           "                    needs to keep it within the rated torque\n"
            "  --plot FILE.png   draw the speed and torque graphs of the one case given\n"
            "                    (needs the plot module installed with the program)\n"
+           "  --plot-view graphs|speed-torque\n"
+           "                    what --plot draws: the graphs (default), or the motor's\n"
+           "                    speed-torque chart with the move, as PNG or (FILE.svg) SVG\n"
            "  --map FILE.png|FILE.svg\n"
            "                    draw the verdict map of the one case given: the verdict of\n"
            "                    a Calculate at every point of two inputs (needs the plot\n"

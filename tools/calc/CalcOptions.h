@@ -46,11 +46,20 @@ inline constexpr MapInputName kMapInputNames[] = {
     {"friction", "IDC_FRICTION"},
 };
 
+// What --plot draws.
+enum class PlotView {
+    Graphs,       // the speed and torque graphs of the dialog, as PNG
+    SpeedTorque,  // the speed-torque chart, as PNG or SVG
+};
+
 struct CalcOptions {
     bool json = false;
     res::Language language = res::Language::Japanese;
     GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
     std::string plot;  // PNG file to draw both graphs of the case into; empty for none
+    PlotView plotView = PlotView::Graphs;
+    bool plotViewGiven = false;
+    bool rms = false;  // adds the exact RMS torque and the rest each move needs
     std::string map;   // PNG or SVG file to draw the case's verdict map into; empty for none
     std::optional<MapAxisOption> mapX;  // the map's axes; the case's defaults when not given
     std::optional<MapAxisOption> mapY;

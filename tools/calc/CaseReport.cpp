@@ -21,6 +21,8 @@ CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictM
     for (const ResultField& field : kResultFields) {
         report.results.emplace_back(field.control, result.*field.text);
     }
+    report.speedTorque = SpeedTorqueOf(session.record.form, result, session.state.profile,
+                                       session.record.units.torque);
     report.simulation = SimulationInputsOf(session.record.form, result, session.record.units,
                                            session.state.profile, std::string());
     RecordingCanvas speed;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/SpeedTorque.h"
 #include "engine/Calculate.h"
 #include "simulation/SimulationDrawing.h"
 #include "tools/calc/CalcOptions.h"
@@ -26,6 +27,7 @@ struct CaseReport {
     unsigned verdictFlags = 0;
     std::vector<std::pair<std::string_view, double>> motionProfile;  // field name, value
     SimulationInputs simulation;  // what the two graphs are drawn from
+    SpeedTorqueView speedTorque;  // the move against the motor's speed-torque curve
 };
 
 // Sizes the case now in the session (after its fields were replayed) as the program does after

@@ -13,21 +13,22 @@ namespace {
 
 constexpr char kPlotModuleFile[] = TORVEX_PLOT_MODULE_FILE;
 
-// The plot module of this build, loaded, or why not; `symbol` is the entry point wanted.
-Expected<void*, std::string> PlotModuleEntry(const char* symbol) {
+// The entry `symbol` of the plot module, once the module's stamp shows it is of this build. The
+// entry's code lives in the module, which therefore stays loaded.
+template <typename Function>
+Expected<Function, std::string> PlotModuleEntry(const char* symbol) {
     const auto opened = OpenToolLibrary(kPlotModuleFile);
     if (!opened) {
         return Unexpected(opened.error());
     }
     void* handle = *opened;
     auto* stamp = reinterpret_cast<PlotModuleStampFunction>(dlsym(handle, kPlotModuleStampSymbol));
-    void* entry = dlsym(handle, symbol);
+    auto* entry = reinterpret_cast<Function>(dlsym(handle, symbol));
     if (stamp == nullptr || entry == nullptr || std::strcmp(stamp(), kPlotModuleStamp) != 0) {
         dlclose(handle);
         return Unexpected(std::string(kPlotModuleFile) +
                           " was built for another version of torvex-calc");
     }
-    // The entry's code lives in the module, which therefore stays loaded.
     return entry;
 }
 
@@ -35,27 +36,40 @@ Expected<void*, std::string> PlotModuleEntry(const char* symbol) {
 
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
                                                                                GraphSize torque) {
-    const auto entry = PlotModuleEntry(kPlotModuleEntrySymbol);
+    const auto entry = PlotModuleEntry<PlotModuleEntryFunction>(kPlotModuleEntrySymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    std::unique_ptr<GraphPicture> picture(
-        reinterpret_cast<PlotModuleEntryFunction>(*entry)(speed, torque));
+    std::unique_ptr<GraphPicture> picture((*entry)(speed, torque));
     if (!picture) {
         return Unexpected(std::string(kPlotModuleFile) + " made no picture");
     }
     return picture;
 }
 
-Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture) {
-    const auto entry = PlotModuleEntry(kPlotModuleMapSymbol);
+Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
+                                                      const SpeedTorqueView& view,
+                                                      const SpeedTorqueTexts& texts) {
+    const auto entry = PlotModuleEntry<PlotModuleSpeedTorqueFunction>(kPlotModuleSpeedTorqueSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
     std::string error;
-    if (!reinterpret_cast<PlotModuleMapFunction>(*entry)(path, picture, error)) {
-        return Unexpected(error);
+    if (!(*entry)(path, view, texts, error)) {
+        return Unexpected(std::move(error));
+    }
+    return {};
+}
+
+Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
+                                                     const analysis::VerdictMapPicture& picture) {
+    const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
+    if (!entry) {
+        return Unexpected(entry.error());
+    }
+    std::string error;
+    if (!(*entry)(path, picture, error)) {
+        return Unexpected(std::move(error));
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "analysis/SpeedTorque.h"
+#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"
@@ -15,6 +17,12 @@ namespace torvex::calc {
 // could not make the picture.
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
                                                                                GraphSize torque);
+
+// Writes the speed-torque chart of `view` to `path` with the plot module (SVG for a ".svg" name,
+// PNG otherwise), or says why not.
+Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
+                                                      const SpeedTorqueView& view,
+                                                      const SpeedTorqueTexts& texts);
 
 // Writes `picture` to `path` (PNG, or SVG by its name) with the plot module, or says why not.
 Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,

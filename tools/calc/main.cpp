@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
 #include "tools/calc/CalcOptions.h"
@@ -16,6 +17,7 @@
 #include "tools/calc/MapCommand.h"
 #include "tools/calc/Messages.h"
 #include "tools/calc/PlotModuleLoader.h"
+#include "tools/calc/RmsReport.h"
 #include "tools/calc/TextReport.h"
 #include "version/TorvexVersion.h"
 
@@ -42,6 +44,19 @@ bool OpenCase(const std::string& file, CalcSession& session) {
     return true;
 }
 
+// Draws the speed-torque chart of a sized case into the --plot file.
+bool PlotSpeedTorque(const CaseReport& report, const LanguageMessages& messages,
+                     const CalcOptions& options) {
+    const SpeedTorqueTexts texts =
+        SpeedTorqueTextsOf(messages.resources->string, report.speedTorque);
+    if (const auto saved = SaveSpeedTorqueWithModule(options.plot, report.speedTorque, texts);
+        !saved) {
+        std::cerr << "torvex-calc: cannot draw the speed-torque chart: " << saved.error() << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Draws the graphs of a sized case into the --plot file; on failure says why on stderr.
 bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
               const CalcOptions& options) {
@@ -49,6 +64,9 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
         std::cerr << "torvex-calc: " << report.file
                   << ": the inputs are incomplete, so there are no graphs to draw\n";
         return false;
+    }
+    if (options.plotView == PlotView::SpeedTorque) {
+        return PlotSpeedTorque(report, messages, options);
     }
     SimulationInputs in = report.simulation;
     in.timeTitle = messages.timeAxisTitle;
@@ -122,10 +140,14 @@ int main(int argc, char** argv) {
             continue;
         }
         const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);
+        const bool rms = options.rms && report.complete;
         if (options.json) {
-            std::cout << JsonReport(report) << '\n';
+            const std::string json = JsonReport(report);
+            std::cout << (rms ? WithRmsMember(json, report.speedTorque) : json) << '\n';
         } else {
-            std::cout << TextReport(report, *messages.resources) << '\n';
+            std::cout << TextReport(report, *messages.resources)
+                      << (rms ? RmsTextReport(report.speedTorque, *messages.resources) : "")
+                      << '\n';
         }
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
             status = kExitUnreadable;

@@ -12,8 +12,7 @@
 
 namespace torvex::calc {
 
-// A GUI application for painting with fonts, on the offscreen platform; none when the process
-// has one already.
+// A GUI application for painting with fonts on the offscreen platform, or none when one exists.
 std::unique_ptr<QGuiApplication> GuiApplicationForDrawing();
 
 // The graphs painted with Qt into two images, saved one above the other as a PNG file.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/MoveRms.h"
+#include "engine/CalculationInputs.h"
+#include "engine/MotionProfile.h"
+#include "engine/SizingCase.h"
+#include "engine/SizingResult.h"
+
+namespace torvex {
+
+// One point of a speed-torque chart: motor speed in min-1, torque in N·m.
+struct SpeedTorquePoint {
+    double speed = 0;
+    double torque = 0;
+};
+
+// A calculated move against the chosen motor's speed-torque curve. Torques are in N·m and speeds
+// in min-1 whatever the form shows.
+struct SpeedTorqueView {
+    std::string_view motor;  // the catalogue's model name; empty for no motor
+    // AvailableTorque at every curve point from 0 up to the motor's maximum speed; the torque is
+    // linear in between, so these points draw the curve exactly.
+    std::vector<SpeedTorquePoint> available;
+    double ratedTorque = 0;
+    double maxSpeed = 0;
+    bool hasMove = false;  // false: the motor's curve alone, no move calculated
+    // The phase torques of the move as the torque graph holds them (signed), at the top speed.
+    PhaseTorques move;
+    double topSpeed = 0;
+    // The RMS torque stands at the mean speed of the move: its revolutions over its duration.
+    std::optional<double> rmsTorque;
+    double meanSpeed = 0;
+    Dwell dwell;
+    int torqueDisplayUnit = 0;  // the unit the form shows torques in, for the chart's labels
+};
+
+// The phase torques (N·m) of a calculated move from the torque results as the form shows them,
+// with the levels of the torque graph. A vertical axis at rest holds its load against gravity:
+// the holding torque is the gravity torque; any other axis rests at zero torque.
+PhaseTorques MoveTorquesOf(const SizingCase& form, const SizingResult& result,
+                           const MotionProfile& profile, int torqueDisplayUnit);
+
+// The curve of the motor chosen by `motorModel` (a motor-list selection), without a move.
+SpeedTorqueView MotorCurveView(int motorModel, int torqueDisplayUnit);
+
+// The view of a calculated move: `profile` is the one the calculation published.
+SpeedTorqueView SpeedTorqueOf(const SizingCase& form, const SizingResult& result,
+                              const MotionProfile& profile, int torqueDisplayUnit);
+
+// What one Calculate of the inputs gives: its result texts and the profile it publishes.
+struct CalculatedMove {
+    SizingResult result;
+    MotionProfile profile;
+};
+
+// Calculates the inputs as Calculate does, the mechanism's vertical flag set as the form sets it.
+CalculatedMove CalculateMove(const CalculationInputs& inputs);
+
+// Calculates the inputs and gives the view of the move.
+SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs);
+
+// The load factor (percent) the torque graph of a `width` x `height` client area shows for the
+// calculated move: the RMS of its 1000-point curve over the rated torque.
+double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,
+                           int torqueDisplayUnit, int width, int height);
+
+}  // namespace torvex

@@ -1,0 +1,143 @@
+#include "explore/SpeedTorqueWindow.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "analysis/qt/SpeedTorqueChart.h"
+#include "casefile/CaseRecord.h"
+#include "dialog/GraphFrame.h"
+#include "engine/NumberText.h"
+#include "form/TorvexDlg.h"
+#include "res/CommandIds.h"
+#include "res/MessageIds.h"
+#include "simulation/GraphKind.h"
+
+namespace torvex {
+
+namespace {
+
+constexpr char kWindowName[] = "SpeedTorqueWindow";
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The client size of the dialog's torque graph, whose load factor the window repeats.
+QSize TorqueGraphSize(CTorvexDlg& dialog) {
+    const GraphFrame* frame = dialog.Graph(GraphKind::Torque);
+    return frame ? frame->ClientSize() : QSize();
+}
+
+}  // namespace
+
+SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
+    : QWidget(&dialog, Qt::Window),
+      m_dialog(dialog),
+      m_chart(new SpeedTorqueChartView(this)),
+      m_notice(new QLabel(this)),
+      m_rms(new QLabel(this)),
+      m_loadFactor(new QLabel(this)),
+      m_dwell(new QLabel(this)) {
+    setObjectName(QString::fromLatin1(kWindowName));
+    setWindowTitle(String(res::IDS_ST_WINDOW_TITLE));
+    for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
+        readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notice->setWordWrap(true);
+
+    auto* readouts = new QFormLayout;
+    readouts->addRow(String(res::IDS_ST_RMS_TORQUE), m_rms);
+    readouts->addRow(String(res::IDS_ST_LOAD_FACTOR), m_loadFactor);
+    readouts->addRow(String(res::IDS_ST_DWELL), m_dwell);
+
+    auto* save = new QPushButton(String(res::IDS_ST_SAVE_PICTURE), this);
+    auto* close = new QPushButton(String(res::IDS_ST_CLOSE), this);
+    connect(save, &QPushButton::clicked, this, &SpeedTorqueWindow::SavePicture);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_notice);
+    layout->addLayout(readouts);
+    layout->addLayout(buttons);
+
+    connect(&dialog, &CTorvexDlg::FormChanged, this, &SpeedTorqueWindow::Refresh);
+    Refresh();
+}
+
+QString SpeedTorqueWindow::String(int id) const {
+    return Utf8(m_dialog.Resources().string(id));
+}
+
+void SpeedTorqueWindow::Refresh() {
+    const bool ready = m_dialog.State().inputReadyMask == kCompleteInputMask;
+    m_notice->setVisible(!ready);
+    m_notice->setText(ready ? QString() : String(res::IDS_ST_NOT_READY));
+    const CalculationInputs inputs = m_dialog.CurrentInputs();
+    const int unit = inputs.units.torque;
+    if (!ready) {
+        const SpeedTorqueView curve = MotorCurveView(inputs.form.motorModel, unit);
+        m_chart->Show(curve, SpeedTorqueTextsOf(m_dialog.Resources().string, curve));
+        for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
+            readout->clear();
+        return;
+    }
+    const CalculatedMove move = CalculateMove(inputs);
+    const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
+    m_chart->Show(view, SpeedTorqueTextsOf(m_dialog.Resources().string, view));
+
+    const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(m_dialog.Resources().string, view);
+    m_rms->setText(Utf8(readouts.rms));
+    m_dwell->setText(Utf8(readouts.dwell));
+    const QSize graph = TorqueGraphSize(m_dialog);
+    const double loadFactor =
+        SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
+    m_loadFactor->setText(std::isfinite(loadFactor)
+                              ? Utf8(FormatResult(loadFactor)) + QStringLiteral(" %")
+                              : String(res::IDS_ST_NOT_A_NUMBER));
+}
+
+QString SpeedTorqueWindow::SaveTo(const QString& path) const {
+    const auto saved = SaveSpeedTorqueChart(path.toStdString(), kSpeedTorqueChartSize,
+                                            m_chart->View(), m_chart->Texts());
+    return saved ? QString() : Utf8(saved.error());
+}
+
+void SpeedTorqueWindow::SavePicture() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, String(res::IDS_ST_SAVE_CAPTION), QString(),
+                                     QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+    if (path.isEmpty())
+        return;
+    if (const QString problem = SaveTo(path); !problem.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             String(res::IDS_ST_SAVE_FAILED).arg(path, problem));
+    }
+}
+
+SpeedTorqueWindow& ShowSpeedTorqueWindow(CTorvexDlg& dialog) {
+    auto* window = dialog.findChild<SpeedTorqueWindow*>(QString::fromLatin1(kWindowName),
+                                                        Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new SpeedTorqueWindow(dialog);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+void ConnectSpeedTorqueCommand(CTorvexDlg& dialog) {
+    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_SPEED_TORQUE)) {
+        QObject::connect(command, &QAction::triggered, &dialog,
+                         [&dialog] { ShowSpeedTorqueWindow(dialog); });
+    }
+}
+
+}  // namespace torvex

@@ -1,0 +1,163 @@
+#include "explore/SpeedTorqueWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+#include "analysis/SpeedTorque.h"
+#include "analysis/qt/SpeedTorqueChart.h"
+#include "res/CommandIds.h"
+#include "res/ControlIds.h"
+#include "res/MessageIds.h"
+#include "tests/BuiltEnglish.h"
+#include "tests/form/FormUser.h"
+
+namespace torvex {
+namespace {
+
+using namespace res;
+using test::FormUser;
+
+void EnterBaseCase(FormUser& user) {
+    test::ChooseMechanism(user, test::kBeltHorizontal);
+    for (const test::TypedText& field : test::kWorkedBaseCaseTexts)
+        user.Type(field.id, QString::fromUtf8(field.text));
+}
+
+// The window as the Tools menu opens it.
+SpeedTorqueWindow* OpenFromMenu(FormUser& user) {
+    ConnectSpeedTorqueCommand(*user.dialog);
+    user.Command(IDM_TOOLS_SPEED_TORQUE);
+    return user.dialog->findChild<SpeedTorqueWindow*>();
+}
+
+TEST(SpeedTorqueWindow, ToolsCommandOpensOneWindowThatClosesWithTheDialog) {
+    ProgramState state;
+    FormUser user(state);
+    QPointer<SpeedTorqueWindow> window = OpenFromMenu(user);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parent(), user.dialog.get());
+    EXPECT_EQ(window->windowTitle(),
+              QString::fromUtf8(JapaneseResources().string(IDS_ST_WINDOW_TITLE)));
+
+    window->close();
+    user.Command(IDM_TOOLS_SPEED_TORQUE);
+    EXPECT_EQ(user.dialog->findChildren<SpeedTorqueWindow*>().size(), 1);
+    EXPECT_TRUE(window->isVisible());
+
+    user.dialog.reset();
+    EXPECT_TRUE(window.isNull());
+}
+
+// The worked base case: 0.012 N·m for 0.1 s each way around 0.9 s at zero torque on a
+// KX10-S1 of 0.0312 N·m rated: √(0.012² · 0.2 / 1.1) = 0.005117 N·m, 16.400 % of rated.
+TEST(SpeedTorqueWindow, FollowsTheFormAsItIsTypedWithoutCalculate) {
+    ProgramState state;
+    FormUser user(state);
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Chart().View().hasMove);
+    EXPECT_EQ(window->RmsText(), QString());
+
+    EnterBaseCase(user);
+    EXPECT_TRUE(window->Chart().View().hasMove);
+    EXPECT_EQ(window->RmsText(), QStringLiteral("0.005 Nm（定格トルクの 16.400 %）"));
+    EXPECT_EQ(window->DwellText(), QStringLiteral("不要"));
+    EXPECT_EQ(window->Chart().View().motor, "KX10-S1");
+
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("20"));
+    const SpeedTorqueView expected = SpeedTorqueOf(user.dialog->CurrentInputs());
+    EXPECT_EQ(window->Chart().View().move.accel, expected.move.accel);
+    EXPECT_EQ(window->Chart().View().rmsTorque, expected.rmsTorque);
+    ASSERT_EQ(expected.dwell.need, DwellNeed::Rest);
+    EXPECT_EQ(window->DwellText(),
+              QStringLiteral("%1 秒").arg(QString::number(expected.dwell.seconds, 'f', 3)));
+
+    user.Choose(IDC_MOTOR_MODEL, 14);
+    EXPECT_EQ(window->Chart().View().motor, "KX30-L3");
+}
+
+TEST(SpeedTorqueWindow, LoadFactorIsTheOneTheDialogShows) {
+    ProgramState state;
+    FormUser user(state);
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    EnterBaseCase(user);
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("3"));
+    user.Click(IDC_CALCULATE);
+    EXPECT_EQ(window->LoadFactorText(), user.Shown(IDC_R_LOAD_FACTOR) + QStringLiteral(" %"));
+}
+
+TEST(SpeedTorqueWindow, IncompleteInputsShowTheMotorCurveAndSaySo) {
+    ProgramState state;
+    FormUser user(state);
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    EnterBaseCase(user);
+    user.Type(IDC_SPEED, QString());
+    EXPECT_FALSE(window->Chart().View().hasMove);
+    EXPECT_FALSE(window->Chart().View().available.empty());
+    EXPECT_EQ(window->RmsText(), QString());
+    EXPECT_EQ(window->DwellText(), QString());
+    EXPECT_EQ(window->LoadFactorText(), QString());
+}
+
+TEST(SpeedTorqueWindow, SavesThePictureAsPngOrSvgAndSaysWhyNot) {
+    ProgramState state;
+    FormUser user(state);
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    EnterBaseCase(user);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    const QString svg = dir.filePath(QStringLiteral("chart.SVG"));
+    EXPECT_EQ(window->SaveTo(png), QString());
+    EXPECT_EQ(window->SaveTo(svg), QString());
+    QFile pngFile(png);
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pngFile.read(8).startsWith("\x89PNG"));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(svgFile.readAll());
+    EXPECT_TRUE(svgText.contains(QStringLiteral("<svg")));
+    EXPECT_TRUE(svgText.contains(QStringLiteral("連続使用領域")));
+
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder/chart.png"));
+    EXPECT_NE(window->SaveTo(missing), QString());
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Values at the ends of the number range, or no numbers at all, still give a picture.
+TEST(SpeedTorqueChart, PaintsExtremeAndNonFiniteValues) {
+    SpeedTorqueView view = MotorCurveView(0, 0);
+    view.hasMove = true;
+    const double largest = std::numeric_limits<double>::max();
+    view.move = {largest, -largest, NAN, 1, 1, 1, 0};
+    view.topSpeed = largest;
+    view.rmsTorque = INFINITY;
+    view.meanSpeed = NAN;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("extreme.png")).toStdString();
+    EXPECT_TRUE(SaveSpeedTorqueChart(path, kSpeedTorqueChartSize, view, SpeedTorqueTexts{}));
+}
+
+TEST(SpeedTorqueWindow, SpeaksTheDialogsLanguage) {
+    ProgramState state;
+    FormUser user(state);
+    user.dialog = std::make_unique<CTorvexDlg>(state, test::BuiltEnglish());
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Speed-torque view"));
+    EnterBaseCase(user);
+    EXPECT_EQ(window->RmsText(), QStringLiteral("0.005 Nm (16.400 % of rated)"));
+    EXPECT_EQ(window->DwellText(), QStringLiteral("None"));
+    EXPECT_EQ(window->Chart().Texts().continuous, "Continuous zone");
+}
+
+}  // namespace
+}  // namespace torvex
