@@ -6,6 +6,7 @@
 
 #include "app/LanguageSetting.h"
 #include "explore/SpeedTorqueWindow.h"
+#include "explore/VerdictMapWindow.h"
 #include "form/DialogExitCodes.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
@@ -80,6 +81,7 @@ void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
     m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
     ConnectSpeedTorqueCommand(*m_dialog);
+    explore::ConnectVerdictMapCommand(*m_dialog);
     if (m_commandLine.startupReport) {
         FileCommandSteps steps = StandardFileCommandSteps();
         steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };

@@ -15,9 +15,28 @@
 namespace torvex {
 namespace {
 
+// The numbers later steps read back from result texts: each is what its "%0.3f" text reads
+// as, so they compute with what the user sees.
+struct ShownValues {
+    double motorInertia = 0;
+    double reducerInertia = 0;
+    double tableInertia = 0;
+    double beltInertia = 0;
+    double pulleyScrewInertia = 0;
+    double totalInertia = 0;
+    double extTorque = 0;
+    double accel = 0;
+    double accelTorque = 0;
+    double frictionTorque = 0;
+    double gravityTorque = 0;
+};
+
+// How a run treats the check of its inputs.
+enum class InputCheck { Inspect, Usable, Unusable };
+
 // One run of the pipeline: its inputs, the results as they are written and the working
-// quantities later steps use. Every result is written as its "%0.3f" text, and later steps
-// read that text back, so they compute with what the user sees.
+// quantities later steps use. A run that writes no texts gives the same verdict from the same
+// numbers; it leaves every result text empty.
 struct Run {
     const SizingCase& form;
     std::optional<Mechanism> shownMechanism;
@@ -28,25 +47,36 @@ struct Run {
     const MechanismModel& mechanism;
     MechanismInput input;
     Judgement judgement;
+    bool writeTexts;
+    InputCheck inputCheck;
     SizingResult result;
+    ShownValues shown;
     ReducerTrain reducers;
     LoadMotion motion;
     MoveTimes move;
     double totalTorque = 0;  // N·m, whatever the display unit
 };
 
-void Show(std::string& text, double value) {
-    text = FormatResult(value);
+// Writes `value` as the text of result `field`, when the run writes texts.
+void Write(Run& run, std::string SizingResult::*field, double value) {
+    if (run.writeTexts) {
+        run.result.*field = FormatResult(value);
+    }
 }
-double Shown(const std::string& text) {
-    return ReadNumber(text);
+// Writes `value` as the text of result `field` and keeps what that text reads back as.
+void Show(Run& run, std::string SizingResult::*field, double ShownValues::*kept, double value) {
+    Write(run, field, value);
+    run.shown.*kept = AsShown(value);
 }
 
 // The motor's catalogue row. The time constant is the row's own, else the default, so a case
 // never inherits it from an earlier calculation.
 void TakeMotor(Run& run) {
     MotionProfile& profile = run.state.profile;
-    run.result.motorInertia = std::string(run.row.rotorInertiaText);
+    if (run.writeTexts) {
+        run.result.motorInertia = std::string(run.row.rotorInertiaText);
+    }
+    run.shown.motorInertia = ReadNumber(run.row.rotorInertiaText);
     profile.maxTorque = run.row.maxTorque;
     profile.ratedTorque = run.row.ratedTorque;
     profile.torqueTimeConstant = run.row.torqueTimeConstant.value_or(kDefaultTorqueTimeConstant);
@@ -54,62 +84,68 @@ void TakeMotor(Run& run) {
 
 // The reducers and their own inertia.
 void TakeReducers(Run& run) {
-    run.reducers = ReducerTrainOf(run.form, Shown(run.result.motorInertia));
-    Show(run.result.reducerInertia, run.reducers.inertia);
+    run.reducers = ReducerTrainOf(run.form, run.shown.motorInertia);
+    Show(run, &SizingResult::reducerInertia, &ShownValues::reducerInertia, run.reducers.inertia);
 }
 
 // The mechanism's inertias seen at the motor shaft.
 void MechanismInertias(Run& run) {
     const auto atMotor = [&](double inertia) { return run.reducers.InertiaAtMotor(inertia); };
-    Show(run.result.tableInertia, atMotor(run.mechanism.tableInertia(run.input)));
-    Show(run.result.beltInertia, atMotor(run.mechanism.beltInertia(run.input)));
-    Show(run.result.pulleyScrewInertia, atMotor(run.mechanism.pulleyScrewInertia(run.input)));
+    Show(run, &SizingResult::tableInertia, &ShownValues::tableInertia,
+         atMotor(run.mechanism.tableInertia(run.input)));
+    Show(run, &SizingResult::beltInertia, &ShownValues::beltInertia,
+         atMotor(run.mechanism.beltInertia(run.input)));
+    Show(run, &SizingResult::pulleyScrewInertia, &ShownValues::pulleyScrewInertia,
+         atMotor(run.mechanism.pulleyScrewInertia(run.input)));
 }
 
 // The total of the shown parts, the inertia ratio and its check on the unrounded ratio.
 void TotalInertia(Run& run) {
-    SizingResult& r = run.result;
-    const double sum = Shown(r.reducerInertia) + Shown(r.motorInertia) + Shown(r.tableInertia) +
-                       Shown(r.beltInertia) + Shown(r.pulleyScrewInertia);
-    Show(r.totalInertia, sum);
-    const double rotor = Shown(r.motorInertia);
-    const double ratio = (Shown(r.totalInertia) - rotor) / rotor;
-    Show(r.inertiaRatio, ratio);
+    const ShownValues& v = run.shown;
+    const double sum =
+        v.reducerInertia + v.motorInertia + v.tableInertia + v.beltInertia + v.pulleyScrewInertia;
+    Show(run, &SizingResult::totalInertia, &ShownValues::totalInertia, sum);
+    const double rotor = v.motorInertia;
+    const double ratio = (v.totalInertia - rotor) / rotor;
+    Write(run, &SizingResult::inertiaRatio, ratio);
     run.judgement.CheckInertia(ratio);
 }
 
 // The external torque.
 void ExternalTorque(Run& run) {
-    Show(run.result.extTorque, run.reducers.Reflect(run.mechanism.externalTorque(run.input)));
+    Show(run, &SizingResult::extTorque, &ShownValues::extTorque,
+         run.reducers.Reflect(run.mechanism.externalTorque(run.input)));
 }
 
 // The operating conditions and the motor's acceleration.
 void MotorAcceleration(Run& run) {
     run.motion = OperatingConditions(run.mechanism, run.input, run.reducers);
     run.state.profile.motorAccel = run.motion.motorAccel;
-    Show(run.result.accel, run.motion.motorAccel);
+    Show(run, &SizingResult::accel, &ShownValues::accel, run.motion.motorAccel);
 }
 
 // The torque parts and their total, in N·m.
 void Torques(Run& run) {
-    SizingResult& r = run.result;
-    Show(r.accelTorque, run.reducers.AccelerationTorque(Shown(r.accel), Shown(r.totalInertia)));
-    Show(r.frictionTorque, run.reducers.Reflect(run.mechanism.frictionTorque(run.input)));
-    Show(r.gravityTorque, run.reducers.Reflect(run.mechanism.gravityTorque(run.input)));
-    run.totalTorque = Shown(r.accelTorque) + Shown(r.extTorque) + Shown(r.frictionTorque) +
-                      Shown(r.gravityTorque);
-    Show(r.totalTorque, run.totalTorque);
+    const ShownValues& v = run.shown;
+    Show(run, &SizingResult::accelTorque, &ShownValues::accelTorque,
+         run.reducers.AccelerationTorque(v.accel, v.totalInertia));
+    Show(run, &SizingResult::frictionTorque, &ShownValues::frictionTorque,
+         run.reducers.Reflect(run.mechanism.frictionTorque(run.input)));
+    Show(run, &SizingResult::gravityTorque, &ShownValues::gravityTorque,
+         run.reducers.Reflect(run.mechanism.gravityTorque(run.input)));
+    run.totalTorque = v.accelTorque + v.extTorque + v.frictionTorque + v.gravityTorque;
+    Write(run, &SizingResult::totalTorque, run.totalTorque);
 }
 
 // The torque texts in the display unit; the total used for the ratio stays in N·m.
 void TorqueDisplayUnit(Run& run) {
-    if (run.units.torque != kTorqueKgfcm) {
+    if (run.units.torque != kTorqueKgfcm || !run.writeTexts) {
         return;
     }
     SizingResult& r = run.result;
     for (std::string* text :
          {&r.extTorque, &r.accelTorque, &r.frictionTorque, &r.gravityTorque, &r.totalTorque}) {
-        Show(*text, Shown(*text) * kKgfcmPerNm);
+        *text = FormatResult(ReadNumber(*text) * kKgfcmPerNm);
     }
 }
 
@@ -139,8 +175,15 @@ std::string InputLabel(const Run& run, int field) {
     return std::string(kCaseFields[static_cast<std::size_t>(field)].control);
 }
 
-// The first input the case uses that is not usable, if any, decides the verdict.
+// The first input the case uses that is not usable, if any, decides the verdict. A run told
+// the outcome of the check names no input.
 void CheckInputs(Run& run) {
+    if (run.inputCheck != InputCheck::Inspect) {
+        if (run.inputCheck == InputCheck::Unusable) {
+            run.judgement.RejectInput({});
+        }
+        return;
+    }
     const std::vector<InputProblem> problems = InputProblems(run.form, run.shownMechanism);
     if (!problems.empty()) {
         run.judgement.RejectInput(InputLabel(run, problems.front().field));
@@ -152,39 +195,27 @@ void Conclude(Run& run) {
     const MotionProfile& profile = run.state.profile;
     SizingResult& r = run.result;
     run.judgement.CheckSpeed(profile.motorSpeedMin, run.row.maxSpeed);
-    r.torqueRatio =
-        run.judgement.CheckTorque(run.totalTorque, AvailableTorque(run.row, profile.motorSpeedMin));
-    Show(r.maxSpeed,
-         run.units.speed == kSpeedRadS ? profile.motorSpeedRadS : profile.motorSpeedMin);
-    Show(r.accelTime, run.move.accelTime);
-    Show(r.constTime, run.move.constTime);
-    Show(r.decelTime, run.move.decelTime);
-    Show(r.totalTime, run.move.totalTime);
+    const std::optional<double> torqueRatio = run.judgement.CheckTorqueRatio(
+        run.totalTorque, AvailableTorque(run.row, profile.motorSpeedMin));
+    if (run.writeTexts) {
+        r.torqueRatio = torqueRatio ? FormatResult(*torqueRatio) : std::string("N/A");
+    }
+    Write(run, &SizingResult::maxSpeed,
+          run.units.speed == kSpeedRadS ? profile.motorSpeedRadS : profile.motorSpeedMin);
+    Write(run, &SizingResult::accelTime, run.move.accelTime);
+    Write(run, &SizingResult::constTime, run.move.constTime);
+    Write(run, &SizingResult::decelTime, run.move.decelTime);
+    Write(run, &SizingResult::totalTime, run.move.totalTime);
     CheckInputs(run);
     r.verdictMark = run.judgement.Conclude();
-    r.verdictText = run.judgement.text();
+    if (run.writeTexts) {
+        r.verdictText = run.judgement.text();
+    }
     run.state.verdictFlags = run.judgement.flags();
 }
 
-}  // namespace
-
-SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
-                       const DisplayUnits& units, const VerdictMessages& messages,
-                       SizingState& state) {
-    const MotorSpec& row = MotorRow(form.motorModel);
-    Run run{form,
-            currentMechanism,
-            units,
-            messages,
-            state,
-            row,
-            MechanismModelOf(currentMechanism),
-            MechanismInput{form, row.shaftDiameter, units, state.profile.verticalMechanism == 1},
-            Judgement(messages, state.verdictFlags),
-            {},
-            {},
-            {},
-            {}};
+// The whole pipeline, in the order its steps read each other's results.
+void Pipeline(Run& run) {
     TakeMotor(run);
     TakeReducers(run);
     MechanismInertias(run);
@@ -195,9 +226,50 @@ SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentM
     TorqueDisplayUnit(run);
     Move(run);
     Conclude(run);
-    state.profile.torqueQueryFactor = row.queryFullScale / state.profile.maxTorque;
+    run.state.profile.torqueQueryFactor = run.row.queryFullScale / run.state.profile.maxTorque;
+}
+
+Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+            const DisplayUnits& units, const VerdictMessages& messages, SizingState& state,
+            bool writeTexts, InputCheck inputCheck) {
+    const MotorSpec& row = MotorRow(form.motorModel);
+    return Run{form,
+               currentMechanism,
+               units,
+               messages,
+               state,
+               row,
+               MechanismModelOf(currentMechanism),
+               MechanismInput{form, row.shaftDiameter, units, state.profile.verticalMechanism == 1},
+               Judgement(messages, state.verdictFlags),
+               writeTexts,
+               inputCheck,
+               {},
+               {},
+               {},
+               {},
+               {},
+               0};
+}
+
+}  // namespace
+
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state) {
+    Run run = MakeRun(form, currentMechanism, units, messages, state, true, InputCheck::Inspect);
+    Pipeline(run);
     // The run is a local; its result is handed over, not copied.
     return std::move(run.result);
+}
+
+std::string CalculateVerdict(const CalculationInputs& inputs, bool inputsUsable,
+                             SizingState& state) {
+    static const VerdictMessages kNoMessages;
+    Run run = MakeRun(inputs.form, inputs.currentMechanism, inputs.units, kNoMessages, state, false,
+                      inputsUsable ? InputCheck::Usable : InputCheck::Unusable);
+    Pipeline(run);
+    return std::move(run.result.verdictMark);
 }
 
 }  // namespace torvex

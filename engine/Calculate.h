@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/CalculationInputs.h"
 #include "engine/MotionProfile.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
@@ -42,5 +43,13 @@ struct SizingState {
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state);
+
+// The verdict mark ("OK", "!?" or "NG") and verdict flags that Calculate of `inputs` gives,
+// from the same numbers, without writing a result text or message. `inputsUsable` is what
+// InputProblems(inputs.form, inputs.currentMechanism).empty() gives: a caller that varies a few
+// inputs of one case knows it without reading every input again. `state` is treated as
+// Calculate treats it.
+std::string CalculateVerdict(const CalculationInputs& inputs, bool inputsUsable,
+                             SizingState& state);
 
 }  // namespace torvex

@@ -36,7 +36,7 @@ void Judgement::CheckSpeed(double speedMin, double maxSpeedMin) {
     Set(VerdictFlags::SpeedNG, failed);
 }
 
-std::string Judgement::CheckTorque(double totalTorque, double availableTorque) {
+std::optional<double> Judgement::CheckTorqueRatio(double totalTorque, double availableTorque) {
     // No torque available reads "N/A" and counts as a ratio of 0; so does a NaN ratio.
     const bool deliverable = availableTorque != 0;
     const double ratio = deliverable ? totalTorque / availableTorque * 100 : 0;
@@ -50,7 +50,12 @@ std::string Judgement::CheckTorque(double totalTorque, double availableTorque) {
     }
     Set(VerdictFlags::TorqueNG, overLimit);
     Set(VerdictFlags::TorqueCaution, noMargin);
-    return deliverable ? FormatResult(ratio) : std::string("N/A");
+    return deliverable ? std::optional<double>(ratio) : std::nullopt;
+}
+
+std::string Judgement::CheckTorque(double totalTorque, double availableTorque) {
+    const std::optional<double> ratio = CheckTorqueRatio(totalTorque, availableTorque);
+    return ratio ? FormatResult(*ratio) : std::string("N/A");
 }
 
 void Judgement::RejectInput(std::string_view label) {

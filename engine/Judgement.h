@@ -25,6 +25,8 @@ class Judgement {
     // J3: the total torque (N·m) against the available torque; returns the torque ratio text,
     // "N/A" when the motor delivers nothing at that speed.
     std::string CheckTorque(double totalTorque, double availableTorque);
+    // J3 without the ratio's text: the ratio, or std::nullopt for "N/A".
+    std::optional<double> CheckTorqueRatio(double totalTorque, double availableTorque);
     // An input the case uses is not usable: the verdict is "NG", and the message naming the
     // input (by `label`) comes first.
     void RejectInput(std::string_view label);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace torvex {
@@ -93,6 +94,23 @@ std::string FormatResult(double value) {
                                    std::chars_format::fixed, 3)
                          .ptr;
     return std::string(buffer.data(), end);
+}
+
+double AsShown(double value) {
+    // Within this magnitude the thousandths are whole numbers a double holds exactly, so the
+    // text's digits n read back as n / 1000, which the division rounds as the reading does.
+    constexpr double kExactThousandths = 1e12;
+    if (std::abs(value) < kExactThousandths) {
+        const double thousandths = std::nearbyint(value * 1000);
+        // The candidate is the text's digits when the exact remainder is clearly below one
+        // half; a remainder near one half (a tie or a rounded product) takes the text's road.
+        const double remainder = std::fma(value, 1000, -thousandths);
+        constexpr double kClearlyBelowHalf = 0.4999;
+        if (std::abs(remainder) < kClearlyBelowHalf) {
+            return std::copysign(thousandths / 1000, value);
+        }
+    }
+    return ReadNumber(FormatResult(value));
 }
 
 std::string FormatFixedPadded(double value) {

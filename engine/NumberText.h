@@ -18,7 +18,10 @@ char32_t AsciiNumberCharacter(char32_t character);
 // The texts of the printf formats the program shows, rendered as the C library does in the
 // "C" locale (non-finite values as "inf", "-inf", "nan", "-nan"), independent of the process
 // locale. The full text is returned however long it is.
-std::string FormatResult(double value);       // "%0.3f"
+std::string FormatResult(double value);  // "%0.3f"
+// The number FormatResult(value) reads back as: ReadNumber(FormatResult(value)), without the
+// text in the usual case.
+double AsShown(double value);
 std::string FormatFixedPadded(double value);  // "%10.3f"
 std::string FormatInt(int value);             // "%d"
 std::string FormatIntPadded(int value);       // "%10d"

@@ -11,10 +11,9 @@ namespace torvex::res {
 namespace {
 
 constexpr std::pair<int, int> kEnglishStringRanges[] = {
-    {IDS_ABOUTBOX, IDS_TORQUE_CAUTION},
-    {IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE},
-    {IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE},
-    {IDS_FIRST_SPEED_TORQUE, IDS_LAST_SPEED_TORQUE},
+    {IDS_ABOUTBOX, IDS_TORQUE_CAUTION},          {IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE},
+    {IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE}, {IDS_FIRST_SPEED_TORQUE, IDS_LAST_SPEED_TORQUE},
+    {IDS_FIRST_MAP_TEXT, IDS_LAST_MAP_TEXT},
 };
 
 std::string Named(const std::string& problem) {

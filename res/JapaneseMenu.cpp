@@ -42,6 +42,7 @@ constexpr MenuEntry kMenu[] = {
 
     {0, 0, "ツール(&T)"},
     {1, IDM_TOOLS_SPEED_TORQUE, "速度-トルク特性(&S)"},
+    {1, IDM_TOOLS_VERDICT_MAP, "判定マップ(&M)"},
 
     {0, 0, "ヘルプ(&H)"},
     {1, IDM_HELP_MANUAL, "ヘルプ(&H)"},

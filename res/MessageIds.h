@@ -127,6 +127,31 @@ inline constexpr int IDS_ST_CLOSE = 355;
 inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
 inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
 
+// The verdict map window: its title, controls, legend and messages. In IDS_MAP_BAD_RANGE %1 is
+// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why.
+inline constexpr int IDS_MAP_TITLE = 360;
+inline constexpr int IDS_MAP_X_AXIS = 361;
+inline constexpr int IDS_MAP_Y_AXIS = 362;
+inline constexpr int IDS_MAP_FROM = 363;
+inline constexpr int IDS_MAP_TO = 364;
+inline constexpr int IDS_MAP_LOG = 365;
+inline constexpr int IDS_MAP_DEFAULT_RANGES = 366;
+inline constexpr int IDS_MAP_EXPORT = 367;
+inline constexpr int IDS_MAP_COMPUTING = 368;
+inline constexpr int IDS_MAP_HINT = 369;
+inline constexpr int IDS_MAP_USABLE = 370;
+inline constexpr int IDS_MAP_CAUTION = 371;
+inline constexpr int IDS_MAP_UNUSABLE = 372;
+inline constexpr int IDS_MAP_CURRENT = 373;
+inline constexpr int IDS_MAP_BAD_RANGE = 374;
+inline constexpr int IDS_MAP_NO_INPUTS = 375;
+inline constexpr int IDS_MAP_EXPORT_FAILED = 376;
+inline constexpr int IDS_MAP_EXPORT_FILTER = 377;
+inline constexpr int IDS_MAP_INCOMPLETE = 378;
+
+inline constexpr int IDS_FIRST_MAP_TEXT = IDS_MAP_TITLE;
+inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_INCOMPLETE;
+
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.
 inline constexpr int IDS_ENGLISH_LIBRARY_MISSING = 299;

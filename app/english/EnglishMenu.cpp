@@ -42,6 +42,7 @@ constexpr MenuEntry kMenu[] = {
 
     {0, 0, "Tools(&T)"},
     {1, IDM_TOOLS_SPEED_TORQUE, "&Speed-torque view"},
+    {1, IDM_TOOLS_VERDICT_MAP, "Verdict &map"},
 
     {0, 0, "&Help"},
     {1, IDM_HELP_MANUAL, "&Help"},

@@ -48,6 +48,7 @@ TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
     EXPECT_TRUE(covered(IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE));
     EXPECT_TRUE(covered(IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE));
     EXPECT_TRUE(covered(IDS_FIRST_SPEED_TORQUE, IDS_LAST_SPEED_TORQUE));
+    EXPECT_TRUE(covered(IDS_FIRST_MAP_TEXT, IDS_LAST_MAP_TEXT));
 }
 
 struct RefusedCase {

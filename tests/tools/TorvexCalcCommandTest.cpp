@@ -35,10 +35,17 @@ TEST_P(TorvexCalcInfo, GoesToStandardOutputAndSucceeds) {
     }
 }
 
-const std::vector<std::string> kHelpTexts = {
-    "Usage: torvex-calc", "--json",          "--lang ja|en",
-    "--graph-size WxH",   "--plot FILE.png", "--help",
-    "--version",          "Exit status: 0",  "2 bad usage"};
+const std::vector<std::string> kHelpTexts = {"Usage: torvex-calc",
+                                             "--json",
+                                             "--lang ja|en",
+                                             "--graph-size WxH",
+                                             "--plot FILE.png",
+                                             "--help",
+                                             "--version",
+                                             "Exit status: 0",
+                                             "2 bad usage",
+                                             "--map FILE.png|FILE.svg",
+                                             "--map-x INPUT[:FROM:TO[:log|linear]]"};
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, TorvexCalcInfo,

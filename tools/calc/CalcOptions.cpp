@@ -14,7 +14,9 @@ constexpr int kMaxGraphSide = 10000;
 
 constexpr char kUsageLine[] =
     "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--rms]\n"
-    "                   [--plot FILE [--plot-view graphs|speed-torque]] FILE.tvx...\n"
+    "                   [--plot FILE [--plot-view graphs|speed-torque]]\n"
+    "                   [--map FILE.png|FILE.svg [--map-x AXIS] [--map-y AXIS]]\n"
+    "                   FILE.tvx...\n"
     "       torvex-calc --help | --version\n";
 
 Unexpected<std::string> Refuse(std::string message) {
@@ -42,6 +44,63 @@ std::optional<GraphSize> ParseGraphSize(std::string_view text) {
         return std::nullopt;
     }
     return GraphSize{*width, *height};
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsMapInputName(std::string_view name) {
+    for (const MapInputName& input : kMapInputNames) {
+        if (input.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// INPUT[:FROM:TO[:log|linear]]
+std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const auto colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        start = colon + 1;
+    }
+    if (!IsMapInputName(parts[0]) || parts.size() == 2 || parts.size() > 4) {
+        return std::nullopt;
+    }
+    MapAxisOption axis{std::string(parts[0]), {}, {}, {}};
+    if (parts.size() >= 3) {
+        axis.from = ParseNumber(parts[1]);
+        axis.to = ParseNumber(parts[2]);
+        if (!axis.from || !axis.to) {
+            return std::nullopt;
+        }
+    }
+    if (parts.size() == 4) {
+        if (parts[3] != "log" && parts[3] != "linear") {
+            return std::nullopt;
+        }
+        axis.logarithmic = parts[3] == "log";
+    }
+    return axis;
+}
+
+std::string MapInputList() {
+    std::string list;
+    for (const MapInputName& input : kMapInputNames) {
+        list += (list.empty() ? "" : ", ") + std::string(input.name);
+    }
+    return list;
 }
 
 // Splits "--name=value" into its name and value; other arguments come back whole.
@@ -137,6 +196,21 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
                 return Refuse("--plot-view needs a view: graphs or speed-torque");
             }
             options.plotViewGiven = true;
+        } else if (name == "--map") {
+            const auto file = value();
+            if (!file || file->empty()) {
+                return Refuse("--map needs a PNG or SVG file name");
+            }
+            options.map = std::string(*file);
+        } else if (name == "--map-x" || name == "--map-y") {
+            const auto text = value();
+            const auto axis = text ? ParseMapAxis(*text) : std::nullopt;
+            if (!axis) {
+                return Refuse(std::string(name) +
+                              " needs INPUT[:FROM:TO[:log|linear]], INPUT one of " +
+                              MapInputList());
+            }
+            (name == "--map-x" ? options.mapX : options.mapY) = *axis;
         } else {
             return Refuse("unknown option '" + std::string(arg) + "'");
         }
@@ -153,6 +227,12 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
     }
     if (!options.plot.empty() && options.files.size() != 1) {
         return Refuse("--plot draws the graphs of one case: give exactly one case file");
+    }
+    if (!options.map.empty() && options.files.size() != 1) {
+        return Refuse("--map draws the verdict map of one case: give exactly one case file");
+    }
+    if ((options.mapX || options.mapY) && options.map.empty()) {
+        return Refuse("--map-x and --map-y need --map");
     }
     return options;
 }
@@ -173,6 +253,17 @@ std::string CalcUsage() {
            "  --plot-view graphs|speed-torque\n"
            "                    what --plot draws: the graphs (default), or the motor's\n"
            "                    speed-torque chart with the move, as PNG or (FILE.svg) SVG\n"
+           "  --map FILE.png|FILE.svg\n"
+           "                    draw the verdict map of the one case given: the verdict of\n"
+           "                    a Calculate at every point of two inputs (needs the plot\n"
+           "                    module)\n"
+           "  --map-x INPUT[:FROM:TO[:log|linear]], --map-y ...\n"
+           "                    the map's horizontal and vertical input and range; INPUT is\n"
+           "                    accel (the acceleration or its time, as the case gives it),\n"
+           "                    load-weight, speed, distance, decel-ratio, ext-force or\n"
+           "                    friction. By default the case's acceleration and load weight\n"
+           "                    (or its first two such inputs), each from a quarter to four\n"
+           "                    times its value\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,30 @@ struct GraphSize {
 // truncated on its own, the sunken edge drawn around that rectangle.
 GraphSize DialogGraphSize(std::string_view control);
 
+// One axis of --map: the input by its option name, and the range when one is given (both ends;
+// the scale logarithmic, linear, or chosen by the ends when not said).
+struct MapAxisOption {
+    std::string input;
+    std::optional<double> from;
+    std::optional<double> to;
+    std::optional<bool> logarithmic;
+};
+
+// The inputs a map can run along, by the names the options give them.
+struct MapInputName {
+    std::string_view name;
+    std::string_view control;
+};
+inline constexpr MapInputName kMapInputNames[] = {
+    {"accel", "IDC_ACCEL"},
+    {"load-weight", "IDC_LOAD_WEIGHT"},
+    {"speed", "IDC_SPEED"},
+    {"distance", "IDC_DISTANCE"},
+    {"decel-ratio", "IDC_DECEL_RATIO"},
+    {"ext-force", "IDC_EXT_FORCE"},
+    {"friction", "IDC_FRICTION"},
+};
+
 // What --plot draws.
 enum class PlotView {
     Graphs,       // the speed and torque graphs of the dialog, as PNG
@@ -35,6 +60,9 @@ struct CalcOptions {
     PlotView plotView = PlotView::Graphs;
     bool plotViewGiven = false;
     bool rms = false;  // adds the exact RMS torque and the rest each move needs
+    std::string map;   // PNG or SVG file to draw the case's verdict map into; empty for none
+    std::optional<MapAxisOption> mapX;  // the map's axes; the case's defaults when not given
+    std::optional<MapAxisOption> mapY;
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

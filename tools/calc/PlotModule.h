@@ -4,6 +4,7 @@
 
 #include "analysis/SpeedTorque.h"
 #include "analysis/SpeedTorqueTexts.h"
+#include "analysis/VerdictMapPicture.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
 #include "version/TorvexVersion.h"
@@ -28,5 +29,12 @@ using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize tor
 inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcSaveSpeedTorque";
 using PlotModuleSpeedTorqueFunction = bool (*)(const std::string& path, const SpeedTorqueView& view,
                                                const SpeedTorqueTexts& texts, std::string& error);
+
+// Paints the verdict map picture into the PNG or SVG file `path`; false with `error` set when
+// it was not written.
+inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
+using PlotModuleMapFunction = bool (*)(const std::string& path,
+                                       const analysis::VerdictMapPicture& picture,
+                                       std::string& error);
 
 }  // namespace torvex::calc

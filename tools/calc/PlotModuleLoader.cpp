@@ -61,4 +61,17 @@ Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
     return {};
 }
 
+Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
+                                                     const analysis::VerdictMapPicture& picture) {
+    const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
+    if (!entry) {
+        return Unexpected(entry.error());
+    }
+    std::string error;
+    if (!(*entry)(path, picture, error)) {
+        return Unexpected(std::move(error));
+    }
+    return {};
+}
+
 }  // namespace torvex::calc

@@ -5,6 +5,7 @@
 
 #include "analysis/SpeedTorque.h"
 #include "analysis/SpeedTorqueTexts.h"
+#include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
@@ -22,5 +23,9 @@ Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(G
 Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
                                                       const SpeedTorqueView& view,
                                                       const SpeedTorqueTexts& texts);
+
+// Writes `picture` to `path` (PNG, or SVG by its name) with the plot module, or says why not.
+Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
+                                                     const analysis::VerdictMapPicture& picture);
 
 }  // namespace torvex::calc

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/SpeedTorqueTexts.h"
+#include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
@@ -13,6 +14,7 @@
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
+#include "tools/calc/MapCommand.h"
 #include "tools/calc/Messages.h"
 #include "tools/calc/PlotModuleLoader.h"
 #include "tools/calc/RmsReport.h"
@@ -82,6 +84,31 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
     return true;
 }
 
+// Draws the verdict map of the opened case into the --map file; on failure says why on stderr.
+bool MapCase(const CaseReport& report, const CalcSession& session, const LanguageMessages& messages,
+             const CalcOptions& options) {
+    if (!report.complete) {
+        std::cerr << "torvex-calc: " << report.file
+                  << ": the inputs are incomplete, so there is no map to draw\n";
+        return false;
+    }
+    const CalculationInputs inputs{session.record.form, session.currentMechanism,
+                                   session.record.units};
+    const auto request = MapRequestFor(inputs, options);
+    if (!request) {
+        std::cerr << "torvex-calc: " << report.file << ": " << request.error() << '\n';
+        return false;
+    }
+    std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
+    const analysis::VerdictMapPicture picture =
+        analysis::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
+    if (const auto saved = SaveVerdictMapWithModule(options.map, picture); !saved) {
+        std::cerr << "torvex-calc: cannot draw the map: " << saved.error() << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +150,9 @@ int main(int argc, char** argv) {
                       << '\n';
         }
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
+            status = kExitUnreadable;
+        }
+        if (!options.map.empty() && !MapCase(report, session, messages, options)) {
             status = kExitUnreadable;
         }
     }

@@ -1,4 +1,6 @@
 // The exported entry points of the plot module; see tools/calc/PlotModule.h.
+#include "analysis/qt/VerdictMapPainter.h"
+#include "form/VerdictColours.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/plot/QtGraphPicture.h"
 
@@ -9,4 +11,20 @@ extern "C" __attribute__((visibility("default"))) const char* TorvexCalcPlotStam
 extern "C" __attribute__((visibility("default"))) torvex::calc::GraphPicture*
 TorvexCalcNewGraphPicture(torvex::calc::GraphSize speed, torvex::calc::GraphSize torque) {
     return new torvex::calc::QtGraphPicture(speed, torque);
+}
+
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcSaveVerdictMap(
+    const std::string& path, const torvex::analysis::VerdictMapPicture& picture,
+    std::string& error) {
+    const auto application = torvex::calc::GuiApplicationForDrawing();
+    const torvex::analysis::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
+                                               torvex::kFailingColour};
+    const auto saved =
+        torvex::analysis::SaveVerdictMap(path, torvex::analysis::kMapPictureWidth,
+                                         torvex::analysis::kMapPictureHeight, picture, palette);
+    if (!saved) {
+        error = saved.error();
+        return false;
+    }
+    return true;
 }

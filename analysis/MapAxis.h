@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/CalculationInputs.h"
+#include "engine/SizingCase.h"
+
+namespace torvex::analysis {
+
+// The inputs a verdict map can run along: text inputs of a continuous quantity. The
+// acceleration is the input as the case gives it, a rate or a time, in the case's own unit.
+inline constexpr std::array<int, 7> kMapInputs{
+    CaseFieldOf("IDC_ACCEL"),    CaseFieldOf("IDC_LOAD_WEIGHT"), CaseFieldOf("IDC_SPEED"),
+    CaseFieldOf("IDC_DISTANCE"), CaseFieldOf("IDC_DECEL_RATIO"), CaseFieldOf("IDC_EXT_FORCE"),
+    CaseFieldOf("IDC_FRICTION"),
+};
+
+// The map inputs that a calculation of `inputs` reads, in the order of kMapInputs.
+std::vector<int> MapInputsOf(const CalculationInputs& inputs);
+
+// The unit the form shows beside input `field` for `inputs` ("" for none).
+std::string MapInputUnit(const CalculationInputs& inputs, int field);
+
+// The text of input `field` (a text field of kCaseFields) in `form`.
+const std::string& InputText(const SizingCase& form, int field);
+std::string& InputText(SizingCase& form, int field);
+
+enum class AxisScale { Linear, Logarithmic };
+
+// The span of one axis. A logarithmic span needs both ends above 0.
+struct AxisRange {
+    double from = 0;
+    double to = 0;
+    AxisScale scale = AxisScale::Linear;
+};
+
+// A quarter to four times a value above 0, on a logarithmic scale; otherwise a linear span of
+// the value's size (at least 1) either side of it.
+AxisRange DefaultRange(double current);
+
+// Whether a range can be drawn: finite ends that differ, both above 0 on a logarithmic scale.
+bool IsUsableRange(const AxisRange& range);
+
+// One axis of a map: which input runs along it and over what.
+struct MapAxis {
+    int field = 0;
+    AxisRange range;
+};
+
+// The cells along one axis: the text each cell puts into the input, the value it reads as,
+// the cell edges (one more than the cells, on the axis's scale) and the cell of the current
+// value. The axis is shifted by at most half a cell so that the current value, when it lies
+// in the range, is exactly the value of its cell, with the form's own text.
+struct AxisCells {
+    std::vector<std::string> texts;
+    std::vector<double> values;
+    std::vector<double> edges;
+    std::optional<std::size_t> current;
+};
+
+AxisCells AxisCellsOf(const AxisRange& range, std::string_view currentText, int cells);
+
+// A value as an input text: four significant digits, no exponent.
+std::string AxisValueText(double value);
+
+}  // namespace torvex::analysis

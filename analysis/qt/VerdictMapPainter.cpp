@@ -1,0 +1,350 @@
+#include "analysis/qt/VerdictMapPainter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace torvex::analysis {
+namespace {
+
+constexpr double kMargin = 8;           // px around the picture's parts
+constexpr double kTickLength = 5;       // px
+constexpr double kLabelSpacing = 1.6;   // tick labels stand this many label widths apart
+constexpr double kFillStrength = 0.45;  // share of the verdict colour in a cell's fill
+constexpr double kMarkerRadius = 6;
+constexpr int kLegendRows = 4;  // three verdicts and the current case
+constexpr double kLegendTextIndent = kMarkerRadius * 4 + 6;
+
+const QColor kBoundaryColour(32, 32, 32);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor ColourOf(const MapPalette& palette, Verdict verdict) {
+    const std::array<QColor, 3> colours{palette.usable, palette.caution, palette.unusable};
+    return colours[static_cast<std::size_t>(verdict)];
+}
+
+// One axis of the plot: the scale positions of its ends and the pixels they lie on.
+struct AxisPlacement {
+    AxisScale scale;
+    double from;  // scale position of the first edge
+    double to;    // of the last edge
+    double pixelFrom;
+    double pixelTo;
+
+    double Position(double value) const {
+        return scale == AxisScale::Logarithmic ? std::log(value) : value;
+    }
+    double Pixel(double value) const {
+        return pixelFrom + (Position(value) - from) / (to - from) * (pixelTo - pixelFrom);
+    }
+    bool Covers(double value) const {
+        const double position = Position(value);
+        return position >= std::min(from, to) && position <= std::max(from, to);
+    }
+};
+
+// The axis of `cells` on `scale`, from pixel `from` at its first edge to `to` at its last.
+AxisPlacement PlacementOf(AxisScale scale, const AxisCells& cells, double from, double to) {
+    AxisPlacement axis{scale, 0, 1, from, to};
+    axis.from = axis.Position(cells.edges.front());
+    axis.to = axis.Position(cells.edges.back());
+    return axis;
+}
+
+AxisPlacement HorizontalAxis(const VerdictMapPicture& picture, const QRectF& plot) {
+    return PlacementOf(picture.xScale, picture.map.x, plot.left(), plot.right());
+}
+
+AxisPlacement VerticalAxis(const VerdictMapPicture& picture, const QRectF& plot) {
+    return PlacementOf(picture.yScale, picture.map.y, plot.bottom(), plot.top());
+}
+
+// Tick values on a 1-2-5 sequence, at most `most` of them, within the axis.
+std::vector<double> Ticks(const AxisPlacement& axis, const std::vector<double>& edges, int most) {
+    const double low = std::min(edges.front(), edges.back());
+    const double high = std::max(edges.front(), edges.back());
+    std::vector<double> ticks;
+    most = std::max(most, 2);
+    if (axis.scale == AxisScale::Logarithmic) {
+        for (const std::vector<double>& steps :
+             {std::vector<double>{1, 2, 5}, std::vector<double>{1, 3}, std::vector<double>{1}}) {
+            ticks.clear();
+            for (double decade = std::pow(10.0, std::floor(std::log10(low)));
+                 decade <= high && ticks.size() <= static_cast<std::size_t>(most); decade *= 10) {
+                for (const double step : steps) {
+                    if (axis.Covers(decade * step)) {
+                        ticks.push_back(decade * step);
+                    }
+                }
+            }
+            if (ticks.size() <= static_cast<std::size_t>(most) && ticks.size() >= 2) {
+                return ticks;
+            }
+        }
+        return ticks.size() > static_cast<std::size_t>(most) ? std::vector<double>{} : ticks;
+    }
+    const double rough = (high - low) / most;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade * 10;
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (decade * factor >= rough) {
+            step = decade * factor;
+            break;
+        }
+    }
+    // Counted, so that a step lost in the values' precision cannot loop forever.
+    const double first = std::ceil(low / step) * step;
+    for (int i = 0; i <= most * 2; ++i) {
+        const double tick = first + i * step;
+        if (!(tick <= high)) {
+            break;
+        }
+        ticks.push_back(std::abs(tick) < step * 1e-9 ? 0 : tick);
+    }
+    return ticks;
+}
+
+QString TickText(double value) {
+    return Text(AxisValueText(value));
+}
+
+void PaintCells(QPainter& painter, const QRectF& plot, const VerdictMapPicture& picture,
+                const MapPalette& palette) {
+    const VerdictMap& map = picture.map;
+    QImage cells(static_cast<int>(map.columns()), static_cast<int>(map.rows()),
+                 QImage::Format_RGB32);
+    const std::array<QRgb, 3> fills{MapFill(palette.usable).rgb(), MapFill(palette.caution).rgb(),
+                                    MapFill(palette.unusable).rgb()};
+    for (std::size_t row = 0; row < map.rows(); ++row) {
+        // The first row of values lies at the bottom.
+        auto* line =
+            reinterpret_cast<QRgb*>(cells.scanLine(static_cast<int>(map.rows() - 1 - row)));
+        for (std::size_t column = 0; column < map.columns(); ++column) {
+            line[column] = fills[static_cast<std::size_t>(map.at(column, row))];
+        }
+    }
+    painter.drawImage(plot, cells);
+}
+
+// Dark lines along the cell edges where the verdict changes.
+void PaintBoundaries(QPainter& painter, const QRectF& plot, const VerdictMap& map) {
+    const double width = plot.width() / static_cast<double>(map.columns());
+    const double height = plot.height() / static_cast<double>(map.rows());
+    const auto left = [&](std::size_t column) { return plot.left() + width * column; };
+    const auto top = [&](std::size_t row) { return plot.bottom() - height * row; };
+    QList<QLineF> lines;
+    for (std::size_t row = 0; row < map.rows(); ++row) {
+        for (std::size_t column = 0; column < map.columns(); ++column) {
+            if (column + 1 < map.columns() && map.at(column, row) != map.at(column + 1, row)) {
+                lines.append(QLineF(left(column + 1), top(row), left(column + 1), top(row + 1)));
+            }
+            if (row + 1 < map.rows() && map.at(column, row) != map.at(column, row + 1)) {
+                lines.append(QLineF(left(column), top(row + 1), left(column + 1), top(row + 1)));
+            }
+        }
+    }
+    painter.setPen(QPen(kBoundaryColour, 1.5));
+    painter.drawLines(lines);
+}
+
+void PaintAxes(QPainter& painter, const MapLayout& layout, const VerdictMapPicture& picture) {
+    const QRectF& plot = layout.plot;
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
+    const AxisPlacement x = HorizontalAxis(picture, plot);
+    const int xMost = static_cast<int>(plot.width() / (widest * kLabelSpacing));
+    for (const double tick : Ticks(x, picture.map.x.edges, xMost)) {
+        const double at = x.Pixel(tick);
+        painter.drawLine(QLineF(at, plot.bottom(), at, plot.bottom() + kTickLength));
+        const QString text = TickText(tick);
+        const double textWidth = metrics.horizontalAdvance(text);
+        painter.drawText(
+            QPointF(at - textWidth / 2, plot.bottom() + kTickLength + metrics.ascent()), text);
+    }
+    const AxisPlacement y = VerticalAxis(picture, plot);
+    const int yMost = static_cast<int>(plot.height() / (metrics.height() * 2.5));
+    for (const double tick : Ticks(y, picture.map.y.edges, yMost)) {
+        const double at = y.Pixel(tick);
+        painter.drawLine(QLineF(plot.left() - kTickLength, at, plot.left(), at));
+        const QString text = TickText(tick);
+        const double textWidth = metrics.horizontalAdvance(text);
+        painter.drawText(
+            QPointF(plot.left() - kTickLength - 2 - textWidth, at + metrics.ascent() / 2 - 1),
+            text);
+    }
+    // Titles: below the horizontal ticks, and turned along the vertical axis.
+    const QString xTitle = Text(picture.xTitle);
+    painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(xTitle) / 2,
+                             plot.bottom() + kTickLength + metrics.height() * 2 + 2),
+                     xTitle);
+    const QString yTitle = Text(picture.yTitle);
+    painter.save();
+    painter.translate(kMargin + metrics.ascent(), plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(yTitle) / 2, 0), yTitle);
+    painter.restore();
+}
+
+void PaintMarker(QPainter& painter, const QPointF& at) {
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+    painter.drawLine(QLineF(at.x() - kMarkerRadius * 2, at.y(), at.x() - kMarkerRadius, at.y()));
+    painter.drawLine(QLineF(at.x() + kMarkerRadius, at.y(), at.x() + kMarkerRadius * 2, at.y()));
+    painter.drawLine(QLineF(at.x(), at.y() - kMarkerRadius * 2, at.x(), at.y() - kMarkerRadius));
+    painter.drawLine(QLineF(at.x(), at.y() + kMarkerRadius, at.x(), at.y() + kMarkerRadius * 2));
+}
+
+void PaintCurrent(QPainter& painter, const QRectF& plot, const VerdictMapPicture& picture) {
+    const VerdictMap& map = picture.map;
+    if (!map.x.current || !map.y.current) {
+        return;
+    }
+    const QPointF at(HorizontalAxis(picture, plot).Pixel(map.x.values[*map.x.current]),
+                     VerticalAxis(picture, plot).Pixel(map.y.values[*map.y.current]));
+    PaintMarker(painter, at);
+}
+
+void PaintLegend(QPainter& painter, const QRectF& legend, const VerdictMapPicture& picture,
+                 const MapPalette& palette) {
+    const QFontMetricsF metrics(painter.font());
+    const double row = metrics.height() * 1.6;
+    const double swatch = metrics.height();
+    // Swatches and the marker share one centre line; the texts start right of the marker.
+    const double centre = legend.left() + kMarkerRadius * 2;
+    const double textLeft = legend.left() + kLegendTextIndent;
+    const std::array<std::pair<Verdict, const std::string*>, 3> entries{{
+        {Verdict::Usable, &picture.usable},
+        {Verdict::Caution, &picture.caution},
+        {Verdict::Unusable, &picture.unusable},
+    }};
+    double y = legend.top();
+    for (const auto& [verdict, text] : entries) {
+        const QRectF box(centre - swatch / 2, y, swatch, swatch);
+        painter.setPen(QPen(ColourOf(palette, verdict), 1.5));
+        painter.setBrush(MapFill(ColourOf(palette, verdict)));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(*text));
+        y += row;
+    }
+    PaintMarker(painter, QPointF(centre, y + swatch / 2));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(picture.current));
+}
+
+}  // namespace
+
+QColor MapFill(const QColor& colour) {
+    const auto mix = [](int channel) {
+        return static_cast<int>(std::lround(255 - (255 - channel) * kFillStrength));
+    };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapPicture& picture) {
+    const QFontMetricsF metrics(font);
+    double legendWidth = 0;
+    for (const std::string* text :
+         {&picture.usable, &picture.caution, &picture.unusable, &picture.current}) {
+        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(Text(*text)));
+    }
+    legendWidth += kLegendTextIndent;
+    const double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
+    const double left = bounds.left() + kMargin + metrics.height() + tickWidth + kTickLength;
+    const double right = bounds.right() - kMargin * 2 - legendWidth;
+    const double top = bounds.top() + kMargin + metrics.height() * 1.5;
+    const double bottom = bounds.bottom() - kMargin - metrics.height() * 2 - kTickLength - 4;
+    const QRectF plot(QPointF(left, top),
+                      QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+    const QRectF legend(plot.right() + kMargin * 2, plot.top(), legendWidth,
+                        metrics.height() * 1.6 * kLegendRows);
+    return {plot, legend};
+}
+
+void PaintVerdictMap(QPainter& painter, const QRectF& bounds, const VerdictMapPicture& picture,
+                     const MapPalette& palette) {
+    painter.save();
+    painter.fillRect(bounds, Qt::white);
+    const MapLayout layout = MapLayoutOf(bounds, painter.font(), picture);
+    const QFontMetricsF metrics(painter.font());
+    painter.setPen(Qt::black);
+    const QString title = Text(picture.title);
+    painter.drawText(QPointF(layout.plot.center().x() - metrics.horizontalAdvance(title) / 2,
+                             bounds.top() + kMargin + metrics.ascent()),
+                     title);
+    if (picture.map.columns() > 0 && picture.map.rows() > 0) {
+        PaintCells(painter, layout.plot, picture, palette);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        PaintBoundaries(painter, layout.plot, picture.map);
+        PaintAxes(painter, layout, picture);
+        PaintCurrent(painter, layout.plot, picture);
+    }
+    PaintLegend(painter, layout.legend, picture, palette);
+    painter.restore();
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bounds,
+                                                             const QFont& font,
+                                                             const VerdictMapPicture& picture,
+                                                             const QPointF& point) {
+    const QRectF plot = MapLayoutOf(bounds, font, picture).plot;
+    const VerdictMap& map = picture.map;
+    if (!plot.contains(point) || map.columns() == 0 || map.rows() == 0) {
+        return std::nullopt;
+    }
+    const auto column = static_cast<std::size_t>((point.x() - plot.left()) / plot.width() *
+                                                 static_cast<double>(map.columns()));
+    const auto row = static_cast<std::size_t>((plot.bottom() - point.y()) / plot.height() *
+                                              static_cast<double>(map.rows()));
+    return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
+}
+
+Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
+                                           const VerdictMapPicture& picture,
+                                           const MapPalette& palette) {
+    const QString name = QString::fromStdString(path);
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Unexpected(path + ": " + file.errorString().toStdString());
+    }
+    const QRectF bounds(0, 0, width, height);
+    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(bounds);
+        svg.setTitle(Text(picture.title));
+        QPainter painter(&svg);
+        PaintVerdictMap(painter, bounds, picture, palette);
+    } else {
+        QImage image(width, height, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            PaintVerdictMap(painter, bounds, picture, palette);
+        }
+        if (!image.save(&file, "PNG")) {
+            file.cancelWriting();
+            return Unexpected(path + ": the picture cannot be encoded as PNG");
+        }
+    }
+    if (!file.commit()) {
+        return Unexpected(path + ": " + file.errorString().toStdString());
+    }
+    return {};
+}
+
+}  // namespace torvex::analysis

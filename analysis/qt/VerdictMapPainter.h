@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "analysis/VerdictMapPicture.h"
+#include "base/Expected.h"
+
+namespace torvex::analysis {
+
+// The fill colours of the three verdicts, in the order of Verdict.
+struct MapPalette {
+    QColor usable;
+    QColor caution;
+    QColor unusable;
+};
+
+// The fill of a cell of a verdict's colour: the colour lightened, so lines and marks stand out.
+QColor MapFill(const QColor& colour);
+
+// Where the parts of a map picture lie within its bounds.
+struct MapLayout {
+    QRectF plot;    // the cells
+    QRectF legend;  // the legend, right of the plot
+};
+
+MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapPicture& picture);
+
+// Paints `picture` into `bounds`: the cells in the palette's colours with dark lines where the
+// verdict changes, the axes with their ticks and titles, the legend and the current case.
+void PaintVerdictMap(QPainter& painter, const QRectF& bounds, const VerdictMapPicture& picture,
+                     const MapPalette& palette);
+
+// The cell (column, row) under `point` of a picture painted into `bounds` with `font`.
+std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bounds,
+                                                             const QFont& font,
+                                                             const VerdictMapPicture& picture,
+                                                             const QPointF& point);
+
+// The size of an exported map picture, in pixels.
+inline constexpr int kMapPictureWidth = 900;
+inline constexpr int kMapPictureHeight = 650;
+
+// Writes the picture of `width` x `height` pixels to `path`, as SVG when the name ends in
+// ".svg" (any case), else as PNG; replaced as a whole, never left half written.
+Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
+                                           const VerdictMapPicture& picture,
+                                           const MapPalette& palette);
+
+}  // namespace torvex::analysis

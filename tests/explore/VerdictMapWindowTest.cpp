@@ -1,0 +1,229 @@
+// The verdict map window beside the dialog: its map of the form's case, a click that enters a
+// point into the form, following the form, and its pictures.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "analysis/qt/VerdictMapPainter.h"
+#include "explore/MapView.h"
+#include "explore/VerdictMapWindow.h"
+#include "form/VerdictColours.h"
+#include "res/CommandIds.h"
+#include "tests/BuiltEnglish.h"
+#include "tests/form/FormUser.h"
+
+namespace torvex::test {
+namespace {
+
+using namespace res;
+using analysis::Verdict;
+using explore::VerdictMapWindow;
+
+constexpr int kKx20A = 6;
+
+// KX20-A on a belt, usable as it stands; four times the load or the acceleration fails it.
+void EnterUsableCase(FormUser& user) {
+    ChooseMechanism(user, kBeltHorizontal);
+    user.Choose(IDC_MOTOR_MODEL, kKx20A);
+    for (const TypedText& field : kWorkedBaseCaseTexts)
+        user.Type(field.id, QString::fromUtf8(field.text));
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.5"));
+    user.Type(IDC_ACCEL, QStringLiteral("40000"));
+    user.Type(IDC_SPEED, QStringLiteral("1000"));
+    user.Click(IDC_CALCULATE);
+}
+
+VerdictMapWindow* OpenMap(FormUser& user) {
+    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    window->WaitForMap();
+    return window;
+}
+
+Verdict CurrentCell(const VerdictMapWindow& window) {
+    const analysis::VerdictMap& map = window.Picture()->map;
+    return map.at(*map.x.current, *map.y.current);
+}
+
+TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    explore::ConnectVerdictMapCommand(*user.dialog);
+    user.Command(IDM_TOOLS_VERDICT_MAP);
+    VerdictMapWindow* window = user.dialog->findChild<VerdictMapWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    window->WaitForMap();
+    EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
+    EXPECT_EQ(window->parentWidget(), user.dialog.get());
+    EXPECT_TRUE(window->isWindow());
+    ASSERT_NE(window->Picture(), nullptr);
+    EXPECT_EQ(window->ShownRequest()->x.field, CaseFieldOf("IDC_ACCEL"));
+    EXPECT_EQ(window->ShownRequest()->y.field, CaseFieldOf("IDC_LOAD_WEIGHT"));
+    EXPECT_EQ(window->Picture()->map.columns(), 200u);
+}
+
+TEST(VerdictMapWindow, TheCurrentCellShowsTheFormsVerdict) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    EXPECT_EQ(user.Shown(IDC_VERDICT_MARK), QStringLiteral("OK"));
+    EXPECT_EQ(CurrentCell(*window), Verdict::Usable);
+    // Three times the load fails the inertia check, on the form and on the map's current cell.
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("1.5"));
+    user.Click(IDC_CALCULATE);
+    window->WaitForMap();
+    EXPECT_EQ(user.Shown(IDC_VERDICT_MARK), QStringLiteral("NG"));
+    EXPECT_EQ(window->ShownRequest()->inputs.form.loadWeight, "1.5");
+    EXPECT_EQ(CurrentCell(*window), Verdict::Unusable);
+}
+
+TEST(VerdictMapWindow, AClickEntersThePointsValuesAndCalculates) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    const analysis::VerdictMap map = window->Picture()->map;
+    // A failing point: the far corner, four times the acceleration and the load.
+    const std::size_t column = map.columns() - 3;
+    const std::size_t row = map.rows() - 3;
+    ASSERT_EQ(map.at(column, row), Verdict::Unusable);
+    QTest::mouseClick(window->View(), Qt::LeftButton, {}, window->View()->CellCentre(column, row));
+    EXPECT_EQ(user.Shown(IDC_ACCEL).toStdString(), map.x.texts[column]);
+    EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT).toStdString(), map.y.texts[row]);
+    EXPECT_EQ(user.Shown(IDC_SPEED), QStringLiteral("1000"));  // the rest stays
+    EXPECT_EQ(user.Shown(IDC_VERDICT_MARK), QStringLiteral("NG"));
+    // The map follows: the clicked point is now the current case.
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->inputs.form.accel, map.x.texts[column]);
+    EXPECT_EQ(CurrentCell(*window), Verdict::Unusable);
+}
+
+TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    const analysis::MapRequest before = *window->ShownRequest();
+    window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
+                       true);
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text().contains(QStringLiteral("範囲を描けません"));
+    }));
+    // A linear range from 0 is fine.
+    window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
+                       false);
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->y.range.from, 0);
+    EXPECT_EQ(window->ShownRequest()->y.range.scale, analysis::AxisScale::Linear);
+}
+
+TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->ChooseAxis(0, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0.2"),
+                       QStringLiteral("2"), true);
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->x.field, CaseFieldOf("IDC_LOAD_WEIGHT"));
+    EXPECT_EQ(window->ShownRequest()->y.field, CaseFieldOf("IDC_ACCEL"));
+}
+
+TEST(VerdictMapWindow, MapsOnlyACaseThatCanBeCalculated) {
+    ProgramState state;
+    FormUser user(state);  // nothing chosen yet: no mechanism, no conditions
+    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    window->WaitForMap();
+    EXPECT_EQ(window->Picture(), nullptr);
+    EnterUsableCase(user);
+    window->WaitForMap();
+    ASSERT_NE(window->Picture(), nullptr);
+    user.Type(IDC_SPEED, QString());  // Calculate is disabled again
+    window->WaitForMap();
+    EXPECT_EQ(window->Picture(), nullptr);
+}
+
+// The window painted in a language: the verdict colours appear, and with TORVEX_SHOTS set the
+// picture is kept there for a person to look at.
+void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
+    ProgramState state;
+    CTorvexDlg dialog(state, resources);
+    dialog.show();
+    const auto choose = [&](int id, int index) {
+        dialog.Combo(id)->setCurrentIndex(index);
+        emit dialog.Combo(id)->activated(index);
+    };
+    choose(IDC_MOTOR_MODEL, 0);
+    choose(IDC_MECHANISM, kBeltHorizontal);
+    choose(IDC_MOTOR_MODEL, kKx20A);
+    SizingCase wanted = dialog.CurrentInputs().form;
+    wanted.loadWeight = "0.5";
+    wanted.mechField3 = "0.1";
+    wanted.mechField4 = "0.05";
+    wanted.mechField5 = "20";
+    wanted.extForce = "0";
+    wanted.friction = "0";
+    wanted.speed = "1000";
+    wanted.accel = "40000";
+    wanted.distance = "100";
+    dialog.EnterInputs(wanted);
+    VerdictMapWindow* window = VerdictMapWindow::ShowFor(dialog);
+    window->resize(820, 640);
+    window->WaitForMap();
+    const QImage shot = window->grab().toImage();
+    for (const QColor& colour : {kPassingColour, kCautionColour, kFailingColour}) {
+        bool found = false;
+        for (int y = 0; y < shot.height() && !found; y += 2) {
+            for (int x = 0; x < shot.width() && !found; x += 2) {
+                found = shot.pixel(x, y) == analysis::MapFill(colour).rgb();
+            }
+        }
+        EXPECT_TRUE(found) << colour.name().toStdString();
+    }
+    if (const QByteArray folder = qgetenv("TORVEX_SHOTS"); !folder.isEmpty()) {
+        shot.save(QString::fromUtf8(folder) +
+                  QStringLiteral("/verdict-map-%1.png").arg(QLatin1String(name)));
+    }
+}
+
+TEST(VerdictMapWindow, PaintsTheVerdictColoursInJapanese) {
+    ExpectPaintedInColours(JapaneseResources(), "ja");
+}
+
+TEST(VerdictMapWindow, PaintsTheVerdictColoursInEnglish) {
+    ExpectPaintedInColours(BuiltEnglish(), "en");
+}
+
+TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    QTemporaryDir folder;
+    const std::string png = folder.filePath(QStringLiteral("map.png")).toStdString();
+    const std::string svg = folder.filePath(QStringLiteral("map.SVG")).toStdString();
+    const analysis::MapPalette palette = explore::FormPalette();
+    ASSERT_TRUE(analysis::SaveVerdictMap(png, 900, 650, *window->Picture(), palette));
+    ASSERT_TRUE(analysis::SaveVerdictMap(svg, 900, 650, *window->Picture(), palette));
+    const QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), QSize(900, 650));
+    QSvgRenderer renderer(QString::fromStdString(svg));
+    EXPECT_TRUE(renderer.isValid());
+    const auto refused =
+        analysis::SaveVerdictMap(folder.filePath(QStringLiteral("no/such/map.png")).toStdString(),
+                                 900, 650, *window->Picture(), palette);
+    EXPECT_FALSE(refused);
+}
+
+}  // namespace
+}  // namespace torvex::test

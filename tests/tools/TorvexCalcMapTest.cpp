@@ -1,0 +1,115 @@
+// torvex-calc --map: the verdict map of one case as a picture, beside the unchanged report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/CalcRunner.h"
+
+namespace torvex {
+namespace {
+
+using test::CalcRun;
+using test::Contents;
+using test::TorvexCalc;
+namespace fs = std::filesystem;
+
+const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
+const std::string kRotaryCase =
+    (fs::path(TORVEX_EXAMPLES) / "rotary-table-rads-kgfcm.tvx").string();
+const fs::path kPlotModule = TORVEX_PLOT_MODULE;  // empty in a build without Qt
+
+class TorvexCalcMap : public TorvexCalc {
+  protected:
+    void SetUp() override {
+        TorvexCalc::SetUp();
+        if (kPlotModule.empty()) {
+            GTEST_SKIP() << "this build has no plot module";
+        }
+    }
+};
+
+TEST_F(TorvexCalcMap, WritesAPngAndLeavesTheReportAsItWas) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map = Calc({"--map", picture.string(), kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    EXPECT_EQ(map.err.find("torvex-calc:"), std::string::npos) << map.err;
+    EXPECT_TRUE(Contents(picture).starts_with("\x89PNG\r\n"));
+    EXPECT_EQ(map.out, Calc({kBeltCase}).out);
+}
+
+TEST_F(TorvexCalcMap, WritesAnSvgWithTheChosenAxesInEnglish) {
+    const fs::path picture = Dir() / "map.svg";
+    const CalcRun map = Calc({"--json", "--lang", "en", "--map", picture.string(), "--map-x",
+                              "speed:20:500:linear", "--map-y", "distance", kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    const std::string svg = Contents(picture);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("Verdict Map"), std::string::npos);
+    EXPECT_EQ(map.out, Calc({"--json", "--lang", "en", kBeltCase}).out);
+}
+
+TEST_F(TorvexCalcMap, OneAxisGivenTheOtherDefaultInputSwapsThem) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map = Calc({"--map", picture.string(), "--map-x", "load-weight", kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    EXPECT_TRUE(Contents(picture).starts_with("\x89PNG\r\n"));
+}
+
+TEST_F(TorvexCalcMap, AnInputTheCaseDoesNotUseIsRefusedWithTheReportGiven) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map = Calc({"--map", picture.string(), "--map-y", "load-weight", kRotaryCase});
+    EXPECT_EQ(map.status, 1);
+    EXPECT_NE(map.err.find("does not use the input 'load-weight'"), std::string::npos) << map.err;
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_FALSE(map.out.empty());
+}
+
+TEST_F(TorvexCalcMap, ARangeThatCannotBeDrawnIsRefused) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map = Calc({"--map", picture.string(), "--map-x", "accel:0:100:log", kBeltCase});
+    EXPECT_EQ(map.status, 1);
+    EXPECT_NE(map.err.find("cannot be drawn"), std::string::npos) << map.err;
+    EXPECT_FALSE(fs::exists(picture));
+}
+
+struct MapUsage {
+    const char* name;
+    std::vector<std::string> args;
+    const char* reason;
+};
+
+void PrintTo(const MapUsage& usage, std::ostream* os) {
+    *os << usage.name;
+}
+
+class TorvexCalcMapUsage : public TorvexCalc, public testing::WithParamInterface<MapUsage> {};
+
+TEST_P(TorvexCalcMapUsage, IsRefusedWithItsReason) {
+    const CalcRun run = Calc(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, TorvexCalcMapUsage,
+    testing::Values(
+        MapUsage{"NoFileName", {"--map"}, "--map needs a PNG or SVG file name"},
+        MapUsage{"TwoCases", {"--map", "m.png", kBeltCase, kBeltCase}, "exactly one case file"},
+        MapUsage{
+            "UnknownInput", {"--map", "m.png", "--map-x", "colour", kBeltCase}, "INPUT one of"},
+        MapUsage{"OneEnd", {"--map", "m.png", "--map-x", "speed:10", kBeltCase}, "INPUT one of"},
+        MapUsage{
+            "NotANumber", {"--map", "m.png", "--map-y", "speed:a:b", kBeltCase}, "INPUT one of"},
+        MapUsage{"UnknownScale",
+                 {"--map", "m.png", "--map-y", "speed:1:2:cubic", kBeltCase},
+                 "INPUT one of"},
+        MapUsage{
+            "AxisWithoutMap", {"--map-x", "speed", kBeltCase}, "--map-x and --map-y need --map"}),
+    [](const testing::TestParamInfo<MapUsage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torvex

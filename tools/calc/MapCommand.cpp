@@ -1,0 +1,86 @@
+#include "tools/calc/MapCommand.h"
+
+#include "engine/InputDomains.h"
+#include "engine/NumberText.h"
+
+namespace torvex::calc {
+namespace {
+
+int FieldOfControl(std::string_view control) {
+    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+        if (kCaseFields[i].control == control) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int FieldOfName(std::string_view name) {
+    for (const MapInputName& input : kMapInputNames) {
+        if (input.name == name) {
+            return FieldOfControl(input.control);
+        }
+    }
+    return -1;
+}
+
+Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
+                                                const MapAxisOption& option) {
+    const int field = FieldOfName(option.input);
+    if (field < 0 || !InputUsed(inputs.form, inputs.currentMechanism, field)) {
+        return Unexpected("the case does not use the input '" + option.input + "'");
+    }
+    analysis::AxisRange range =
+        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
+    if (option.from && option.to) {
+        const bool positive = *option.from > 0 && *option.to > 0;
+        const bool logarithmic = option.logarithmic.value_or(positive);
+        range = {*option.from, *option.to,
+                 logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear};
+    } else if (option.logarithmic) {
+        range.scale =
+            *option.logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
+    }
+    if (!analysis::IsUsableRange(range)) {
+        return Unexpected("the range of '" + option.input +
+                          "' cannot be drawn: give two different numbers, both above 0 on a "
+                          "log scale");
+    }
+    return analysis::MapAxis{field, range};
+}
+
+}  // namespace
+
+Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
+                                                          const CalcOptions& options) {
+    std::optional<analysis::MapRequest> request = analysis::DefaultMapRequest(inputs);
+    if (!request) {
+        if (!options.mapX || !options.mapY) {
+            return Unexpected(std::string("the case has no two inputs that a map can run along"));
+        }
+        request = analysis::MapRequest{inputs, {}, {}};
+    }
+    const analysis::MapRequest defaults = *request;
+    for (const auto& [option, axis] :
+         {std::pair{&options.mapX, &request->x}, std::pair{&options.mapY, &request->y}}) {
+        if (*option) {
+            const auto chosen = AxisOf(inputs, **option);
+            if (!chosen) {
+                return Unexpected(chosen.error());
+            }
+            *axis = *chosen;
+        }
+    }
+    // One axis given the other's default input: the other takes the first's default.
+    if (request->x.field == request->y.field && !options.mapY) {
+        request->y = defaults.x;
+    } else if (request->x.field == request->y.field && !options.mapX) {
+        request->x = defaults.y;
+    }
+    if (request->x.field == request->y.field) {
+        return Unexpected(std::string("the map's two axes need two different inputs"));
+    }
+    return *request;
+}
+
+}  // namespace torvex::calc
