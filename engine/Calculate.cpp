@@ -140,15 +140,14 @@ std::string InputLabel(const Run& run, int field) {
 }
 
 // The first input the case uses that is not usable, if any, decides the verdict.
-void CheckInputs(Run& run) {
-    const std::vector<InputProblem> problems = InputProblems(run.form, run.shownMechanism);
+void CheckInputs(Run& run, std::span<const InputProblem> problems) {
     if (!problems.empty()) {
         run.judgement.RejectInput(InputLabel(run, problems.front().field));
     }
 }
 
 // Speed and torque checks, the shown speed and times, the verdict.
-void Conclude(Run& run) {
+void Conclude(Run& run, std::span<const InputProblem> problems) {
     const MotionProfile& profile = run.state.profile;
     SizingResult& r = run.result;
     run.judgement.CheckSpeed(profile.motorSpeedMin, run.row.maxSpeed);
@@ -160,7 +159,7 @@ void Conclude(Run& run) {
     Show(r.constTime, run.move.constTime);
     Show(r.decelTime, run.move.decelTime);
     Show(r.totalTime, run.move.totalTime);
-    CheckInputs(run);
+    CheckInputs(run, problems);
     r.verdictMark = run.judgement.Conclude();
     r.verdictText = run.judgement.text();
     run.state.verdictFlags = run.judgement.flags();
@@ -171,6 +170,13 @@ void Conclude(Run& run) {
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state) {
+    return Calculate(form, currentMechanism, units, messages, state,
+                     InputProblems(form, currentMechanism));
+}
+
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state, std::span<const InputProblem> problems) {
     const MotorSpec& row = MotorRow(form.motorModel);
     Run run{form,
             currentMechanism,
@@ -194,7 +200,7 @@ SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentM
     Torques(run);
     TorqueDisplayUnit(run);
     Move(run);
-    Conclude(run);
+    Conclude(run, problems);
     state.profile.torqueQueryFactor = row.queryFullScale / state.profile.maxTorque;
     // The run is a local; its result is handed over, not copied.
     return std::move(run.result);

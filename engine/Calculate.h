@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "engine/InputDomains.h"
 #include "engine/MotionProfile.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
@@ -42,5 +44,12 @@ struct SizingState {
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state);
+
+// The same, with the unusable inputs already found: `problems` must be InputProblems(form,
+// currentMechanism). They do not depend on the motor, so sizing one case with several motors
+// finds them once.
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state, std::span<const InputProblem> problems);
 
 }  // namespace torvex

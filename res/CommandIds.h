@@ -25,5 +25,7 @@ inline constexpr int IDM_UNIT_ANGLE_DEGREE = 32795;
 inline constexpr int IDM_UNIT_ANGLE_RAD = 32796;
 inline constexpr int IDM_HELP_MANUAL = 32797;
 inline constexpr int IDM_LANG_JAPANESE = 32798;
+// The Tools menu: windows beside the dialog.
+inline constexpr int IDM_TOOLS_ALL_MOTORS = 32800;
 
 }  // namespace torvex::res

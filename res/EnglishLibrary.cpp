@@ -14,6 +14,7 @@ constexpr std::pair<int, int> kEnglishStringRanges[] = {
     {IDS_ABOUTBOX, IDS_TORQUE_CAUTION},
     {IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE},
     {IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE},
+    {IDS_FIRST_MOTORS, IDS_LAST_MOTORS},
 };
 
 std::string Named(const std::string& problem) {

@@ -40,6 +40,9 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_ENGLISH, "English(&E)"},
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
+    {0, 0, "ツール(&T)"},
+    {1, IDM_TOOLS_ALL_MOTORS, "全モータ比較(&A)..."},
+
     {0, 0, "ヘルプ(&H)"},
     {1, IDM_HELP_MANUAL, "ヘルプ(&H)"},
     {1, 0, ""},

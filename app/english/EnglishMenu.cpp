@@ -40,6 +40,9 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_ENGLISH, "English(&E)"},
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
+    {0, 0, "Tools(&T)"},
+    {1, IDM_TOOLS_ALL_MOTORS, "&All Motors..."},
+
     {0, 0, "&Help"},
     {1, IDM_HELP_MANUAL, "&Help"},
     {1, 0, ""},

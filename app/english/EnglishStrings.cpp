@@ -120,6 +120,20 @@ constexpr StringEntry kStrings[] = {
     {IDS_CASE_CHANGED_SAVE, "Save"},
     {IDS_CASE_CHANGED_DISCARD, "Don't Save"},
     {IDS_CASE_CHANGED_CANCEL, "Cancel"},
+    {IDS_MOTORS_TITLE, "All Motors"},
+    {IDS_MOTORS_MOTOR, "Motor"},
+    {IDS_MOTORS_INERTIA_RATIO, "Inertia ratio"},
+    {IDS_MOTORS_TOP_SPEED, "Top speed (%1)"},
+    {IDS_MOTORS_MAX_SPEED, "Motor max. speed (%1)"},
+    {IDS_MOTORS_TORQUE_RATIO, "Torque ratio (%)"},
+    {IDS_MOTORS_LOAD_FACTOR, "Load factor (%)"},
+    {IDS_MOTORS_VERDICT, "Verdict"},
+    {IDS_MOTORS_CASE, "Case: %1 (%2)"},
+    {IDS_MOTORS_UNTITLED, "untitled"},
+    {IDS_MOTORS_INCOMPLETE, "Not all inputs are entered: enter every input but the motor to compare the motors."},
+    {IDS_MOTORS_SMALLEST, "★ smallest motor of its family judged OK (lowest rated torque)"},
+    {IDS_MOTORS_SMALLEST_TIP, "Smallest motor of the %1 family judged OK (rated torque %2 Nm)"},
+    {IDS_MOTORS_CHOOSE_HINT, "Double-click a row or press Enter to choose that motor and calculate."},
 };
 // clang-format on
 

@@ -47,6 +47,7 @@ TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
     };
     EXPECT_TRUE(covered(IDS_FIRST_MESSAGE, IDS_LAST_MESSAGE));
     EXPECT_TRUE(covered(IDS_FIRST_INPUT_NOTE, IDS_LAST_INPUT_NOTE));
+    EXPECT_TRUE(covered(IDS_FIRST_MOTORS, IDS_LAST_MOTORS));
 }
 
 struct RefusedCase {

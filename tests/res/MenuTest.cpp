@@ -39,6 +39,7 @@ const CommandCase kCommands[] = {
     {IDM_UNIT_ANGLE_RAD, "rad(&2)", {"表示(&V)", "単位(&U)", "角度"}},
     {IDM_LANG_ENGLISH, "English(&E)", {"表示(&V)", "言語(&L)"}},
     {IDM_LANG_JAPANESE, "日本語(&J)", {"表示(&V)", "言語(&L)"}},
+    {IDM_TOOLS_ALL_MOTORS, "全モータ比較(&A)...", {"ツール(&T)"}},
     {IDM_HELP_MANUAL, "ヘルプ(&H)", {"ヘルプ(&H)"}},
     {IDM_APP_ABOUT, "バージョン情報(&A)", {"ヘルプ(&H)"}},
 };
@@ -74,14 +75,14 @@ TEST(Menu, HoldsEveryCommandOnceUnderItsPopups) {
     EXPECT_EQ(seen.size(), std::size(kCommands));
 }
 
-TEST(Menu, MenuBarReadsFileEditViewHelp) {
+TEST(Menu, MenuBarReadsFileEditViewToolsHelp) {
     std::vector<std::string_view> bar;
     for (const MenuEntry& e : Menu()) {
         if (e.depth == 0)
             bar.push_back(e.text);
     }
-    EXPECT_EQ(
-        bar, (std::vector<std::string_view>{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
+    EXPECT_EQ(bar, (std::vector<std::string_view>{"ファイル(&F)", "編集(&E)", "表示(&V)",
+                                                  "ツール(&T)", "ヘルプ(&H)"}));
 }
 
 TEST(Menu, IsWellNested) {

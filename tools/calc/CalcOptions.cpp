@@ -14,7 +14,7 @@ constexpr int kMaxGraphSide = 10000;
 
 constexpr char kUsageLine[] =
     "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--plot FILE.png]\n"
-    "                   FILE.tvx...\n"
+    "                   [--all-motors] FILE.tvx...\n"
     "       torvex-calc --help | --version\n";
 
 Unexpected<std::string> Refuse(std::string message) {
@@ -90,6 +90,8 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
             onlyFiles = true;
         } else if (name == "--json" && !inlineValue) {
             options.json = true;
+        } else if (name == "--all-motors" && !inlineValue) {
+            options.allMotors = true;
         } else if ((name == "-h" || name == "--help") && !inlineValue) {
             options.help = true;
         } else if (name == "--version" && !inlineValue) {
@@ -136,6 +138,9 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
     if (options.files.empty()) {
         return Refuse("no case file given");
     }
+    if (!options.plot.empty() && options.allMotors) {
+        return Refuse("--plot draws the graphs of one motor: leave out --all-motors");
+    }
     if (!options.plot.empty() && options.files.size() != 1) {
         return Refuse("--plot draws the graphs of one case: give exactly one case file");
     }
@@ -153,6 +158,8 @@ std::string CalcUsage() {
            "                    as in the dialog); it changes the load factor slightly\n"
            "  --plot FILE.png   draw the speed and torque graphs of the one case given\n"
            "                    (needs the plot module installed with the program)\n"
+           "  --all-motors      size each case with every motor of the catalogue instead and\n"
+           "                    print one row per motor: ratios, speeds, load factor, verdict\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"

@@ -25,7 +25,8 @@ struct CalcOptions {
     bool json = false;
     res::Language language = res::Language::Japanese;
     GraphSize graphSize = DialogGraphSize("IDC_TORQUE_GRAPH");  // the torque graph
-    std::string plot;  // PNG file to draw both graphs of the case into; empty for none
+    std::string plot;        // PNG file to draw both graphs of the case into; empty for none
+    bool allMotors = false;  // size each case with every motor instead
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
