@@ -162,13 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       Mechanism::BeltVertical);
                  }},
         // A move far shorter than the motors' torque time constants.
-        EdgeCase{"short_move", [] {
+        EdgeCase{"short_move",
+                 [] {
                      return SessionOf(WorkedCaseWith([](SizingCase& f) {
                                           f.distance = "0.5";
                                           f.accel = "100000";
                                       }),
                                       Mechanism::BeltHorizontal);
-                 }}));
+                 }}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 // The worked case with a heavier table: which motors of each family pass, and the mark.
 TEST(SmallestPassingMotor, IsTheLowestRatedTorqueOfItsFamilyJudgedOk) {
@@ -237,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                          return SessionOf(WorkedCaseWith([](SizingCase& f) { f.speed = "-5"; }),
                                           Mechanism::BeltHorizontal);
                      },
-                     {}}));
+                     {}}),
+    [](const testing::TestParamInfo<SmallestCase>& info) { return std::string(info.param.name); });
 
 // The comparison finds the unusable inputs once for all motors: they must not depend on it.
 TEST(MotorComparison, UnusableInputsDoNotDependOnTheMotor) {

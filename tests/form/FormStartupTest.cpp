@@ -144,7 +144,7 @@ TEST(FormStartup, MenuBarHoldsEveryCommandAndSaveStartsGreyed) {
         EXPECT_EQ(action->isEnabled(), entry.command != IDM_FILE_SAVE) << entry.command;
     }
     EXPECT_GT(commands, 0);
-    EXPECT_EQ(user.dialog->MenuBar()->actions().size(), 4);
+    EXPECT_EQ(user.dialog->MenuBar()->actions().size(), 5);  // File, Edit, View, Tools, Help
 }
 
 TEST(FormStartup, EnterDoesNothingAndEscapeEndsTheDialog) {
