@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/LanguageSetting.h"
+#include "explore/AllMotorsCommand.h"
 #include "explore/SpeedTorqueWindow.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/DialogExitCodes.h"
@@ -80,6 +81,7 @@ void CTorvexApp::ReportMissingEnglishOnce() {
 void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
     m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
+    ConnectAllMotorsCommand(*m_dialog);
     ConnectSpeedTorqueCommand(*m_dialog);
     explore::ConnectVerdictMapCommand(*m_dialog);
     if (m_commandLine.startupReport) {

@@ -49,6 +49,7 @@ struct Run {
     Judgement judgement;
     bool writeTexts;
     InputCheck inputCheck;
+    std::span<const InputProblem> problems;  // what an inspecting run found, in field order
     SizingResult result;
     ShownValues shown;
     ReducerTrain reducers;
@@ -184,9 +185,8 @@ void CheckInputs(Run& run) {
         }
         return;
     }
-    const std::vector<InputProblem> problems = InputProblems(run.form, run.shownMechanism);
-    if (!problems.empty()) {
-        run.judgement.RejectInput(InputLabel(run, problems.front().field));
+    if (!run.problems.empty()) {
+        run.judgement.RejectInput(InputLabel(run, run.problems.front().field));
     }
 }
 
@@ -231,7 +231,7 @@ void Pipeline(Run& run) {
 
 Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
             const DisplayUnits& units, const VerdictMessages& messages, SizingState& state,
-            bool writeTexts, InputCheck inputCheck) {
+            bool writeTexts, InputCheck inputCheck, std::span<const InputProblem> problems) {
     const MotorSpec& row = MotorRow(form.motorModel);
     return Run{form,
                currentMechanism,
@@ -244,6 +244,7 @@ Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                Judgement(messages, state.verdictFlags),
                writeTexts,
                inputCheck,
+               problems,
                {},
                {},
                {},
@@ -257,7 +258,15 @@ Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state) {
-    Run run = MakeRun(form, currentMechanism, units, messages, state, true, InputCheck::Inspect);
+    return Calculate(form, currentMechanism, units, messages, state,
+                     InputProblems(form, currentMechanism));
+}
+
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state, std::span<const InputProblem> problems) {
+    Run run = MakeRun(form, currentMechanism, units, messages, state, true, InputCheck::Inspect,
+                      problems);
     Pipeline(run);
     // The run is a local; its result is handed over, not copied.
     return std::move(run.result);
@@ -267,7 +276,7 @@ std::string CalculateVerdict(const CalculationInputs& inputs, bool inputsUsable,
                              SizingState& state) {
     static const VerdictMessages kNoMessages;
     Run run = MakeRun(inputs.form, inputs.currentMechanism, inputs.units, kNoMessages, state, false,
-                      inputsUsable ? InputCheck::Usable : InputCheck::Unusable);
+                      inputsUsable ? InputCheck::Usable : InputCheck::Unusable, {});
     Pipeline(run);
     return std::move(run.result.verdictMark);
 }

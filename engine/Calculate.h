@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/CalculationInputs.h"
+#include "engine/InputDomains.h"
 #include "engine/MotionProfile.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
@@ -43,6 +45,13 @@ struct SizingState {
 SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                        const DisplayUnits& units, const VerdictMessages& messages,
                        SizingState& state);
+
+// The same, with the unusable inputs already found: `problems` must be InputProblems(form,
+// currentMechanism). They do not depend on the motor, so sizing one case with several motors
+// finds them once.
+SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentMechanism,
+                       const DisplayUnits& units, const VerdictMessages& messages,
+                       SizingState& state, std::span<const InputProblem> problems);
 
 // The verdict mark ("OK", "!?" or "NG") and verdict flags that Calculate of `inputs` gives,
 // from the same numbers, without writing a result text or message. `inputsUsable` is what

@@ -26,6 +26,7 @@ inline constexpr int IDM_UNIT_ANGLE_RAD = 32796;
 inline constexpr int IDM_HELP_MANUAL = 32797;
 inline constexpr int IDM_LANG_JAPANESE = 32798;
 // Tools: the windows beside the dialog.
+inline constexpr int IDM_TOOLS_ALL_MOTORS = 32800;
 inline constexpr int IDM_TOOLS_SPEED_TORQUE = 32801;
 inline constexpr int IDM_TOOLS_VERDICT_MAP = 32802;
 

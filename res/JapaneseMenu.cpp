@@ -41,6 +41,7 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
     {0, 0, "ツール(&T)"},
+    {1, IDM_TOOLS_ALL_MOTORS, "全モータ比較(&A)"},
     {1, IDM_TOOLS_SPEED_TORQUE, "速度-トルク特性(&S)"},
     {1, IDM_TOOLS_VERDICT_MAP, "判定マップ(&M)"},
 

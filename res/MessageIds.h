@@ -94,6 +94,28 @@ inline constexpr int IDS_INPUT_POSITIVE_WHOLE = 269;
 inline constexpr int IDS_FIRST_INPUT_NOTE = IDS_INPUT_CHOOSE;
 inline constexpr int IDS_LAST_INPUT_NOTE = IDS_INPUT_POSITIVE_WHOLE;
 
+// The window of all motors and torvex-calc's table of them: the title, the column titles (%1 is
+// the speed unit's name), the line naming the case (%1 its file's name, %2 its mechanism), the
+// notes under the table, and the tooltip of a family's smallest passing motor (%1 the family,
+// %2 its rated torque in N·m).
+inline constexpr int IDS_MOTORS_TITLE = 300;
+inline constexpr int IDS_MOTORS_MOTOR = 301;
+inline constexpr int IDS_MOTORS_INERTIA_RATIO = 302;
+inline constexpr int IDS_MOTORS_TOP_SPEED = 303;
+inline constexpr int IDS_MOTORS_MAX_SPEED = 304;
+inline constexpr int IDS_MOTORS_TORQUE_RATIO = 305;
+inline constexpr int IDS_MOTORS_LOAD_FACTOR = 306;
+inline constexpr int IDS_MOTORS_VERDICT = 307;
+inline constexpr int IDS_MOTORS_CASE = 308;
+inline constexpr int IDS_MOTORS_UNTITLED = 309;
+inline constexpr int IDS_MOTORS_INCOMPLETE = 310;
+inline constexpr int IDS_MOTORS_SMALLEST = 311;
+inline constexpr int IDS_MOTORS_SMALLEST_TIP = 312;
+inline constexpr int IDS_MOTORS_CHOOSE_HINT = 313;
+
+inline constexpr int IDS_FIRST_MOTORS = IDS_MOTORS_TITLE;
+inline constexpr int IDS_LAST_MOTORS = IDS_MOTORS_CHOOSE_HINT;
+
 // The speed-torque view: chart title, axes, curves, zones and points; its readouts (%1 the RMS
 // torque with its unit, %2 its percentage of the rated torque; %1 the seconds of rest), and its
 // commands. IDS_ST_SAVE_FAILED: %1 is the file's path, %2 the reason.

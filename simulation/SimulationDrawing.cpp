@@ -87,11 +87,17 @@ TorqueDrawing DrawTorqueGraph(Canvas& canvas, const GraphGeometry& g, const Moti
         for (const Point& point : curve.points) {
             canvas.LineTo(point);
         }
-        out.loadFactor = FormatResult(
-            LoadFactor(curve.sumOfSquares, g.height, profile.ratedTorque, k, levels.fullScale));
+        out.loadFactor = LoadFactorText(curve.sumOfSquares, g, profile, levels, torqueDisplayUnit);
     }
     DrawTimeLabels(canvas, g, profile.totalTime, timeTitle);
     return out;
+}
+
+std::string LoadFactorText(double sumOfSquares, const GraphGeometry& g,
+                           const MotionProfile& profile, const TorqueLevels& levels,
+                           int torqueDisplayUnit) {
+    return FormatResult(LoadFactor(sumOfSquares, g.height, profile.ratedTorque,
+                                   TorqueUnitFactor(torqueDisplayUnit), levels.fullScale));
 }
 
 void DrawValueLabels(Canvas& canvas, const GraphGeometry& g,

@@ -38,6 +38,12 @@ TorqueDrawing DrawTorqueGraph(Canvas& canvas, const GraphGeometry& g, const Moti
                               const TorqueInputs& torque, int torqueDisplayUnit,
                               std::string_view timeTitle);
 
+// The load factor's text that the torque graph on `g` writes for a curve of these levels and
+// this sum of squares.
+std::string LoadFactorText(double sumOfSquares, const GraphGeometry& g,
+                           const MotionProfile& profile, const TorqueLevels& levels,
+                           int torqueDisplayUnit);
+
 // Replaces the value labels left of the value axis, leaving out as many as they need to stand
 // clear of each other.
 void DrawValueLabels(Canvas& canvas, const GraphGeometry& g, const std::vector<GraphLabel>& labels);

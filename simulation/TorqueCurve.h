@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/MotionProfile.h"
+#include "engine/SizingCase.h"
+#include "engine/SizingResult.h"
 #include "simulation/Canvas.h"
 #include "simulation/GraphGeometry.h"
 
@@ -19,6 +22,10 @@ struct TorqueInputs {
     double decelRatio = 0;
     int direction = 0;
 };
+
+// The torque inputs of a calculated case: its torque result texts, its deceleration ratio and
+// its direction, as the torque graph reads them.
+TorqueInputs TorqueInputsOf(const SizingCase& form, const SizingResult& result);
 
 // The torque of each phase of the move and the torque drawn on the top grid line.
 struct TorqueLevels {
@@ -46,6 +53,18 @@ inline constexpr int kTorqueCurvePoints = 1000;
 
 TorqueCurve ComputeTorqueCurve(const GraphGeometry& g, const TorqueLevels& levels,
                                const MotionProfile& profile);
+
+// One of several torque curves over the same move: its levels and the motor's time constant.
+struct CurveOfMove {
+    TorqueLevels levels;
+    double timeConstant = 0;  // s
+};
+
+// The sums of squares of several curves over the move times of `move`, into `sums` (one per
+// curve), each as ComputeTorqueCurve gives it for those levels and that time constant; curves of
+// equal time constants share the work.
+void TorqueCurveSumsOfSquares(const GraphGeometry& g, const MotionProfile& move,
+                              std::span<const CurveOfMove> curves, std::span<double> sums);
 
 // The root mean square of the drawn torque over the rated torque, in percent, computed from the
 // pixel heights with the single-precision steps the shown value is known by.

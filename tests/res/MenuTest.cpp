@@ -39,6 +39,7 @@ const CommandCase kCommands[] = {
     {IDM_UNIT_ANGLE_RAD, "rad(&2)", {"表示(&V)", "単位(&U)", "角度"}},
     {IDM_LANG_ENGLISH, "English(&E)", {"表示(&V)", "言語(&L)"}},
     {IDM_LANG_JAPANESE, "日本語(&J)", {"表示(&V)", "言語(&L)"}},
+    {IDM_TOOLS_ALL_MOTORS, "全モータ比較(&A)", {"ツール(&T)"}},
     {IDM_TOOLS_SPEED_TORQUE, "速度-トルク特性(&S)", {"ツール(&T)"}},
     {IDM_TOOLS_VERDICT_MAP, "判定マップ(&M)", {"ツール(&T)"}},
     {IDM_HELP_MANUAL, "ヘルプ(&H)", {"ヘルプ(&H)"}},

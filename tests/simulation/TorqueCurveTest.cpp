@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/NumberText.h"
 #include "simulation/RecordingCanvas.h"
@@ -190,6 +193,94 @@ TEST(TorqueGraph, BeforeACalculationDrawsNoCurveAndNoLoadFactor) {
     EXPECT_EQ(drawing.loadFactor, "");
     EXPECT_EQ(canvas.labels().size(), 7u);  // title and six times
 }
+
+}  // namespace
+}  // namespace torvex
+
+namespace torvex {
+namespace {
+
+// The torque curve's sum of squares as first written: every point's lag taken from exp.
+double ReferenceSumOfSquares(const GraphGeometry& g, const TorqueLevels& levels, double ta,
+                             double tc, double td, double tau) {
+    const double dt = ((ta + tc) + td) / 1000;
+    const double hs = (5 * g.height) / 13;
+    const double f = levels.fullScale;
+    const double a = f == 0 ? 0 : (levels.accel / f) * hs;
+    const double c = f == 0 ? 0 : (levels.constant / f) * hs;
+    const double d = f == 0 ? 0 : (levels.decel / f) * hs;
+    const double ym = g.middle;
+    double heldAccel = ym;
+    double heldConst = ym;
+    double sum = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double t = i * dt;
+        double y = 0;
+        if (ta > t) {
+            y = ym - (1 - std::exp(-(t / tau))) * a;
+            heldAccel = y;
+            heldConst = y;
+        } else if (tc == 0 || (ta + tc) <= t) {
+            y = (1 - std::exp(-((t - (ta + tc)) / tau))) * ((ym - heldConst) - d) + heldConst;
+        } else {
+            y = (1 - std::exp(-((t - ta) / tau))) * ((ym - heldAccel) - c) + heldAccel;
+            heldConst = y;
+        }
+        sum += (y - ym) * (y - ym);
+    }
+    return sum;
+}
+
+struct MoveTimes {
+    const char* name;
+    double ta;
+    double tc;
+    double td;
+};
+
+void PrintTo(const MoveTimes& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurvesOfOneMove : public testing::TestWithParam<MoveTimes> {};
+
+// Several curves walked together, with settled stretches skipped, give each curve's sum bit for
+// bit as the point-by-point walk.
+TEST_P(CurvesOfOneMove, SumAsThePointByPointWalk) {
+    const MoveTimes& m = GetParam();
+    const GraphGeometry g = MakeGraphGeometry(297, 164);
+    MotionProfile move;
+    move.accelTime = m.ta;
+    move.constTime = m.tc;
+    move.decelTime = m.td;
+    const std::vector<CurveOfMove> curves = {
+        {{0.5, 0.2, -0.1, 0.5}, 0.005},     {{0.3, -0.25, -0.55, 0.55}, 0.0071},
+        {{1.2, 0.7, 0.1, 1.2}, 0.005},      {{0.01, 0.0, -0.01, 0.01}, 0.0036},
+        {{0.0, 0.0, 0.0, 0.0}, 0.0041},     {{-0.4, -0.1, 0.2, -0.4}, 0.0073},
+        {{2e-3, 1e-3, -5e-4, 2e-3}, 0.0041}};
+    std::vector<double> sums(curves.size());
+    TorqueCurveSumsOfSquares(g, move, curves, sums);
+    for (std::size_t n = 0; n < curves.size(); ++n) {
+        const double expected =
+            ReferenceSumOfSquares(g, curves[n].levels, m.ta, m.tc, m.td, curves[n].timeConstant);
+        EXPECT_EQ(sums[n], expected) << n;
+        if (n == 0) {
+            MotionProfile one = move;
+            one.torqueTimeConstant = curves[n].timeConstant;
+            EXPECT_EQ(ComputeTorqueCurve(g, curves[n].levels, one).sumOfSquares, expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CurvesOfOneMove,
+    testing::Values(MoveTimes{"worked_case", 0.1, 0.9, 0.1},
+                    MoveTimes{"long_constant_phase", 0.1, 1.4, 0.1},
+                    MoveTimes{"triangular", 0.3, 0.0, 0.3},
+                    MoveTimes{"shorter_than_a_time_constant", 0.001, 0.002, 0.001},
+                    MoveTimes{"phases_shorter_than_a_point", 1e-6, 10.0, 1e-6},
+                    MoveTimes{"slow_deceleration", 0.12566, 0.37441957981855795, 0.25132}),
+    [](const testing::TestParamInfo<MoveTimes>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvex

@@ -149,9 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
                     InfoCase{"plot_with_help", {"--plot", "g.png", "-h"}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CalcOptions, AllMotorsIsAFlagThatDrawsNothing) {
+    const auto parsed = Parse({"--all-motors", "a.tvx", "b.tvx"});
+    ASSERT_TRUE(parsed.has_value()) << parsed.error();
+    EXPECT_TRUE(parsed->allMotors);
+    EXPECT_FALSE(Parse({"a.tvx"})->allMotors);
+    EXPECT_FALSE(Parse({"--all-motors=yes", "a.tvx"}).has_value());
+    EXPECT_FALSE(Parse({"--all-motors", "--plot", "g.png", "a.tvx"}).has_value());
+}
+
 TEST(CalcOptions, HelpNamesEveryOptionAndTheExitStatus) {
     for (const char* text : {"--json", "--lang ja|en", "--graph-size WxH", "--plot FILE.png",
-                             "FILE.tvx", "--help", "--version", "Exit status"}) {
+                             "--all-motors", "FILE.tvx", "--help", "--version", "Exit status"}) {
         EXPECT_NE(CalcUsage().find(text), std::string::npos) << text;
     }
 }

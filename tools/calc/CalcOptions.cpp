@@ -16,7 +16,7 @@ constexpr char kUsageLine[] =
     "Usage: torvex-calc [--json] [--lang ja|en] [--graph-size WxH] [--rms]\n"
     "                   [--plot FILE [--plot-view graphs|speed-torque]]\n"
     "                   [--map FILE.png|FILE.svg [--map-x AXIS] [--map-y AXIS]]\n"
-    "                   FILE.tvx...\n"
+    "                   [--all-motors] FILE.tvx...\n"
     "       torvex-calc --help | --version\n";
 
 Unexpected<std::string> Refuse(std::string message) {
@@ -151,6 +151,8 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
             options.json = true;
         } else if (name == "--rms" && !inlineValue) {
             options.rms = true;
+        } else if (name == "--all-motors" && !inlineValue) {
+            options.allMotors = true;
         } else if ((name == "-h" || name == "--help") && !inlineValue) {
             options.help = true;
         } else if (name == "--version" && !inlineValue) {
@@ -222,6 +224,9 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
     if (options.files.empty()) {
         return Refuse("no case file given");
     }
+    if (options.allMotors && (!options.plot.empty() || !options.map.empty() || options.rms)) {
+        return Refuse("--plot, --map and --rms show one motor: leave out --all-motors");
+    }
     if (options.plotViewGiven && options.plot.empty()) {
         return Refuse("--plot-view chooses what --plot draws: give --plot FILE as well");
     }
@@ -264,6 +269,8 @@ std::string CalcUsage() {
            "                    friction. By default the case's acceleration and load weight\n"
            "                    (or its first two such inputs), each from a quarter to four\n"
            "                    times its value\n"
+           "  --all-motors      size each case with every motor of the catalogue instead and\n"
+           "                    print one row per motor: ratios, speeds, load factor, verdict\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"

@@ -63,6 +63,7 @@ struct CalcOptions {
     std::string map;   // PNG or SVG file to draw the case's verdict map into; empty for none
     std::optional<MapAxisOption> mapX;  // the map's axes; the case's defaults when not given
     std::optional<MapAxisOption> mapY;
+    bool allMotors = false;  // size each case with every motor instead
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

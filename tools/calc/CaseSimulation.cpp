@@ -11,13 +11,7 @@ SimulationInputs SimulationInputsOf(const SizingCase& form, const SizingResult& 
     in.profile = profile;
     in.drive = {ReadNumber(form.resolution), ReadNumber(form.ppsUnit)};
     in.choices = {form.motionBasis, form.speedUnit, form.accelUnit, form.distanceUnit};
-    in.torque = {.total = ReadNumber(result.totalTorque),
-                 .accel = ReadNumber(result.accelTorque),
-                 .external = ReadNumber(result.extTorque),
-                 .friction = ReadNumber(result.frictionTorque),
-                 .gravity = ReadNumber(result.gravityTorque),
-                 .decelRatio = ReadNumber(form.decelRatio),
-                 .direction = form.direction};
+    in.torque = TorqueInputsOf(form, result);
     in.speedDisplayUnit = units.speed;
     in.torqueDisplayUnit = units.torque;
     in.speedGraphUnit = form.speedGraphUnit;

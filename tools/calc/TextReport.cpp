@@ -7,6 +7,7 @@
 #include "engine/SizingResult.h"
 #include "res/MessageIds.h"
 #include "res/ResourceIds.h"
+#include "tools/calc/TextColumns.h"
 #include "units/Mechanism.h"
 #include "units/UnitNames.h"
 
@@ -120,26 +121,6 @@ std::string_view UnitName(Unit unit, const DisplayUnits& units) {
             break;
     }
     return "";
-}
-
-// Columns a terminal gives a UTF-8 text: two for East Asian wide characters, one otherwise.
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) {
-            continue;
-        }
-        width += byte >= 0xE3 ? 2 : 1;  // lead bytes of U+3000 and above
-    }
-    return width;
-}
-
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string out(text);
-    const std::size_t used = DisplayWidth(text);
-    out.append(used < width ? width - used : 0, ' ');
-    return out;
 }
 
 std::string_view ResultText(const CaseReport& report, std::string_view control) {

@@ -16,6 +16,7 @@
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/MapCommand.h"
 #include "tools/calc/Messages.h"
+#include "tools/calc/MotorsReport.h"
 #include "tools/calc/PlotModuleLoader.h"
 #include "tools/calc/RmsReport.h"
 #include "tools/calc/TextReport.h"
@@ -137,6 +138,13 @@ int main(int argc, char** argv) {
     for (const std::string& file : options.files) {
         if (!OpenCase(file, session)) {
             status = kExitUnreadable;
+            continue;
+        }
+        if (options.allMotors) {
+            const MotorsReport motors = CompareOpenedCase(file, session, messages.verdict, options);
+            std::cout << (options.json ? MotorsJsonReport(motors)
+                                       : MotorsTextReport(motors, *messages.resources))
+                      << '\n';
             continue;
         }
         const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);

@@ -1,0 +1,153 @@
+#include "explore/AllMotorsWindow.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialog/GraphFrame.h"
+#include "explore/AllMotorsModel.h"
+#include "explore/ResourceText.h"
+#include "form/TorvexDlg.h"
+#include "res/ControlIds.h"
+#include "res/MessageIds.h"
+#include "res/VerdictMessages.h"
+
+namespace torvex {
+namespace {
+
+// The torque graph of the dialog as it is drawn now: the load factor depends on its height.
+GraphGeometry TorqueGraphOf(const CTorvexDlg& dialog) {
+    const GraphFrame* frame = dialog.Graph(GraphKind::Torque);
+    const QSize size = frame ? frame->ClientSize() : QSize();
+    return MakeGraphGeometry(size.width(), size.height());
+}
+
+QLabel* NoteLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+AllMotorsWindow::AllMotorsWindow(CTorvexDlg& dialog)
+    : QWidget(&dialog, Qt::Window),
+      m_dialog(dialog),
+      m_model(new AllMotorsModel(dialog.Resources(), this)),
+      m_sorted(new QSortFilterProxyModel(this)),
+      m_table(new QTableView(this)),
+      m_caseLine(NoteLabel({}, this)) {
+    const res::ResourceSet& resources = dialog.Resources();
+    setWindowTitle(ResourceText(resources, res::IDS_MOTORS_TITLE));
+
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(AllMotorsModel::kSortRole);
+    m_table->setModel(m_sorted);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(AllMotorsModel::Motor, Qt::AscendingOrder);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_caseLine);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(NoteLabel(ResourceText(resources, res::IDS_MOTORS_SMALLEST), this));
+    layout->addWidget(NoteLabel(ResourceText(resources, res::IDS_MOTORS_CHOOSE_HINT), this));
+    setFocusProxy(m_table);
+
+    connect(m_table, &QTableView::activated, this, &AllMotorsWindow::Choose);
+    connect(&dialog, &CTorvexDlg::FormChanged, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+}
+
+AllMotorsWindow* AllMotorsWindow::Open(CTorvexDlg& dialog) {
+    auto* window = dialog.findChild<AllMotorsWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new AllMotorsWindow(dialog);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->m_table->setFocus();
+    return window;
+}
+
+void AllMotorsWindow::Refresh() {
+    const CalculationInputs inputs = m_dialog.CurrentInputs();
+    std::optional<MotorComparison> rows;
+    if (CanCompareMotors(m_dialog.State().inputReadyMask))
+        rows = CompareMotors(inputs, res::VerdictMessagesOf(m_dialog.Resources()),
+                             TorqueGraphOf(m_dialog));
+    m_model->Show(rows, inputs.units.speed);
+    m_caseLine->setText(rows ? CaseLine()
+                             : CaseLine() + u'\n' +
+                                   ResourceText(m_dialog.Resources(), res::IDS_MOTORS_INCOMPLETE));
+    // The motor the form has chosen is the current row.
+    const int motor = inputs.form.motorModel;
+    if (motor >= 0 && motor < kMotorCount)
+        m_table->selectRow(m_sorted->mapFromSource(m_model->index(motor, 0)).row());
+}
+
+QString AllMotorsWindow::CaseLine() const {
+    const res::ResourceSet& resources = m_dialog.Resources();
+    const QString path = m_dialog.State().currentCasePath;
+    const QString name = path.isEmpty() ? ResourceText(resources, res::IDS_MOTORS_UNTITLED)
+                                        : QFileInfo(path).fileName();
+    const QComboBox* mechanism = m_dialog.Combo(res::IDC_MECHANISM);
+    const QString shown = mechanism && mechanism->currentIndex() >= 0 ? mechanism->currentText()
+                                                                      : QStringLiteral("—");
+    return ResourceText(resources, res::IDS_MOTORS_CASE).arg(name, shown);
+}
+
+void AllMotorsWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    if (!m_fitted) {
+        m_fitted = true;
+        FitToTable();
+    }
+    QWidget::showEvent(event);
+}
+
+void AllMotorsWindow::Choose(const QModelIndex& index) {
+    const int motor = m_sorted->mapToSource(index).row();
+    SizingCase inputs = m_dialog.CurrentInputs().form;
+    inputs.motorModel = motor;
+    m_dialog.EnterInputs(inputs);
+}
+
+// Opens at a size that shows every row and column whole, as far as the screen allows.
+void AllMotorsWindow::FitToTable() {
+    const QHeaderView* header = m_table->horizontalHeader();
+    const QAbstractItemView* view = m_table;  // the widest cell of a column is public here
+    int width = 2 * m_table->frameWidth();
+    for (int column = 0; column < AllMotorsModel::kColumnCount; ++column)
+        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    int height = 2 * m_table->frameWidth() + header->sizeHint().height();
+    for (int row = 0; row < kMotorCount; ++row)
+        height += m_table->rowHeight(row);
+    // The layout takes the table at this size; the user may make it smaller afterwards.
+    m_table->setMinimumSize(width, height);
+    const QSize wanted = layout()->sizeHint();
+    m_table->setMinimumSize(0, 0);
+    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
+}
+
+}  // namespace torvex

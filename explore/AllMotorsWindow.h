@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QModelIndex;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace torvex {
+
+class AllMotorsModel;
+class CTorvexDlg;
+
+// A window beside the main dialog that sizes the form's case with every motor: one row per
+// motor with its ratios, speeds, load factor and verdict, the smallest passing motor of each
+// family marked. It follows the form while it is shown; choosing a row (double-click or Enter)
+// chooses that motor in the form and calculates. One per dialog, closed with it.
+class AllMotorsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit AllMotorsWindow(CTorvexDlg& dialog);
+
+    // The window of `dialog`, made on first use, shown and brought to the front.
+    static AllMotorsWindow* Open(CTorvexDlg& dialog);
+
+    // Sizes the form's case again and shows it.
+    void Refresh();
+
+    QTableView* Table() const { return m_table; }
+    const AllMotorsModel& Model() const { return *m_model; }
+    QString CaseLine() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Choose(const QModelIndex& index);
+    void FitToTable();
+
+    CTorvexDlg& m_dialog;
+    AllMotorsModel* m_model;
+    QSortFilterProxyModel* m_sorted;
+    QTableView* m_table;
+    QLabel* m_caseLine;
+    bool m_fitted = false;
+};
+
+}  // namespace torvex

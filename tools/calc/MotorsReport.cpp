@@ -1,0 +1,138 @@
+#include "tools/calc/MotorsReport.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "res/MessageIds.h"
+#include "tools/calc/JsonReport.h"
+#include "tools/calc/TextColumns.h"
+#include "units/UnitNames.h"
+
+namespace torvex::calc {
+
+namespace {
+
+constexpr std::string_view kSmallestMark = "★ ";
+
+// A column of the table: its title (string id; %1 is the speed unit), its text in a row, its
+// key in JSON, and whether it is a number set to the right.
+struct MotorColumn {
+    int title;
+    std::string (*text)(const MotorSizing&);
+    std::string_view jsonKey;
+    bool number;
+};
+
+const std::array<MotorColumn, 7> kColumns{{
+    {res::IDS_MOTORS_MOTOR,
+     [](const MotorSizing& r) {
+         return std::string(r.smallestPassing ? kSmallestMark : "") +
+                std::string(MotorRow(r.motor).model);
+     },
+     "", false},
+    {res::IDS_MOTORS_INERTIA_RATIO, [](const MotorSizing& r) { return r.result.inertiaRatio; },
+     "inertiaRatio", true},
+    {res::IDS_MOTORS_TOP_SPEED, [](const MotorSizing& r) { return r.result.maxSpeed; }, "topSpeed",
+     true},
+    {res::IDS_MOTORS_MAX_SPEED, [](const MotorSizing& r) { return r.motorMaxSpeed; },
+     "motorMaxSpeed", true},
+    {res::IDS_MOTORS_TORQUE_RATIO, [](const MotorSizing& r) { return r.result.torqueRatio; },
+     "torqueRatio", true},
+    {res::IDS_MOTORS_LOAD_FACTOR, [](const MotorSizing& r) { return r.loadFactor; }, "loadFactor",
+     true},
+    {res::IDS_MOTORS_VERDICT, [](const MotorSizing& r) { return r.result.verdictMark; }, "verdict",
+     false},
+}};
+
+// A column title with the speed unit's name in place of %1.
+std::string Title(const MotorColumn& column, const res::ResourceSet& resources, int speedUnit) {
+    std::string title(resources.string(column.title));
+    if (const auto place = title.find("%1"); place != std::string::npos) {
+        title.replace(place, 2, SpeedUnitName(speedUnit));
+    }
+    return title;
+}
+
+}  // namespace
+
+MotorsReport CompareOpenedCase(std::string file, const CalcSession& session,
+                               const VerdictMessages& messages, const CalcOptions& options) {
+    MotorsReport report;
+    report.file = std::move(file);
+    report.inputReadyMask = session.record.inputReadyMask;
+    report.units = session.record.units;
+    report.complete = CanCompareMotors(session.record.inputReadyMask);
+    if (report.complete) {
+        report.rows = CompareMotors(
+            {session.record.form, session.currentMechanism, session.record.units}, messages,
+            MakeGraphGeometry(options.graphSize.width, options.graphSize.height));
+    }
+    return report;
+}
+
+std::string MotorsTextReport(const MotorsReport& report, const res::ResourceSet& resources) {
+    const auto text = [&resources](int id) { return std::string(resources.string(id)); };
+    std::string out = report.file + "\n";
+    if (!report.complete) {
+        return out + "  " + text(res::IDS_MOTORS_INCOMPLETE) + " (InputReadyMask " +
+               std::to_string(report.inputReadyMask) + ")\n";
+    }
+    // Each column as wide as its widest text, two spaces apart.
+    std::vector<std::vector<std::string>> cells(1);
+    for (const MotorColumn& column : kColumns) {
+        cells[0].push_back(Title(column, resources, report.units.speed));
+    }
+    for (const MotorSizing& row : report.rows) {
+        cells.emplace_back();
+        for (const MotorColumn& column : kColumns) {
+            cells.back().push_back(column.text(row));
+        }
+    }
+    std::array<std::size_t, kColumns.size()> widths{};
+    for (const auto& line : cells) {
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+        }
+    }
+    out += "  " + text(res::IDS_MOTORS_TITLE) + "\n";
+    for (const auto& line : cells) {
+        std::string printed = "    ";
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            printed += (c > 0 ? "  " : "") + (kColumns[c].number ? RightAligned(line[c], widths[c])
+                                                                 : Padded(line[c], widths[c]));
+        }
+        printed.erase(printed.find_last_not_of(' ') + 1);
+        out += printed + "\n";
+    }
+    return out + "  " + text(res::IDS_MOTORS_SMALLEST) + "\n";
+}
+
+std::string MotorsJsonReport(const MotorsReport& report) {
+    std::string out = "{\"file\": " + JsonString(report.file) +
+                      ", \"complete\": " + (report.complete ? "true" : "false");
+    if (report.complete) {
+        out += ", \"speedUnit\": " + JsonString(SpeedUnitName(report.units.speed));
+        out += ", \"motors\": [";
+        const char* separator = "";
+        for (const MotorSizing& row : report.rows) {
+            const MotorSpec& motor = MotorRow(row.motor);
+            out += separator;
+            out += "{\"motor\": " + JsonString(motor.model) +
+                   ", \"family\": " + JsonString(MotorFamily(motor));
+            for (const MotorColumn& column : kColumns) {
+                if (!column.jsonKey.empty()) {
+                    out += ", " + JsonString(column.jsonKey) + ": " + JsonString(column.text(row));
+                }
+            }
+            out += ", \"verdictText\": " + JsonString(row.result.verdictText) +
+                   ", \"verdictFlags\": " + std::to_string(row.verdictFlags) +
+                   ", \"smallestPassing\": " + (row.smallestPassing ? "true" : "false") + "}";
+            separator = ", ";
+        }
+        out += "]";
+    }
+    return out + "}";
+}
+
+}  // namespace torvex::calc
