@@ -40,7 +40,7 @@ constexpr MenuEntry kMenu[] = {
     {2, IDM_LANG_ENGLISH, "English(&E)"},
     {2, IDM_LANG_JAPANESE, "日本語(&J)"},
 
-    {0, 0, "Tools(&T)"},
+    {0, 0, "&Tools"},
     {1, IDM_TOOLS_ALL_MOTORS, "&All motors"},
     {1, IDM_TOOLS_SPEED_TORQUE, "&Speed-torque view"},
     {1, IDM_TOOLS_VERDICT_MAP, "Verdict &map"},
