@@ -130,7 +130,7 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
         return {};
     const int column = index.column();
     const int motor = index.row();
-    const ColumnSpec& spec = kColumns[static_cast<std::size_t>(column)];
+    const ColumnSpec& shown = kColumns[static_cast<std::size_t>(column)];
     if (column == Motor && role == Qt::DisplayRole && !m_rows)
         return Utf8(MotorRow(motor).model);
     if (column == Motor && role == kSortRole)
@@ -142,7 +142,7 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return CellText(row, column);
         case Qt::ForegroundRole:
-            return Colour(spec, row);
+            return Colour(shown, row);
         case Qt::TextAlignmentRole:
             if (column == Motor)
                 return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -173,7 +173,7 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
                     std::find(kVerdictOrder.begin(), kVerdictOrder.end(), row.result.verdictMark);
                 return static_cast<int>(found - kVerdictOrder.begin());
             }
-            return SortNumber(spec.text(row));
+            return SortNumber(shown.text(row));
         default:
             return {};
     }

@@ -178,19 +178,20 @@ TEST(SmallestPassingMotor, IsTheLowestRatedTorqueOfItsFamilyJudgedOk) {
                                                kMessages, DialogTorqueGraph());
     std::map<std::string_view, int> marked;
     for (const MotorSizing& row : rows) {
-        const MotorSpec& spec = MotorRow(row.motor);
+        const MotorSpec& catalogued = MotorRow(row.motor);
         if (row.smallestPassing) {
-            EXPECT_EQ(row.result.verdictMark, "OK") << spec.model;
-            EXPECT_EQ(marked.count(MotorFamily(spec)), 0u) << "one mark per family";
-            marked[MotorFamily(spec)] = row.motor;
+            EXPECT_EQ(row.result.verdictMark, "OK") << catalogued.model;
+            EXPECT_EQ(marked.count(MotorFamily(catalogued)), 0u) << "one mark per family";
+            marked[MotorFamily(catalogued)] = row.motor;
         }
     }
     for (const MotorSizing& row : rows) {
-        const MotorSpec& spec = MotorRow(row.motor);
+        const MotorSpec& catalogued = MotorRow(row.motor);
         if (row.result.verdictMark != "OK")
             continue;
-        ASSERT_EQ(marked.count(MotorFamily(spec)), 1u) << spec.model;
-        EXPECT_LE(MotorRow(marked[MotorFamily(spec)]).ratedTorque, spec.ratedTorque) << spec.model;
+        ASSERT_EQ(marked.count(MotorFamily(catalogued)), 1u) << catalogued.model;
+        EXPECT_LE(MotorRow(marked[MotorFamily(catalogued)]).ratedTorque, catalogued.ratedTorque)
+            << catalogued.model;
     }
 }
 
