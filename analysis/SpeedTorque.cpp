@@ -4,7 +4,6 @@
 
 #include "engine/Calculate.h"
 #include "engine/MotorCatalogue.h"
-#include "engine/NumberText.h"
 #include "simulation/TorqueCurve.h"
 
 namespace torvex {
@@ -12,16 +11,6 @@ namespace torvex {
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
-
-TorqueInputs ShownTorques(const SizingCase& form, const SizingResult& result) {
-    return {.total = ReadNumber(result.totalTorque),
-            .accel = ReadNumber(result.accelTorque),
-            .external = ReadNumber(result.extTorque),
-            .friction = ReadNumber(result.frictionTorque),
-            .gravity = ReadNumber(result.gravityTorque),
-            .decelRatio = ReadNumber(form.decelRatio),
-            .direction = form.direction};
-}
 
 std::vector<SpeedTorquePoint> AvailableCurve(const MotorSpec& row) {
     std::vector<SpeedTorquePoint> points;
@@ -36,7 +25,7 @@ std::vector<SpeedTorquePoint> AvailableCurve(const MotorSpec& row) {
 
 PhaseTorques MoveTorquesOf(const SizingCase& form, const SizingResult& result,
                            const MotionProfile& profile, int torqueDisplayUnit) {
-    const TorqueInputs shown = ShownTorques(form, result);
+    const TorqueInputs shown = TorqueInputsOf(form, result);
     const bool vertical = profile.verticalMechanism == 1;
     const TorqueLevels levels = ComputeTorqueLevels(shown, vertical);
     const double unit = TorqueUnitFactor(torqueDisplayUnit);
@@ -91,7 +80,7 @@ SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
 double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,
                            int torqueDisplayUnit, int width, int height) {
     const TorqueLevels levels =
-        ComputeTorqueLevels(ShownTorques(form, move.result), move.profile.verticalMechanism == 1);
+        ComputeTorqueLevels(TorqueInputsOf(form, move.result), move.profile.verticalMechanism == 1);
     const GraphGeometry geometry = MakeGraphGeometry(width, height);
     const TorqueCurve curve = ComputeTorqueCurve(geometry, levels, move.profile);
     return LoadFactor(curve.sumOfSquares, geometry.height, move.profile.ratedTorque,
