@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/EnglishLibraryLoader.h"
+#include "app/MainDialog.h"
 #include "form/AboutDlg.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
@@ -367,6 +369,36 @@ INSTANTIATE_TEST_SUITE_P(Languages, About,
 TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {
     QTimer::singleShot(0, &dialog, [this] { Run(res::IDM_APP_EXIT); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+// ---- Tools ---------------------------------------------------------------------------------
+
+// The dialog as the application makes it: each command of the Tools menu opens a window of
+// its own beside the dialog, titled in either language.
+TEST(MainDialog, EachToolsCommandOpensAWindowOfItsOwnBesideTheDialog) {
+    const EnglishResources english(QCoreApplication::applicationDirPath());
+    ASSERT_NE(english.Set(), nullptr);
+    for (const res::ResourceSet* resources : {&res::JapaneseResources(), english.Set()}) {
+        SCOPED_TRACE(resources == english.Set() ? "English" : "Japanese");
+        ProgramState state;
+        const auto dialog =
+            MakeMainDialog(state, *resources, QCoreApplication::applicationDirPath());
+        dialog->show();
+        std::set<QWidget*> opened;
+        for (const int command :
+             {res::IDM_TOOLS_ALL_MOTORS, res::IDM_TOOLS_SPEED_TORQUE, res::IDM_TOOLS_VERDICT_MAP}) {
+            SCOPED_TRACE(command);
+            dialog->MenuAction(command)->trigger();
+            const QWidget* active = nullptr;
+            for (QWidget* child :
+                 dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (child->isWindow() && child->isVisible() && opened.insert(child).second)
+                    active = child;
+            }
+            ASSERT_NE(active, nullptr);
+            EXPECT_FALSE(active->windowTitle().isEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "app/MainDialog.h"
+
+#include "explore/AllMotorsCommand.h"
+#include "explore/SpeedTorqueWindow.h"
+#include "explore/VerdictMapWindow.h"
+#include "form/GuideLocations.h"
+#include "form/TorvexDlg.h"
+
+namespace torvex {
+
+std::unique_ptr<CTorvexDlg> MakeMainDialog(ProgramState& state, const res::ResourceSet& resources,
+                                           const QString& programFolder) {
+    auto dialog = std::make_unique<CTorvexDlg>(state, resources);
+    dialog->SetGuideFolders(ProgramGuideFolders(programFolder));
+    ConnectAllMotorsCommand(*dialog);
+    ConnectSpeedTorqueCommand(*dialog);
+    explore::ConnectVerdictMapCommand(*dialog);
+    return dialog;
+}
+
+}  // namespace torvex
