@@ -304,6 +304,8 @@ void VerdictMapWindow::StopComputation() {
     if (worker_.joinable()) {
         worker_.join();
     }
+    // A map the worker finished meanwhile may still be on its way; it is no longer wanted.
+    ++generation_;
 }
 
 void VerdictMapWindow::MapComputed(unsigned generation, std::shared_ptr<analysis::VerdictMap> map) {

@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "explore/MapView.h"
@@ -151,6 +153,58 @@ TEST(VerdictMapWindow, MapsOnlyACaseThatCanBeCalculated) {
     user.Type(IDC_SPEED, QString());  // Calculate is disabled again
     window->WaitForMap();
     EXPECT_EQ(window->Picture(), nullptr);
+}
+
+// Runs `change` once, just before the window hears that a map has been computed.
+class BeforeMapArrives : public QObject {
+  public:
+    explicit BeforeMapArrives(std::function<void()> change) : change_(std::move(change)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && change_) {
+            std::exchange(change_, nullptr)();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> change_;
+};
+
+// A map finished while the form changed is not the form's any more: the case it was drawn for
+// can no longer be calculated, or its range no longer drawn.
+TEST(VerdictMapWindow, AMapFinishedJustBeforeTheFormChangedIsNotShown) {
+    struct Change {
+        const char* name;
+        std::function<void(FormUser&, VerdictMapWindow&)> make;
+    };
+    const Change changes[] = {
+        {"the case cannot be calculated",
+         [](FormUser& user, VerdictMapWindow&) { user.Type(IDC_SPEED, QString()); }},
+        {"the range cannot be drawn",
+         [](FormUser&, VerdictMapWindow& window) {
+             window.ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"),
+                               QStringLiteral("2"), true);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ProgramState state;
+        FormUser user(state);
+        EnterUsableCase(user);
+        VerdictMapWindow* window = OpenMap(user);
+        const analysis::MapRequest before = *window->ShownRequest();
+        BeforeMapArrives filter([&] { change.make(user, *window); });
+        window->installEventFilter(&filter);
+        user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.6"));  // a new map is computed
+        window->WaitForMap();
+        window->removeEventFilter(&filter);
+        ASSERT_EQ(user.dialog->CurrentInputs().form.loadWeight, "0.6");
+        // No map, or the one shown before the change, never the map of the load of 0.6.
+        EXPECT_TRUE(!window->ShownRequest() || window->ShownRequest()->inputs.form.loadWeight ==
+                                                   before.inputs.form.loadWeight);
+    }
 }
 
 // The window painted in a language: the verdict colours appear, and with TORVEX_SHOTS set the
