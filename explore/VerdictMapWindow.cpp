@@ -146,7 +146,21 @@ void VerdictMapWindow::ShowNoMap(const QString& reason) {
     status_->setText(reason);
 }
 
+void VerdictMapWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FollowForm();
+}
+
+void VerdictMapWindow::hideEvent(QHideEvent* event) {
+    StopComputation();
+    pending_ = false;
+    QWidget::hideEvent(event);
+}
+
 void VerdictMapWindow::FollowForm() {
+    if (!isVisible()) {
+        return;
+    }
     base_.inputs = dialog_.CurrentInputs();
     const std::vector<int> fields = analysis::MapInputsOf(base_.inputs);
     // A map shows what Calculate would say, so only of a case that can be calculated.

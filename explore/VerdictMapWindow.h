@@ -25,9 +25,9 @@ namespace torvex::explore {
 class MapView;
 
 // The verdict map of the form's case: two inputs, each over a range, coloured by the verdict
-// of a Calculate at every point. It follows the form as it changes; a click on the map enters
-// the point's two values into the form and calculates. The map is computed on a worker thread,
-// so the window and the form stay responsive.
+// of a Calculate at every point. It follows the form as it changes while it is shown; a click on
+// the map enters the point's two values into the form and calculates. The map is computed on a
+// worker thread, so the window and the form stay responsive.
 class VerdictMapWindow : public QWidget {
     Q_OBJECT
   public:
@@ -43,9 +43,18 @@ class VerdictMapWindow : public QWidget {
     void WaitForMap();
     const analysis::VerdictMapPicture* Picture() const { return picture_.get(); }
     const std::optional<analysis::MapRequest>& ShownRequest() const { return shownRequest_; }
+    // The request whose map is being computed; nothing once it is shown or given up.
+    std::optional<analysis::MapRequest> PendingRequest() const {
+        return pending_ ? computing_ : std::nullopt;
+    }
     MapView* View() const { return view_; }
     // Sets an axis (0 horizontal, 1 vertical) as a user would: input, ends and scale.
     void ChooseAxis(int axis, int field, const QString& from, const QString& to, bool log);
+
+  protected:
+    // The map follows the form only while the window is shown.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     struct AxisControls {

@@ -155,6 +155,27 @@ TEST(VerdictMapWindow, MapsOnlyACaseThatCanBeCalculated) {
     EXPECT_EQ(window->Picture(), nullptr);
 }
 
+// A closed map window computes nothing while the form changes, and shows the form's case once it
+// is opened again.
+TEST(VerdictMapWindow, ComputesOnlyWhileShown) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->close();
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.6"));
+    user.Type(IDC_SPEED, QStringLiteral("1200"));
+    EXPECT_FALSE(window->PendingRequest().has_value());
+    EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
+    window->WaitForMap();
+    ASSERT_TRUE(window->ShownRequest().has_value());
+    EXPECT_EQ(window->ShownRequest()->inputs.form, user.dialog->CurrentInputs().form);
+    // Closed while a map is being computed, it is waited for no more.
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.7"));
+    window->close();
+    EXPECT_FALSE(window->PendingRequest().has_value());
+}
+
 // Runs `change` once, just before the window hears that a map has been computed.
 class BeforeMapArrives : public QObject {
   public:
