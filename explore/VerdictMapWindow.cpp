@@ -87,12 +87,18 @@ QString VerdictMapWindow::Tr(int id) const {
 void VerdictMapWindow::BuildControls() {
     auto* grid = new QGridLayout;
     const std::array<int, 2> captions{res::IDS_MAP_X_AXIS, res::IDS_MAP_Y_AXIS};
+    const std::array<QString, 2> names{QStringLiteral("x"), QStringLiteral("y")};
     for (int i = 0; i < 2; ++i) {
         AxisControls& axis = axes_[static_cast<std::size_t>(i)];
         axis.input = new QComboBox(this);
         axis.from = new QLineEdit(this);
         axis.to = new QLineEdit(this);
         axis.log = new QCheckBox(Tr(res::IDS_MAP_LOG), this);
+        const QString& name = names[static_cast<std::size_t>(i)];
+        axis.input->setObjectName(name + QStringLiteral("Input"));
+        axis.from->setObjectName(name + QStringLiteral("From"));
+        axis.to->setObjectName(name + QStringLiteral("To"));
+        axis.log->setObjectName(name + QStringLiteral("Log"));
         axis.from->setMaximumWidth(kRangeEditWidth);
         axis.to->setMaximumWidth(kRangeEditWidth);
         auto* caption = new QLabel(Tr(captions[static_cast<std::size_t>(i)]), this);

@@ -18,18 +18,28 @@
 #include <vector>
 
 #include "app/EnglishLibraryLoader.h"
+#include "app/MainDialog.h"
 #include "form/DialogExitCodes.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/monkey/FormInvariants.h"
+#include "tests/monkey/ModalCanceller.h"
+#include "tests/monkey/ToolWindowInvariants.h"
+#include "tests/monkey/UserTyping.h"
 
 namespace torvex::monkey {
 
 namespace {
 
 constexpr std::size_t kRecentActions = 25;
+
+// Out of this many actions after one in a Tools window, all but one stay in the Tools windows.
+constexpr int kStayInToolWindow = 3;
+
+// The verdict map, while it is shown, is let finish and checked whole after this many actions.
+constexpr long kFinishedMapEvery = 300;
 
 // Typed texts: numbers of every form, full-width digits, huge and tiny numbers, words.
 const std::array<const char*, 34> kTexts{
@@ -107,7 +117,12 @@ extern "C" void ReportCrash(int signal) {
 
 }  // namespace
 
-FormMonkey::FormMonkey(std::uint64_t seed) : m_seed(seed), m_random(seed) {
+FormMonkey::FormMonkey(std::uint64_t seed)
+    : m_seed(seed),
+      m_random(seed),
+      m_tools({[this](int count) { return Pick(count); },
+               [this](std::string action) { Record(std::move(action)); },
+               [this] { return RandomText(); }}) {
     // Copies, since Save writes back to the case opened last.
     for (const QString& example :
          QDir(QStringLiteral(TORVEX_EXAMPLES)).entryList({QStringLiteral("*.tvx")}))
@@ -133,8 +148,8 @@ void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedC
     if (inEnglish && !m_english)
         m_english = std::make_unique<EnglishResources>(QCoreApplication::applicationDirPath());
     const res::ResourceSet* english = inEnglish ? m_english->Set() : nullptr;
-    m_dialog =
-        std::make_unique<CTorvexDlg>(*m_state, english ? *english : res::JapaneseResources());
+    m_dialog = MakeMainDialog(*m_state, english ? *english : res::JapaneseResources(),
+                              QCoreApplication::applicationDirPath());
     m_dialog->SetInterfaceLanguage(language);
     const QString folder = m_folder.path();
     const QStringList openPaths{QString(),
@@ -152,7 +167,8 @@ void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedC
                                 folder + QStringLiteral("/missing/c.tvx")};
     TorvexDlgTestAccess::FileSteps(*m_dialog).chooseOpenPath =
         [this, openPaths](QWidget*, const QString&, const QString&) {
-            return openPaths[Pick(static_cast<int>(openPaths.size()))];
+            return !m_exampleToOpen.isEmpty() ? m_exampleToOpen
+                                              : openPaths[Pick(static_cast<int>(openPaths.size()))];
         };
     TorvexDlgTestAccess::FileSteps(*m_dialog).chooseSavePath =
         [this, savePaths](QWidget*, const QString&, const QString&) {
@@ -209,7 +225,11 @@ std::string FormMonkey::Summary() const {
     return "monkey: seed " + std::to_string(m_seed) + ", " + std::to_string(m_action) +
            " actions, " + std::to_string(m_dialogs) + " dialogs, " +
            std::to_string(m_calculations) + " calculations checked, " + std::to_string(m_complete) +
-           " actions on a complete form";
+           " actions on a complete form, " + std::to_string(m_besideToolWindows) +
+           " with Tools windows open, " + m_tools.Summary() + ", " +
+           std::to_string(m_modalsCancelled) + " modal windows cancelled, " +
+           std::to_string(m_finishedMaps) + " finished maps with " +
+           std::to_string(m_mapCellsChecked) + " cells checked";
 }
 
 QWidget* FormMonkey::PickShownControl(bool inputsOnly) {
@@ -357,12 +377,7 @@ void FormMonkey::TypeText() {
     } else {
         edit->setCursorPosition(Pick(static_cast<int>(edit->text().size()) + 1));
     }
-    for (const QChar ch : text) {
-        if (ch.unicode() > 0x20 && ch.unicode() < 0x7F)
-            QTest::keyClick(edit, ch.toLatin1());
-        else  // what an input method delivers
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
+    TypeAsUser(*edit, text);
 }
 
 void FormMonkey::PressKey() {
@@ -441,32 +456,104 @@ void FormMonkey::MoveWindow() {
     m_dialog->move(to);
 }
 
+void FormMonkey::OpenExampleCase() {
+    const QStringList examples =
+        QDir(QStringLiteral(TORVEX_EXAMPLES)).entryList({QStringLiteral("*.tvx")});
+    if (examples.isEmpty())
+        return;
+    const QString& example = examples[Pick(static_cast<int>(examples.size()))];
+    Record("open the example " + example.toStdString());
+    // A fresh copy: Save writes back to the case opened last.
+    m_exampleToOpen = m_folder.filePath(QStringLiteral("example.tvx"));
+    QFile::remove(m_exampleToOpen);
+    QFile::copy(QStringLiteral(TORVEX_EXAMPLES "/") + example, m_exampleToOpen);
+    m_dialog->MenuAction(res::IDM_FILE_OPEN)->trigger();
+    m_exampleToOpen.clear();
+}
+
+void FormMonkey::OpenToolWindow() {
+    m_tools.OpenWindow(*m_dialog);
+}
+
+void FormMonkey::ActInToolWindow() {
+    m_tools.Act(*m_dialog);
+}
+
 void FormMonkey::Act() {
     struct Action {
         int weight;
         void (FormMonkey::*run)();
+        bool inTheDialog;  // the user works in the dialog, so it is the active window
     };
-    static constexpr std::array<Action, 8> kActions{{
-        {14, &FormMonkey::ClickControl},
-        {6, &FormMonkey::ClickButton},
-        {22, &FormMonkey::TypeText},
-        {20, &FormMonkey::PressKey},
-        {20, &FormMonkey::ChooseItem},
-        {6, &FormMonkey::RunMenuCommand},
-        {10, &FormMonkey::RunEditCommand},
-        {2, &FormMonkey::MoveWindow},
+    static constexpr std::array<Action, 11> kActions{{
+        {14, &FormMonkey::ClickControl, true},
+        {6, &FormMonkey::ClickButton, true},
+        {22, &FormMonkey::TypeText, true},
+        {20, &FormMonkey::PressKey, true},
+        {20, &FormMonkey::ChooseItem, true},
+        {6, &FormMonkey::RunMenuCommand, true},
+        {10, &FormMonkey::RunEditCommand, true},
+        {2, &FormMonkey::MoveWindow, true},
+        {1, &FormMonkey::OpenExampleCase, true},
+        {2, &FormMonkey::OpenToolWindow, true},
+        {8, &FormMonkey::ActInToolWindow, false},
     }};
+    // The dialog's own file dialogs are stubs; a window beside it may open real ones.
+    const ModalCanceller canceller([this](QWidget& modal) {
+        ++m_modalsCancelled;
+        Record("cancel the modal window " + NameOf(modal));
+    });
+    // A user who works in a Tools window mostly goes on there for a while.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->parentWidget() == m_dialog.get() &&
+        Pick(kStayInToolWindow) != 0) {
+        ActInToolWindow();
+        return;
+    }
     int total = 0;
     for (const Action& action : kActions)
         total += action.weight;
     int roll = Pick(total);
     for (const Action& action : kActions) {
         if (roll < action.weight) {
+            if (action.inTheDialog && active != m_dialog.get())
+                QApplication::setActiveWindow(m_dialog.get());
             (this->*action.run)();
             return;
         }
         roll -= action.weight;
     }
+}
+
+void FormMonkey::CloseToolWindowsOverLongText() {
+    const std::vector<QWidget*> windows = ShownToolWindows(*m_dialog);
+    if (windows.empty() || !HoldsLongText(m_dialog->CurrentInputs().form))
+        return;
+    Record("close the Tools windows: the case holds a long text");
+    for (QWidget* window : windows)
+        window->close();
+}
+
+std::optional<QString> FormMonkey::BrokenRule() {
+    if (auto broken = monkey::BrokenRule(*m_dialog, m_snapshot))
+        return broken;
+    if (auto broken = m_tools.TakeBrokenExpectation())
+        return broken;
+    if (ShownToolWindows(*m_dialog).empty())
+        return std::nullopt;
+    ++m_besideToolWindows;
+    if (auto broken = BrokenToolWindowRule(*m_dialog, m_snapshot))
+        return broken;
+    if (m_action < m_nextFinishedMap || HoldsLongText(m_dialog->CurrentInputs().form))
+        return std::nullopt;
+    const long cellsBefore = m_mapCellsChecked;
+    auto broken = BrokenFinishedMap(
+        *m_dialog, [this](int count) { return Pick(count); }, m_mapCellsChecked);
+    if (m_mapCellsChecked != cellsBefore) {
+        ++m_finishedMaps;
+        m_nextFinishedMap = m_action + kFinishedMapEvery;
+    }
+    return broken;
 }
 
 std::optional<std::string> FormMonkey::Run(long count) {
@@ -494,8 +581,9 @@ std::optional<std::string> FormMonkey::Run(long count) {
                 !switched, switched ? &carried : nullptr);
             continue;
         }
-        if (const auto broken = BrokenRule(*m_dialog, m_snapshot))
+        if (const auto broken = BrokenRule())
             return Report(*broken);
+        CloseToolWindowsOverLongText();
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include "form/CaseChanges.h"
 #include "form/ProgramState.h"
 #include "tests/monkey/FormInvariants.h"
+#include "tests/monkey/ToolWindowMonkey.h"
 
 class QWidget;
 
@@ -22,12 +23,16 @@ class CTorvexDlg;
 
 namespace torvex::monkey {
 
-// A seeded random user of the main dialog: clicks, typing, keys, list choices, menu commands and
-// Edit commands with random clipboard contents. File and print dialogs are answered by stubs
-// (paths in a private folder, a PDF printer, errors kept instead of shown); Help and About,
-// which open windows of their own, are left out. A language switch or the end of the dialog
-// starts a new dialog as the application would; the question about a changed case gets a random
-// answer. After every action the form's rules are checked; the same seed gives the same actions.
+// A seeded random user of the main dialog, built and wired as the application builds it:
+// clicks, typing, keys, list choices, menu commands and Edit commands with random clipboard
+// contents, and between them the Tools windows opened, worked and closed. File and print dialogs
+// are answered by stubs (paths in a private folder, a PDF printer, errors kept instead of
+// shown), any other modal window is cancelled; Help and About, which open windows of their own,
+// are left out. A language switch or
+// the end of the dialog starts a new dialog as the application would; the question about a
+// changed case gets a random answer. After every action the form's rules and what each open
+// Tools window shows are checked, and every few hundred actions the finished verdict map; the
+// same seed gives the same actions.
 class FormMonkey {
   public:
     explicit FormMonkey(std::uint64_t seed);
@@ -37,7 +42,8 @@ class FormMonkey {
     // the rule and the last actions. A crash prints the same report from its signal handler.
     std::optional<std::string> Run(long count);
 
-    // What the run did: dialogs started and calculations checked against the engine.
+    // What the run did: dialogs started, calculations checked against the engine, and the work
+    // in the Tools windows.
     std::string Summary() const;
 
   private:
@@ -59,6 +65,14 @@ class FormMonkey {
     void RunMenuCommand();
     void RunEditCommand();
     void MoveWindow();
+    // File > Open of one of the example cases, so that the windows beside the dialog see
+    // complete cases too.
+    void OpenExampleCase();
+    void OpenToolWindow();
+    void ActInToolWindow();
+    std::optional<QString> BrokenRule();
+    // The Tools windows are worked with cases of short texts only; see HoldsLongText.
+    void CloseToolWindowsOverLongText();
 
     // Choices.
     int Pick(int count);
@@ -77,10 +91,17 @@ class FormMonkey {
     std::unique_ptr<EnglishResources> m_english;
     std::unique_ptr<CTorvexDlg> m_dialog;
     QString m_lastError;
+    QString m_exampleToOpen;  // the path File > Open is given, when it is not a random one
     long m_dialogs = 0;
     long m_calculations = 0;
     long m_complete = 0;
     FormSnapshot m_snapshot;  // the form before the current action
+    ToolWindowMonkey m_tools;
+    long m_modalsCancelled = 0;
+    long m_besideToolWindows = 0;  // actions after which a Tools window is shown
+    long m_finishedMaps = 0;
+    long m_nextFinishedMap = 0;  // the action from which the next finished map is checked
+    long m_mapCellsChecked = 0;
 };
 
 }  // namespace torvex::monkey
