@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -34,8 +35,9 @@ using analysis::AxisRange;
 using analysis::MapRequest;
 using explore::VerdictMapWindow;
 
-// Cells of a finished map checked against a Calculate of their own, besides the current one.
-constexpr int kCellsPerMap = 6;
+// Of a finished map, every this many cells along each axis are checked against a Calculate of
+// their own, besides the current one.
+constexpr std::size_t kCellStride = 8;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -446,12 +448,18 @@ std::optional<QString> BrokenFinishedMap(CTorvexDlg& dialog, const std::function
                 .arg(static_cast<int>(map.at(*map.x.current, *map.y.current)))
                 .arg(static_cast<int>(want));
     }
-    for (int i = 0; i < kCellsPerMap && map.columns() > 0 && map.rows() > 0; ++i) {
-        const auto column = static_cast<std::size_t>(pick(static_cast<int>(map.columns())));
-        const auto row = static_cast<std::size_t>(pick(static_cast<int>(map.rows())));
-        ++cellsChecked;
-        if (auto broken = BrokenCell(*request, map, column, row))
-            return broken;
+    // Every kCellStride-th cell of every kCellStride-th row, from a chosen cell near the corner.
+    const auto first = [&](std::size_t cells) {
+        return static_cast<std::size_t>(pick(static_cast<int>(std::min(cells, kCellStride))));
+    };
+    const std::size_t firstRow = first(map.rows());
+    const std::size_t firstColumn = first(map.columns());
+    for (std::size_t row = firstRow; row < map.rows(); row += kCellStride) {
+        for (std::size_t column = firstColumn; column < map.columns(); column += kCellStride) {
+            ++cellsChecked;
+            if (auto broken = BrokenCell(*request, map, column, row))
+                return broken;
+        }
     }
     return std::nullopt;
 }

@@ -23,10 +23,10 @@ namespace torvex::monkey {
 // Returns the first rule broken, described, or nothing.
 std::optional<QString> BrokenToolWindowRule(CTorvexDlg& dialog, const FormSnapshot& before);
 
-// Once the shown verdict map has finished drawing: it is a map of
-// the form's case as above, every cell holding the values of its axes; its current cell and a few
-// others, chosen with `pick`, have the verdict a Calculate of their case gives. `cellsChecked`
-// counts them.
+// Once the shown verdict map has finished drawing: it is a map of the form's case as above,
+// every cell holding the values of its axes; its current cell and every eighth cell of every
+// eighth row, from a corner chosen with `pick`, have the verdict a Calculate of their case
+// gives. `cellsChecked` counts them.
 std::optional<QString> BrokenFinishedMap(CTorvexDlg& dialog, const std::function<int(int)>& pick,
                                          long& cellsChecked);
 
