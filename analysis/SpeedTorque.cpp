@@ -4,6 +4,7 @@
 
 #include "engine/Calculate.h"
 #include "engine/MotorCatalogue.h"
+#include "simulation/PulseReadouts.h"
 #include "simulation/TorqueCurve.h"
 
 namespace torvex {
@@ -79,6 +80,10 @@ SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
 
 double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,
                            int torqueDisplayUnit, int width, int height) {
+    // The torque graph draws a curve, and writes a load factor, only for a move it holds.
+    if (!HoldsMove(move.profile)) {
+        return NAN;
+    }
     const TorqueLevels levels =
         ComputeTorqueLevels(TorqueInputsOf(form, move.result), move.profile.verticalMechanism == 1);
     const GraphGeometry geometry = MakeGraphGeometry(width, height);

@@ -64,7 +64,8 @@ CalculatedMove CalculateMove(const CalculationInputs& inputs);
 SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs);
 
 // The load factor (percent) the torque graph of a `width` x `height` client area shows for the
-// calculated move: the RMS of its 1000-point curve over the rated torque.
+// calculated move: the RMS of its 1000-point curve over the rated torque. Not a number for a
+// move of no finite, positive duration, for which the graph draws no curve and shows none.
 double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,
                            int torqueDisplayUnit, int width, int height);
 

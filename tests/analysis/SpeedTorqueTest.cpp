@@ -8,6 +8,7 @@
 #include "engine/Calculate.h"
 #include "engine/MotorCatalogue.h"
 #include "engine/NumberText.h"
+#include "tests/engine/VerdictCases.h"
 #include "tests/engine/WorkedCase.h"
 #include "units/DisplayUnits.h"
 
@@ -113,6 +114,38 @@ TEST(SpeedTorqueView, VerticalAxisHoldsTheGravityTorqueAtRest) {
     EXPECT_DOUBLE_EQ(view.move.constant, -friction - gravity);
     EXPECT_DOUBLE_EQ(view.move.decel, -friction - gravity - accel);
     EXPECT_DOUBLE_EQ(view.move.holding, gravity);
+}
+
+// The torque graph draws no curve, and so gives no load factor, for a move of no finite,
+// positive duration: nor does the simulated load factor, whatever the curve would sum to.
+TEST(SimulatedLoadFactor, IsNoNumberForAMoveTheTorqueGraphDoesNotHold) {
+    struct Case {
+        const char* name;
+        const char* speed;
+        const char* decelRatio;
+        const char* distance;
+    };
+    const Case cases[] = {
+        {"a negative constant time", "-1000", "1e32", "100"},
+        {"an endless distance", "1000", "1", "1e309"},
+        {"a negative distance", "1000", "1", "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs inputs = testing_cases::UsableBeltCase();
+        inputs.form.speed = c.speed;
+        inputs.form.decelRatio = c.decelRatio;
+        inputs.form.distance = c.distance;
+        const CalculatedMove move = CalculateMove(inputs);
+        const double duration =
+            move.profile.accelTime + move.profile.constTime + move.profile.decelTime;
+        ASSERT_FALSE(std::isfinite(duration) && duration > 0);
+        EXPECT_TRUE(std::isnan(SimulatedLoadFactor(inputs.form, move, kTorqueNm, 297, 170)));
+    }
+    // A move it holds has its load factor, in percent of the rated torque.
+    const CalculationInputs usable = testing_cases::UsableBeltCase();
+    const CalculatedMove move = CalculateMove(usable);
+    EXPECT_GT(SimulatedLoadFactor(usable.form, move, kTorqueNm, 297, 170), 0);
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ TEST(SpeedTorqueWindow, LoadFactorIsTheOneTheDialogShows) {
     user.Type(IDC_LOAD_WEIGHT, QStringLiteral("3"));
     user.Click(IDC_CALCULATE);
     EXPECT_EQ(window->LoadFactorText(), user.Shown(IDC_R_LOAD_FACTOR) + QStringLiteral(" %"));
+    // A move running backwards at a vanishing deceleration has a negative constant time: the
+    // torque graph draws no curve and the dialog shows no load factor, nor does the window.
+    user.Type(IDC_SPEED, QStringLiteral("-10"));
+    user.Type(IDC_DECEL_RATIO, QStringLiteral("1e32"));
+    user.Type(IDC_DISTANCE, QStringLiteral("1"));
+    user.Click(IDC_CALCULATE);
+    EXPECT_EQ(user.Shown(IDC_R_LOAD_FACTOR), QString());
+    EXPECT_EQ(window->LoadFactorText(),
+              QString::fromUtf8(JapaneseResources().string(IDS_ST_NOT_A_NUMBER)));
 }
 
 TEST(SpeedTorqueWindow, IncompleteInputsShowTheMotorCurveAndSaySo) {
