@@ -28,11 +28,10 @@ namespace torvex::monkey {
 // contents, and between them the Tools windows opened, worked and closed. File and print dialogs
 // are answered by stubs (paths in a private folder, a PDF printer, errors kept instead of
 // shown), any other modal window is cancelled; Help and About, which open windows of their own,
-// are left out. A language switch or
-// the end of the dialog starts a new dialog as the application would; the question about a
-// changed case gets a random answer. After every action the form's rules and what each open
-// Tools window shows are checked, and every few hundred actions the finished verdict map; the
-// same seed gives the same actions.
+// are left out. A language switch or the end of the dialog starts a new dialog as the
+// application would; the question about a changed case gets a random answer. After every action
+// the form's rules and what each open Tools window shows are checked, and every few hundred
+// actions the finished verdict map; the same seed gives the same actions.
 class FormMonkey {
   public:
     explicit FormMonkey(std::uint64_t seed);
@@ -70,6 +69,8 @@ class FormMonkey {
     void OpenExampleCase();
     void OpenToolWindow();
     void ActInToolWindow();
+    // The first rule the last action broke: of the form, of an open Tools window, or, now and
+    // then, of the finished verdict map.
     std::optional<QString> BrokenRule();
     // The Tools windows are worked with cases of short texts only; see HoldsLongText.
     void CloseToolWindowsOverLongText();
