@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/AxisTicks.h"
 #include "engine/CalculationInputs.h"
 #include "engine/SizingCase.h"
 
@@ -30,8 +31,6 @@ std::string MapInputUnit(const CalculationInputs& inputs, int field);
 const std::string& InputText(const SizingCase& form, int field);
 std::string& InputText(SizingCase& form, int field);
 
-enum class AxisScale { Linear, Logarithmic };
-
 // The span of one axis. A logarithmic span needs both ends above 0.
 struct AxisRange {
     double from = 0;
@@ -43,7 +42,8 @@ struct AxisRange {
 // the value's size (at least 1) either side of it.
 AxisRange DefaultRange(double current);
 
-// Whether a range can be drawn: finite ends that differ, both above 0 on a logarithmic scale.
+// Whether a range can be drawn: finite ends that differ on its scale, both above 0 on a
+// logarithmic one.
 bool IsUsableRange(const AxisRange& range);
 
 // One axis of a map: which input runs along it and over what.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "analysis/MapAxis.h"
 #include "engine/NumberText.h"
@@ -17,6 +19,14 @@ TEST(AxisValueText, KeepsFourSignificantDigitsWithoutExponent) {
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(AxisValueText(value), text) << value;
+    }
+}
+
+TEST(AxisValueText, ReadsBackAsTheValueEvenForTheSmallestDoubles) {
+    for (const double value : {4.9e-324, 2e-323, 1e-310, -3e-320, 1e-300, 1.7e308}) {
+        const double read = ReadNumber(AxisValueText(value));
+        EXPECT_TRUE(std::isfinite(read)) << value;
+        EXPECT_NEAR(read / value, 1, 0.01) << value;
     }
 }
 
@@ -72,6 +82,37 @@ TEST(AxisCells, AreNoneForARangeThatCannotBeDrawn) {
         EXPECT_FALSE(IsUsableRange(range));
         EXPECT_TRUE(AxisCellsOf(range, "1", 10).texts.empty());
     }
+}
+
+TEST(AxisCells, StayFiniteAndInOrderForAnyDrawableRange) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    const std::pair<AxisRange, const char*> cases[] = {
+        {{-kMax, kMax, AxisScale::Linear}, "0"},
+        {{kMax, -kMax, AxisScale::Linear}, "1e308"},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, "1e-323"},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, "1.7e308"},
+        {{kSmallest, 1e-323, AxisScale::Logarithmic}, "4.9e-324"},
+        {{0, kSmallest, AxisScale::Linear}, "0"},
+    };
+    for (const auto& [range, current] : cases) {
+        SCOPED_TRACE(testing::Message() << range.from << " to " << range.to << " at " << current);
+        ASSERT_TRUE(IsUsableRange(range));
+        const AxisCells axis = AxisCellsOf(range, current, 50);
+        ASSERT_EQ(axis.edges.size(), 51u);
+        EXPECT_TRUE(std::is_sorted(axis.edges.begin(), axis.edges.end()) ||
+                    std::is_sorted(axis.edges.rbegin(), axis.edges.rend()));
+        EXPECT_TRUE(IsUsableRange({axis.edges.front(), axis.edges.back(), range.scale}));
+        for (const double value : axis.values) {
+            EXPECT_TRUE(std::isfinite(value));
+        }
+    }
+}
+
+TEST(AxisRange, OfTwoNeighbouringDoublesWithOneLogarithmCannotBeDrawn) {
+    const double value = 1e300;
+    EXPECT_FALSE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Logarithmic}));
+    EXPECT_TRUE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Linear}));
 }
 
 TEST(MapInputs, AreTheMappableInputsTheCaseReads) {

@@ -75,6 +75,14 @@ TEST_F(TorvexCalcMap, ARangeThatCannotBeDrawnIsRefused) {
     EXPECT_FALSE(fs::exists(picture));
 }
 
+TEST_F(TorvexCalcMap, ARangeOfTheSmallestDoublesIsDrawn) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map =
+        Calc({"--map", picture.string(), "--map-x", "accel:4.9e-324:1e-323", kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    EXPECT_TRUE(Contents(picture).starts_with("\x89PNG\r\n"));
+}
+
 struct MapUsage {
     const char* name;
     std::vector<std::string> args;
