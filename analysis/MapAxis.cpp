@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kDefaultSpanFactor = 4;
 constexpr int kSignificantDigits = 4;
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 const CaseField& FieldOf(int field) {
     return kCaseFields[static_cast<std::size_t>(field)];
@@ -40,6 +42,19 @@ double ToScale(AxisScale scale, double value) {
 }
 double FromScale(AxisScale scale, double position) {
     return scale == AxisScale::Logarithmic ? std::exp(position) : position;
+}
+
+// Whether `text` is wholly a decimal number, as the form writes one, that lies beyond the
+// doubles: too large, or so small that it rounds to 0.
+bool IsNumberBeyondDoubles(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
 }
 
 // `value` of the power of ten `magnitude`, rounded to kSignificantDigits digits.
@@ -120,6 +135,20 @@ bool IsUsableRange(const AxisRange& range) {
     // Two neighbouring doubles can share one logarithm.
     return finite && (range.scale == AxisScale::Linear || positive) &&
            ToScale(range.scale, range.from) != ToScale(range.scale, range.to);
+}
+
+Expected<double, RangeEndFault> ReadRangeEnd(std::string_view text) {
+    if (text.find_first_not_of(kBlanks) == std::string_view::npos) {
+        return Unexpected(RangeEndFault::Empty);
+    }
+    if (!TextFault(text, InputDomain::AnyNumber)) {
+        return ReadNumber(text);
+    }
+    if (IsNumberBeyondDoubles(text)) {
+        return Unexpected(std::isinf(ReadNumber(text)) ? RangeEndFault::TooLarge
+                                                       : RangeEndFault::TooSmall);
+    }
+    return Unexpected(RangeEndFault::NotANumber);
 }
 
 AxisCells AxisCellsOf(const AxisRange& range, std::string_view currentText, int cells) {

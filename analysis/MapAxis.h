@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "base/Expected.h"
 #include "engine/CalculationInputs.h"
 #include "engine/SizingCase.h"
 
@@ -45,6 +46,18 @@ AxisRange DefaultRange(double current);
 // Whether a range can be drawn: finite ends that differ on its scale, both above 0 on a
 // logarithmic one.
 bool IsUsableRange(const AxisRange& range);
+
+// Why a typed end of a range is not a number.
+enum class RangeEndFault {
+    Empty,
+    NotANumber,  // not wholly a decimal number ("12abc", "nan", "inf")
+    TooLarge,    // a number beyond the largest double ("1e400")
+    TooSmall,    // a number other than 0 that rounds to 0 ("1e-400")
+};
+
+// An end of a range read as the form reads numbers: blanks around it, a sign ("+1" is 1) and an
+// exponent allowed.
+Expected<double, RangeEndFault> ReadRangeEnd(std::string_view text);
 
 // One axis of a map: which input runs along it and over what.
 struct MapAxis {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "analysis/MapAxis.h"
@@ -113,6 +114,44 @@ TEST(AxisRange, OfTwoNeighbouringDoublesWithOneLogarithmCannotBeDrawn) {
     const double value = 1e300;
     EXPECT_FALSE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Logarithmic}));
     EXPECT_TRUE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Linear}));
+}
+
+struct RangeEndCase {
+    const char* text;
+    std::optional<double> value;
+    RangeEndFault fault;
+};
+
+// A range end is read as the form reads a number, and a number beyond the doubles is named so.
+TEST(RangeEnd, IsReadAsTheFormReadsNumbers) {
+    const RangeEndCase cases[] = {
+        {"+1", 1, {}},
+        {" 2.5 ", 2.5, {}},
+        {"-3e2", -300, {}},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min(), {}},
+        {"", std::nullopt, RangeEndFault::Empty},
+        {"  ", std::nullopt, RangeEndFault::Empty},
+        {"1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"-1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"+1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"1e-400", std::nullopt, RangeEndFault::TooSmall},
+        {"abc", std::nullopt, RangeEndFault::NotANumber},
+        {"+-1", std::nullopt, RangeEndFault::NotANumber},
+        {"1e400x", std::nullopt, RangeEndFault::NotANumber},
+        {"inf", std::nullopt, RangeEndFault::NotANumber},
+        {"nan", std::nullopt, RangeEndFault::NotANumber},
+        {"0x10", std::nullopt, RangeEndFault::NotANumber},
+    };
+    for (const RangeEndCase& c : cases) {
+        const auto read = ReadRangeEnd(c.text);
+        if (c.value) {
+            ASSERT_TRUE(read.has_value()) << c.text;
+            EXPECT_EQ(*read, *c.value) << c.text;
+        } else {
+            ASSERT_FALSE(read.has_value()) << c.text;
+            EXPECT_EQ(read.error(), c.fault) << c.text;
+        }
+    }
 }
 
 TEST(MapInputs, AreTheMappableInputsTheCaseReads) {

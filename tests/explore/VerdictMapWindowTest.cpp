@@ -47,6 +47,12 @@ VerdictMapWindow* OpenMap(FormUser& user) {
     return window;
 }
 
+bool StatusSays(const VerdictMapWindow& window, const QString& text) {
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel* label) { return label->text().contains(text); });
+}
+
 Verdict CurrentCell(const VerdictMapWindow& window) {
     const analysis::VerdictMap& map = window.Picture()->map;
     return map.at(*map.x.current, *map.y.current);
@@ -118,10 +124,7 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
                        true);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text().contains(QStringLiteral("範囲を描けません"));
-    }));
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("範囲を描けません")));
     // A linear range from 0 is fine.
     window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
                        false);
@@ -142,6 +145,21 @@ TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
     EXPECT_EQ(window->ShownRequest()->x.range.from, 5e-324);
     EXPECT_EQ(window->Picture()->map.columns(), 200u);
     EXPECT_FALSE(window->grab().isNull());  // painted, axes and all
+}
+
+TEST(VerdictMapWindow, SaysSoWhenTheCasesValueLeavesNoRangeAroundIt) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    user.Type(IDC_ACCEL, QStringLiteral("1e308"));
+    VerdictMapWindow* window = OpenMap(user);
+    EXPECT_EQ(window->Picture(), nullptr);
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("（1e308）の周りには範囲を描けません")));
+    // A range the user enters is drawn.
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("1000"),
+                       QStringLiteral("100000"), true);
+    window->WaitForMap();
+    EXPECT_NE(window->Picture(), nullptr);
 }
 
 TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
