@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/AxisTicks.h"
+#include "base/Expected.h"
 #include "engine/CalculationInputs.h"
 #include "engine/SizingCase.h"
 
@@ -30,8 +32,6 @@ std::string MapInputUnit(const CalculationInputs& inputs, int field);
 const std::string& InputText(const SizingCase& form, int field);
 std::string& InputText(SizingCase& form, int field);
 
-enum class AxisScale { Linear, Logarithmic };
-
 // The span of one axis. A logarithmic span needs both ends above 0.
 struct AxisRange {
     double from = 0;
@@ -43,8 +43,21 @@ struct AxisRange {
 // the value's size (at least 1) either side of it.
 AxisRange DefaultRange(double current);
 
-// Whether a range can be drawn: finite ends that differ, both above 0 on a logarithmic scale.
+// Whether a range can be drawn: finite ends that differ on its scale, both above 0 on a
+// logarithmic one.
 bool IsUsableRange(const AxisRange& range);
+
+// Why a typed end of a range is not a number.
+enum class RangeEndFault {
+    Empty,
+    NotANumber,  // not wholly a decimal number ("12abc", "nan", "inf")
+    TooLarge,    // a number beyond the largest double ("1e400")
+    TooSmall,    // a number other than 0 that rounds to 0 ("1e-400")
+};
+
+// An end of a range read as the form reads numbers: blanks around it, a sign ("+1" is 1) and an
+// exponent allowed.
+Expected<double, RangeEndFault> ReadRangeEnd(std::string_view text);
 
 // One axis of a map: which input runs along it and over what.
 struct MapAxis {

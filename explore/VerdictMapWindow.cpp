@@ -16,7 +16,6 @@
 #include <cmath>
 
 #include "analysis/qt/VerdictMapPainter.h"
-#include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
 #include "form/InputReadyMask.h"
@@ -37,11 +36,8 @@ QString FromUtf8(std::string_view text) {
 
 // A range end as typed: a finite number, else nothing.
 std::optional<double> RangeEnd(const QString& text) {
-    const std::string typed = text.toStdString();
-    if (TextFault(typed, InputDomain::AnyNumber)) {
-        return std::nullopt;
-    }
-    return ReadNumber(typed);
+    const auto end = analysis::ReadRangeEnd(text.toStdString());
+    return end ? std::optional(*end) : std::nullopt;
 }
 
 bool Contains(const analysis::AxisRange& range, double value) {
@@ -180,7 +176,7 @@ void VerdictMapWindow::FollowForm() {
         const std::optional<double> to = RangeEnd(axis.to->text());
         const bool inside = from && to && Contains({*from, *to}, value);
         if (!axis.rangeEdited && (changed || !inside)) {
-            ShowRange(axis, analysis::DefaultRange(value));
+            ShowRange(axis, DefaultRangeOf(wanted[i]));
         }
     }
     Recompute();
@@ -200,10 +196,18 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
 
+analysis::AxisRange VerdictMapWindow::DefaultRangeOf(int field) const {
+    return analysis::DefaultRange(ReadNumber(analysis::InputText(base_.inputs.form, field)));
+}
+
 void VerdictMapWindow::ShowRange(AxisControls& axis, const analysis::AxisRange& range) {
     const QSignalBlocker blockLog(axis.log);
-    axis.from->setText(QString::fromStdString(analysis::AxisValueText(range.from)));
-    axis.to->setText(QString::fromStdString(analysis::AxisValueText(range.to)));
+    // A range that cannot be drawn leaves the ends for the user to enter.
+    const bool usable = analysis::IsUsableRange(range);
+    axis.from->setText(usable ? QString::fromStdString(analysis::AxisValueText(range.from))
+                              : QString());
+    axis.to->setText(usable ? QString::fromStdString(analysis::AxisValueText(range.to))
+                            : QString());
     axis.log->setChecked(range.scale == analysis::AxisScale::Logarithmic);
 }
 
@@ -221,8 +225,7 @@ void VerdictMapWindow::AxisInputChosen(int index) {
         FillAxis(axes_[a], fields_[a], fields);
         if (fields_[a] != before[a]) {
             axes_[a].rangeEdited = false;
-            ShowRange(axes_[a], analysis::DefaultRange(ReadNumber(
-                                    analysis::InputText(base_.inputs.form, fields_[a]))));
+            ShowRange(axes_[a], DefaultRangeOf(fields_[a]));
         }
     }
     Recompute();
@@ -236,8 +239,7 @@ void VerdictMapWindow::RangeEdited(int index) {
 void VerdictMapWindow::DefaultRanges() {
     for (std::size_t i = 0; i < 2 && haveCase_; ++i) {
         axes_[i].rangeEdited = false;
-        ShowRange(axes_[i], analysis::DefaultRange(
-                                ReadNumber(analysis::InputText(base_.inputs.form, fields_[i]))));
+        ShowRange(axes_[i], DefaultRangeOf(fields_[i]));
     }
     Recompute();
 }
@@ -255,7 +257,14 @@ std::optional<analysis::MapRequest> VerdictMapWindow::RequestFromControls(QStrin
             axis.log->isChecked() ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
         const analysis::AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
         if (!analysis::IsUsableRange(range)) {
-            problem = Tr(res::IDS_MAP_BAD_RANGE).arg(axis.input->currentText());
+            const QString label = axis.input->currentText();
+            const bool noDefault =
+                !axis.rangeEdited && !analysis::IsUsableRange(DefaultRangeOf(fields_[i]));
+            problem =
+                noDefault
+                    ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
+                          .arg(label, FromUtf8(analysis::InputText(base_.inputs.form, fields_[i])))
+                    : Tr(res::IDS_MAP_BAD_RANGE).arg(label);
             return std::nullopt;
         }
         *targets[i] = {fields_[i], range};

@@ -62,6 +62,8 @@ class VerdictMapWindow : public QWidget {
     // No map, and `reason` instead.
     void ShowNoMap(const QString& reason);
     void FillAxis(AxisControls& axis, int wantedField, const std::vector<int>& fields);
+    // The default range around the form's value of `field`.
+    analysis::AxisRange DefaultRangeOf(int field) const;
     void ShowRange(AxisControls& axis, const analysis::AxisRange& range);
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);

@@ -176,6 +176,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_MAP_EXPORT_FAILED, "画像を保存できません：\n%1"},
     {IDS_MAP_EXPORT_FILTER, "PNG 画像 (*.png);;SVG 画像 (*.svg)"},
     {IDS_MAP_INCOMPLETE, "入力が揃い計算できるようになると、マップを表示します。"},
+    {IDS_MAP_NO_DEFAULT_RANGE, "「%1」の値（%2）の周りには範囲を描けません：範囲を入力してください。"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

@@ -150,7 +150,8 @@ inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
 inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
 
 // The verdict map window: its title, controls, legend and messages. In IDS_MAP_BAD_RANGE %1 is
-// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why.
+// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why; in IDS_MAP_NO_DEFAULT_RANGE %1 is the
+// input's label and %2 its text in the form.
 inline constexpr int IDS_MAP_TITLE = 360;
 inline constexpr int IDS_MAP_X_AXIS = 361;
 inline constexpr int IDS_MAP_Y_AXIS = 362;
@@ -170,9 +171,10 @@ inline constexpr int IDS_MAP_NO_INPUTS = 375;
 inline constexpr int IDS_MAP_EXPORT_FAILED = 376;
 inline constexpr int IDS_MAP_EXPORT_FILTER = 377;
 inline constexpr int IDS_MAP_INCOMPLETE = 378;
+inline constexpr int IDS_MAP_NO_DEFAULT_RANGE = 379;
 
 inline constexpr int IDS_FIRST_MAP_TEXT = IDS_MAP_TITLE;
-inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_INCOMPLETE;
+inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_NO_DEFAULT_RANGE;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

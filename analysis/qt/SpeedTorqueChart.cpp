@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "analysis/AxisTicks.h"
 #include "simulation/TorqueCurve.h"
 
 namespace torvex {
@@ -22,9 +23,9 @@ constexpr double kMarginLeft = 66;
 constexpr double kMarginRight = 16;
 constexpr double kMarginTop = 30;
 constexpr double kMarginBottom = 46;
-constexpr double kHeadroom = 1.15;  // space right of the highest speed
-constexpr int kTargetTicks = 6;
-constexpr int kMaxTicks = 2 * kTargetTicks;
+constexpr double kHeadroom = 1.15;     // space right of the highest speed
+constexpr int kMostTicks = 7;          // six steps along an axis at most
+constexpr double kLabelSpacing = 1.6;  // speed labels stand this many label widths apart
 constexpr int kFontPixels = 12;
 constexpr double kMarker = 4;
 constexpr double kLabelGap = 10;
@@ -51,30 +52,6 @@ struct Scale {
 
 double Finite(double value) {
     return std::isfinite(value) ? value : 0;
-}
-
-// 1, 2 or 5 times a power of ten, giving about kTargetTicks steps over `range`.
-double NiceStep(double range) {
-    const double rough = range / kTargetTicks;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
-
-// The multiples of `step` from 0 up to `max`, at most kMaxTicks + 1 of them.
-std::vector<double> Ticks(double max, double step) {
-    std::vector<double> ticks;
-    for (int i = 0; i <= kMaxTicks && i * step <= max; ++i)
-        ticks.push_back(i * step);
-    return ticks;
-}
-
-QString TickText(double value, double step) {
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 6);
-    return QString::number(value, 'f', decimals);
 }
 
 struct OperatingPoint {
@@ -160,24 +137,29 @@ void PaintZones(QPainter& painter, const Scale& s, const SpeedTorqueView& view, 
 void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
-    const double speedStep = NiceStep(s.speedMax);
-    const double torqueStep = NiceStep(s.torqueMax);
-    for (const double v : Ticks(s.speedMax, speedStep))
-        painter.drawLine(s.At(v, 0), s.At(v, s.torqueMax));
-    for (const double v : Ticks(s.torqueMax, torqueStep))
-        painter.drawLine(s.At(0, v), s.At(s.speedMax, v));
+    const std::vector<analysis::AxisTick> speedTicks = analysis::FittingTicks(
+        analysis::AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
+        [&](const std::string& label) {
+            return metrics.horizontalAdvance(QString::fromStdString(label)) * kLabelSpacing;
+        });
+    const std::vector<analysis::AxisTick> torqueTicks =
+        analysis::AxisTicks(analysis::AxisScale::Linear, 0, s.torqueMax, kMostTicks);
+    for (const analysis::AxisTick& tick : speedTicks)
+        painter.drawLine(s.At(tick.value, 0), s.At(tick.value, s.torqueMax));
+    for (const analysis::AxisTick& tick : torqueTicks)
+        painter.drawLine(s.At(0, tick.value), s.At(s.speedMax, tick.value));
     painter.setPen(Qt::black);
     painter.drawRect(s.plot);
-    for (const double v : Ticks(s.speedMax, speedStep)) {
-        const QString text = TickText(v, speedStep);
-        const QPointF at = s.At(v, 0);
+    for (const analysis::AxisTick& tick : speedTicks) {
+        const QString text = QString::fromStdString(tick.text);
+        const QPointF at = s.At(tick.value, 0);
         painter.drawText(
             QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() + 4),
             text);
     }
-    for (const double v : Ticks(s.torqueMax, torqueStep)) {
-        const QString text = TickText(v, torqueStep);
-        const QPointF at = s.At(0, v);
+    for (const analysis::AxisTick& tick : torqueTicks) {
+        const QString text = QString::fromStdString(tick.text);
+        const QPointF at = s.At(0, tick.value);
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) - 4,
                                  at.y() + metrics.ascent() / 2 - 1),
                          text);

@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "analysis/AxisTicks.h"
 
 namespace torvex::analysis {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr double kMargin = 8;           // px around the picture's parts
 constexpr double kTickLength = 5;       // px
 constexpr double kLabelSpacing = 1.6;   // tick labels stand this many label widths apart
+constexpr double kLineSpacing = 2.5;    // vertical tick labels stand this many lines apart
 constexpr double kFillStrength = 0.45;  // share of the verdict colour in a cell's fill
 constexpr double kMarkerRadius = 6;
 constexpr int kLegendRows = 4;  // three verdicts and the current case
@@ -45,11 +49,7 @@ struct AxisPlacement {
         return scale == AxisScale::Logarithmic ? std::log(value) : value;
     }
     double Pixel(double value) const {
-        return pixelFrom + (Position(value) - from) / (to - from) * (pixelTo - pixelFrom);
-    }
-    bool Covers(double value) const {
-        const double position = Position(value);
-        return position >= std::min(from, to) && position <= std::max(from, to);
+        return pixelFrom + AxisShare(from, to, Position(value)) * (pixelTo - pixelFrom);
     }
 };
 
@@ -69,53 +69,32 @@ AxisPlacement VerticalAxis(const VerdictMapPicture& picture, const QRectF& plot)
     return PlacementOf(picture.yScale, picture.map.y, plot.bottom(), plot.top());
 }
 
-// Tick values on a 1-2-5 sequence, at most `most` of them, within the axis.
-std::vector<double> Ticks(const AxisPlacement& axis, const std::vector<double>& edges, int most) {
-    const double low = std::min(edges.front(), edges.back());
-    const double high = std::max(edges.front(), edges.back());
-    std::vector<double> ticks;
-    most = std::max(most, 2);
-    if (axis.scale == AxisScale::Logarithmic) {
-        for (const std::vector<double>& steps :
-             {std::vector<double>{1, 2, 5}, std::vector<double>{1, 3}, std::vector<double>{1}}) {
-            ticks.clear();
-            for (double decade = std::pow(10.0, std::floor(std::log10(low)));
-                 decade <= high && ticks.size() <= static_cast<std::size_t>(most); decade *= 10) {
-                for (const double step : steps) {
-                    if (axis.Covers(decade * step)) {
-                        ticks.push_back(decade * step);
-                    }
-                }
-            }
-            if (ticks.size() <= static_cast<std::size_t>(most) && ticks.size() >= 2) {
-                return ticks;
-            }
-        }
-        return ticks.size() > static_cast<std::size_t>(most) ? std::vector<double>{} : ticks;
+// The vertical axis's ticks on a plot `height` pixels high, their labels kLineSpacing lines
+// apart.
+std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double height,
+                                    const QFontMetricsF& metrics) {
+    const AxisCells& cells = picture.map.y;
+    if (cells.edges.empty()) {
+        return {};
     }
-    const double rough = (high - low) / most;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = decade * 10;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (decade * factor >= rough) {
-            step = decade * factor;
-            break;
-        }
-    }
-    // Counted, so that a step lost in the values' precision cannot loop forever.
-    const double first = std::ceil(low / step) * step;
-    for (int i = 0; i <= most * 2; ++i) {
-        const double tick = first + i * step;
-        if (!(tick <= high)) {
-            break;
-        }
-        ticks.push_back(std::abs(tick) < step * 1e-9 ? 0 : tick);
-    }
-    return ticks;
+    const int most = static_cast<int>(height / (metrics.height() * kLineSpacing));
+    return AxisTicks(picture.yScale, cells.edges.front(), cells.edges.back(), most);
 }
 
-QString TickText(double value) {
-    return Text(AxisValueText(value));
+// The horizontal axis's ticks on a plot `width` pixels wide, their labels kLabelSpacing label
+// widths apart.
+std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
+                                      const QFontMetricsF& metrics) {
+    const AxisCells& cells = picture.map.x;
+    if (cells.edges.empty()) {
+        return {};
+    }
+    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
+    const int most = static_cast<int>(width / (widest * kLabelSpacing));
+    return FittingTicks(picture.xScale, cells.edges.front(), cells.edges.back(), most, width,
+                        [&](const std::string& label) {
+                            return metrics.horizontalAdvance(Text(label)) * kLabelSpacing;
+                        });
 }
 
 void PaintCells(QPainter& painter, const QRectF& plot, const VerdictMapPicture& picture,
@@ -163,23 +142,20 @@ void PaintAxes(QPainter& painter, const MapLayout& layout, const VerdictMapPictu
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
-    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
     const AxisPlacement x = HorizontalAxis(picture, plot);
-    const int xMost = static_cast<int>(plot.width() / (widest * kLabelSpacing));
-    for (const double tick : Ticks(x, picture.map.x.edges, xMost)) {
-        const double at = x.Pixel(tick);
+    for (const AxisTick& tick : HorizontalTicks(picture, plot.width(), metrics)) {
+        const double at = x.Pixel(tick.value);
         painter.drawLine(QLineF(at, plot.bottom(), at, plot.bottom() + kTickLength));
-        const QString text = TickText(tick);
+        const QString text = Text(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(at - textWidth / 2, plot.bottom() + kTickLength + metrics.ascent()), text);
     }
     const AxisPlacement y = VerticalAxis(picture, plot);
-    const int yMost = static_cast<int>(plot.height() / (metrics.height() * 2.5));
-    for (const double tick : Ticks(y, picture.map.y.edges, yMost)) {
-        const double at = y.Pixel(tick);
+    for (const AxisTick& tick : VerticalTicks(picture, plot.height(), metrics)) {
+        const double at = y.Pixel(tick.value);
         painter.drawLine(QLineF(plot.left() - kTickLength, at, plot.left(), at));
-        const QString text = TickText(tick);
+        const QString text = Text(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(plot.left() - kTickLength - 2 - textWidth, at + metrics.ascent() / 2 - 1),
@@ -263,13 +239,17 @@ MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapP
         legendWidth = std::max(legendWidth, metrics.horizontalAdvance(Text(*text)));
     }
     legendWidth += kLegendTextIndent;
-    const double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
+    const double top = bounds.top() + kMargin + metrics.height() * 1.5;
+    const double bottom =
+        std::max(top + 1, bounds.bottom() - kMargin - metrics.height() * 2 - kTickLength - 4);
+    // Room left of the plot for the widest label of the vertical axis.
+    double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
+    for (const AxisTick& tick : VerticalTicks(picture, bottom - top, metrics)) {
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(Text(tick.text)));
+    }
     const double left = bounds.left() + kMargin + metrics.height() + tickWidth + kTickLength;
     const double right = bounds.right() - kMargin * 2 - legendWidth;
-    const double top = bounds.top() + kMargin + metrics.height() * 1.5;
-    const double bottom = bounds.bottom() - kMargin - metrics.height() * 2 - kTickLength - 4;
-    const QRectF plot(QPointF(left, top),
-                      QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+    const QRectF plot(QPointF(left, top), QPointF(std::max(left + 1, right), bottom));
     const QRectF legend(plot.right() + kMargin * 2, plot.top(), legendWidth,
                         metrics.height() * 1.6 * kLegendRows);
     return {plot, legend};

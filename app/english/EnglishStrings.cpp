@@ -179,6 +179,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_MAP_EXPORT_FAILED, "The picture cannot be saved:\n%1"},
     {IDS_MAP_EXPORT_FILTER, "PNG image (*.png);;SVG image (*.svg)"},
     {IDS_MAP_INCOMPLETE, "The map appears once the inputs are complete and the case can be calculated."},
+    {IDS_MAP_NO_DEFAULT_RANGE, "No range can be drawn around the value of \"%1\" (%2): enter a range."},
 };
 // clang-format on
 

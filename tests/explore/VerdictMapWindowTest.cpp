@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "explore/MapView.h"
@@ -15,6 +17,7 @@
 #include "form/VerdictColours.h"
 #include "res/CommandIds.h"
 #include "tests/BuiltEnglish.h"
+#include "tests/engine/VerdictCases.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -42,6 +45,12 @@ VerdictMapWindow* OpenMap(FormUser& user) {
     VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
     window->WaitForMap();
     return window;
+}
+
+bool StatusSays(const VerdictMapWindow& window, const QString& text) {
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel* label) { return label->text().contains(text); });
 }
 
 Verdict CurrentCell(const VerdictMapWindow& window) {
@@ -115,16 +124,42 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
                        true);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text().contains(QStringLiteral("範囲を描けません"));
-    }));
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("範囲を描けません")));
     // A linear range from 0 is fine.
     window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
                        false);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, 0);
     EXPECT_EQ(window->ShownRequest()->y.range.scale, analysis::AxisScale::Linear);
+}
+
+TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("5e-324"),
+                       QStringLiteral("1e-323"), true);
+    window->WaitForMap();
+    ASSERT_NE(window->Picture(), nullptr);
+    EXPECT_EQ(window->ShownRequest()->x.range.from, 5e-324);
+    EXPECT_EQ(window->Picture()->map.columns(), 200u);
+    EXPECT_FALSE(window->grab().isNull());  // painted, axes and all
+}
+
+TEST(VerdictMapWindow, SaysSoWhenTheCasesValueLeavesNoRangeAroundIt) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    user.Type(IDC_ACCEL, QStringLiteral("1e308"));
+    VerdictMapWindow* window = OpenMap(user);
+    EXPECT_EQ(window->Picture(), nullptr);
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("（1e308）の周りには範囲を描けません")));
+    // A range the user enters is drawn.
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("1000"),
+                       QStringLiteral("100000"), true);
+    window->WaitForMap();
+    EXPECT_NE(window->Picture(), nullptr);
 }
 
 TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
@@ -202,6 +237,35 @@ TEST(VerdictMapWindow, PaintsTheVerdictColoursInJapanese) {
 
 TEST(VerdictMapWindow, PaintsTheVerdictColoursInEnglish) {
     ExpectPaintedInColours(BuiltEnglish(), "en");
+}
+
+// Maps of the belt case over ranges at the ends of the doubles, painted: every axis gets its
+// ticks and the painting ends.
+TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    using analysis::AxisRange;
+    using analysis::AxisScale;
+    const std::pair<AxisRange, AxisRange> ranges[] = {
+        {{kSmallest, 1e-323, AxisScale::Logarithmic}, {0.1, 10, AxisScale::Logarithmic}},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, {-kMax, kMax, AxisScale::Linear}},
+        {{1, 1e9, AxisScale::Linear}, {1, 1e9, AxisScale::Logarithmic}},
+        {{0, kSmallest, AxisScale::Linear}, {kMax, kMax / 2, AxisScale::Logarithmic}},
+    };
+    for (const auto& [x, y] : ranges) {
+        SCOPED_TRACE(testing::Message() << x.from << " " << x.to << ", " << y.from << " " << y.to);
+        analysis::MapRequest request{testing_cases::UsableBeltCase(),
+                                     {CaseFieldOf("IDC_ACCEL"), x},
+                                     {CaseFieldOf("IDC_LOAD_WEIGHT"), y},
+                                     20,
+                                     20};
+        const analysis::VerdictMapPicture picture = analysis::VerdictMapPictureOf(
+            JapaneseResources(), request, *analysis::ComputeVerdictMap(request));
+        ASSERT_EQ(picture.map.columns(), 20u);
+        QImage image(900, 650, QImage::Format_RGB32);
+        QPainter painter(&image);
+        analysis::PaintVerdictMap(painter, QRectF(image.rect()), picture, explore::FormPalette());
+    }
 }
 
 TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {

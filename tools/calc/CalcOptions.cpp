@@ -1,8 +1,11 @@
 #include "tools/calc/CalcOptions.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
+#include "analysis/MapAxis.h"
 #include "res/DialogUnits.h"
 #include "res/Resources.h"
 
@@ -46,15 +49,6 @@ std::optional<GraphSize> ParseGraphSize(std::string_view text) {
     return GraphSize{*width, *height};
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool IsMapInputName(std::string_view name) {
     for (const MapInputName& input : kMapInputNames) {
         if (input.name == name) {
@@ -64,8 +58,29 @@ bool IsMapInputName(std::string_view name) {
     return false;
 }
 
-// INPUT[:FROM:TO[:log|linear]]
-std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
+// Why an end of a range cannot be read, by analysis::RangeEndFault.
+constexpr std::array<std::string_view, 4> kRangeEndProblems{
+    "is empty",
+    "is not a number",
+    "is out of range: the largest number is about 1.8e308",
+    "is out of range: too close to 0 (the smallest number above 0 is about 4.9e-324)",
+};
+
+std::string MapInputList() {
+    std::string list;
+    for (const MapInputName& input : kMapInputNames) {
+        list += (list.empty() ? "" : ", ") + std::string(input.name);
+    }
+    return list;
+}
+
+std::string MapAxisSyntax(std::string_view option) {
+    return std::string(option) + " needs INPUT[:FROM:TO[:log|linear]], INPUT one of " +
+           MapInputList();
+}
+
+// INPUT[:FROM:TO[:log|linear]], the value of `option`; refused, says which part and why.
+Expected<MapAxisOption, std::string> ParseMapAxis(std::string_view option, std::string_view text) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const auto colon = text.find(':', start);
@@ -76,31 +91,31 @@ std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
         start = colon + 1;
     }
     if (!IsMapInputName(parts[0]) || parts.size() == 2 || parts.size() > 4) {
-        return std::nullopt;
+        return Refuse(MapAxisSyntax(option));
     }
+    const std::string where = std::string(option) + " " + std::string(text) + ": ";
     MapAxisOption axis{std::string(parts[0]), {}, {}, {}};
     if (parts.size() >= 3) {
-        axis.from = ParseNumber(parts[1]);
-        axis.to = ParseNumber(parts[2]);
-        if (!axis.from || !axis.to) {
-            return std::nullopt;
+        for (const auto& [name, part, end] :
+             {std::tuple{"FROM", parts[1], &axis.from}, std::tuple{"TO", parts[2], &axis.to}}) {
+            const auto value = analysis::ReadRangeEnd(part);
+            if (!value) {
+                const std::string quoted = part.empty() ? "" : " '" + std::string(part) + "'";
+                return Refuse(
+                    where + name + quoted + " " +
+                    std::string(kRangeEndProblems[static_cast<std::size_t>(value.error())]));
+            }
+            *end = *value;
         }
     }
     if (parts.size() == 4) {
         if (parts[3] != "log" && parts[3] != "linear") {
-            return std::nullopt;
+            return Refuse(where + "the scale '" + std::string(parts[3]) +
+                          "' is neither log nor linear");
         }
         axis.logarithmic = parts[3] == "log";
     }
     return axis;
-}
-
-std::string MapInputList() {
-    std::string list;
-    for (const MapInputName& input : kMapInputNames) {
-        list += (list.empty() ? "" : ", ") + std::string(input.name);
-    }
-    return list;
 }
 
 // Splits "--name=value" into its name and value; other arguments come back whole.
@@ -206,13 +221,14 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
             options.map = std::string(*file);
         } else if (name == "--map-x" || name == "--map-y") {
             const auto text = value();
-            const auto axis = text ? ParseMapAxis(*text) : std::nullopt;
-            if (!axis) {
-                return Refuse(std::string(name) +
-                              " needs INPUT[:FROM:TO[:log|linear]], INPUT one of " +
-                              MapInputList());
+            if (!text) {
+                return Refuse(MapAxisSyntax(name));
             }
-            (name == "--map-x" ? options.mapX : options.mapY) = *axis;
+            auto axis = ParseMapAxis(name, *text);
+            if (!axis) {
+                return Refuse(std::move(axis.error()));
+            }
+            (name == "--map-x" ? options.mapX : options.mapY) = std::move(*axis);
         } else {
             return Refuse("unknown option '" + std::string(arg) + "'");
         }

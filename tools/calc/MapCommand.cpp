@@ -24,6 +24,23 @@ int FieldOfName(std::string_view name) {
     return -1;
 }
 
+std::string_view NameOfField(int field) {
+    for (const MapInputName& input : kMapInputNames) {
+        if (FieldOfControl(input.control) == field) {
+            return input.name;
+        }
+    }
+    return {};
+}
+
+// Why the case's own value of an axis's input gives no range to draw around it.
+std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::string_view option) {
+    const std::string name(NameOfField(field));
+    return "the case's " + name + " is '" + analysis::InputText(inputs.form, field) +
+           "', around which no range can be drawn: give one, as in " + std::string(option) + " " +
+           name + ":FROM:TO";
+}
+
 Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                                                 const MapAxisOption& option) {
     const int field = FieldOfName(option.input);
@@ -41,7 +58,7 @@ Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
         range.scale =
             *option.logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
     }
-    if (!analysis::IsUsableRange(range)) {
+    if (option.from && option.to && !analysis::IsUsableRange(range)) {
         return Unexpected("the range of '" + option.input +
                           "' cannot be drawn: give two different numbers, both above 0 on a "
                           "log scale");
@@ -79,6 +96,12 @@ Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInput
     }
     if (request->x.field == request->y.field) {
         return Unexpected(std::string("the map's two axes need two different inputs"));
+    }
+    for (const auto& [option, axis] :
+         {std::pair{"--map-x", &request->x}, std::pair{"--map-y", &request->y}}) {
+        if (!analysis::IsUsableRange(axis->range)) {
+            return Unexpected(NoDefaultRange(inputs, axis->field, option));
+        }
     }
     return *request;
 }
