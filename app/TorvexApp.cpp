@@ -25,8 +25,10 @@ int CTorvexApp::InitInstance() {
     m_language = ReadLanguageSetting();
     m_state.caseFolder = ReadCaseFolderSetting();
     const QString startFolder = m_state.caseFolder;
-    m_englishLibrary = std::make_unique<EnglishResources>(m_libraryFolder);
-    m_english = m_englishLibrary->Set();
+    if (auto english = LoadEnglishLibrary(m_libraryFolder)) {
+        m_englishLibrary.emplace(std::move(*english));
+        m_english = &m_englishLibrary->Set();
+    }
     UseLanguage(m_language.resources);
 
     CreateDialog();

@@ -23,9 +23,9 @@ TEST(EnglishLibrary, StaysLoadedWhileItsOwnerLivesAndIsUnloadedWithIt) {
     const QString file = QDir(folder).filePath(QStringLiteral("libEngLishRes.so"));
     ASSERT_FALSE(IsLoaded(file));
     {
-        const EnglishResources english(folder);
-        ASSERT_NE(english.Set(), nullptr);
-        EXPECT_EQ(english.Set()->language, res::Language::English);
+        const auto english = LoadEnglishLibrary(folder);
+        ASSERT_TRUE(english) << english.error();
+        EXPECT_EQ(english->Set().language, res::Language::English);
         EXPECT_TRUE(IsLoaded(file));
     }
     EXPECT_FALSE(IsLoaded(file));
@@ -33,8 +33,9 @@ TEST(EnglishLibrary, StaysLoadedWhileItsOwnerLivesAndIsUnloadedWithIt) {
 
 TEST(EnglishLibrary, IsMissingInAFolderWithoutIt) {
     QTemporaryDir empty;
-    const EnglishResources english(empty.path());
-    EXPECT_EQ(english.Set(), nullptr);
+    const auto english = LoadEnglishLibrary(empty.path());
+    ASSERT_FALSE(english);
+    EXPECT_NE(english.error().find(res::kEnglishLibraryFile), std::string::npos) << english.error();
 }
 
 }  // namespace

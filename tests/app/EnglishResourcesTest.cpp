@@ -28,10 +28,11 @@ constexpr double kPixelsPerDialogUnit = 1.5;
 
 // The library as the program loads it: from the folder of the running program.
 const ResourceSet* LoadEnglish() {
-    static const EnglishLibrary library(QFile::encodeName(QCoreApplication::applicationDirPath() +
-                                                          QStringLiteral("/libEngLishRes.so"))
-                                            .toStdString());
-    return library.Set();
+    static const auto library =
+        EnglishLibrary::Load(QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                               QStringLiteral("/libEngLishRes.so"))
+                                 .toStdString());
+    return library ? &library->Set() : nullptr;
 }
 
 class EnglishResources : public ::testing::Test {

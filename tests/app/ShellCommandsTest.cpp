@@ -322,10 +322,10 @@ void PrintTo(const AboutCase& c, std::ostream* os) {
 class About : public ::testing::TestWithParam<AboutCase> {};
 
 TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
-    const EnglishResources english(QCoreApplication::applicationDirPath());
+    const auto english = LoadEnglishLibrary(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(english) << english.error();
     const res::ResourceSet* resources =
-        GetParam().english ? english.Set() : &res::JapaneseResources();
-    ASSERT_NE(resources, nullptr);
+        GetParam().english ? &english->Set() : &res::JapaneseResources();
     ProgramState state;
     CTorvexDlg dialog(state, *resources);
     dialog.show();

@@ -27,10 +27,10 @@ TEST(EnglishLibrary, GivesTheCompleteEnglishSetWhileItLivesAndUnloadsAfter) {
     const fs::path file = TORVEX_ENGLISH_LIBRARY;
     ASSERT_FALSE(IsLoaded(file));
     {
-        const EnglishLibrary library(file);
-        ASSERT_NE(library.Set(), nullptr) << library.Problem();
-        EXPECT_EQ(library.Set()->language, Language::English);
-        EXPECT_EQ(EnglishSetProblem(*library.Set()), "");
+        const auto library = EnglishLibrary::Load(file);
+        ASSERT_TRUE(library) << library.error();
+        EXPECT_EQ(library->Set().language, Language::English);
+        EXPECT_EQ(EnglishSetProblem(library->Set()), "");
         EXPECT_TRUE(IsLoaded(file));
     }
     EXPECT_FALSE(IsLoaded(file));
@@ -55,7 +55,7 @@ TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
 struct RefusedCase {
     const char* name;
     fs::path file;        // empty: a text file made by the test
-    std::string problem;  // part of Problem()
+    std::string problem;  // part of the reason
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -71,9 +71,9 @@ TEST_P(RefusedLibrary, GivesNoSetAndSaysWhy) {
         std::ofstream(text) << "not a library";
         file = text;
     }
-    const EnglishLibrary library(file);
-    EXPECT_EQ(library.Set(), nullptr);
-    EXPECT_NE(library.Problem().find(GetParam().problem), std::string::npos) << library.Problem();
+    const auto library = EnglishLibrary::Load(file);
+    ASSERT_FALSE(library);
+    EXPECT_NE(library.error().find(GetParam().problem), std::string::npos) << library.error();
     EXPECT_FALSE(IsLoaded(file)) << "a refused library is unloaded at once";
     fs::remove(text);
 }

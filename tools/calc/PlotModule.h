@@ -14,27 +14,32 @@
 namespace torvex::calc {
 
 // The module's build: a module of another version or of another interface is refused instead of
-// being called wrongly. Raise the number when GraphPicture or the entry function changes.
+// being called wrongly. Raise the number when GraphPicture or an entry function changes.
 inline constexpr char kPlotModuleStampSymbol[] = "TorvexCalcPlotStamp";
 using PlotModuleStampFunction = const char* (*)();
-inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 3";
+inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 4";
+
+// What an entry that writes a file hands back across the module's C boundary, in the shape of
+// Expected<void, std::string>: no error when the file was written, else the reason, a
+// NUL-terminated UTF-8 text that the module keeps until its next call.
+struct PlotModuleResult {
+    const char* error;
+};
 
 // A new picture of a speed graph and a torque graph of the given client sizes, owned by the
 // caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
 
-// Writes the speed-torque chart of `view` to `path` (SVG for a ".svg" name, PNG otherwise);
-// false with `error` saying why when it was not written.
+// Writes the speed-torque chart of `view` to `path` (SVG for a ".svg" name, PNG otherwise).
 inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcSaveSpeedTorque";
-using PlotModuleSpeedTorqueFunction = bool (*)(const std::string& path, const SpeedTorqueView& view,
-                                               const SpeedTorqueTexts& texts, std::string& error);
+using PlotModuleSpeedTorqueFunction = PlotModuleResult (*)(const char* path,
+                                                           const SpeedTorqueView& view,
+                                                           const SpeedTorqueTexts& texts);
 
-// Paints the verdict map picture into the PNG or SVG file `path`; false with `error` set when
-// it was not written.
+// Paints the verdict map picture into the PNG or SVG file `path`.
 inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
-using PlotModuleMapFunction = bool (*)(const std::string& path,
-                                       const analysis::VerdictMapPicture& picture,
-                                       std::string& error);
+using PlotModuleMapFunction = PlotModuleResult (*)(const char* path,
+                                                   const analysis::VerdictMapPicture& picture);
 
 }  // namespace torvex::calc
