@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 // A label of more digits than this takes an exponent.
@@ -248,4 +248,4 @@ double AxisShare(double from, double to, double value) {
     return (value / 2 - from / 2) / (to / 2 - from / 2);
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace torvex::analysis {
+namespace torvex {
 
 enum class AxisScale { Linear, Logarithmic };
 
@@ -32,4 +32,4 @@ std::vector<AxisTick> FittingTicks(AxisScale scale, double low, double high, int
 // equal.
 double AxisShare(double from, double to, double value);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

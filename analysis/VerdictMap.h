@@ -10,7 +10,7 @@
 #include "analysis/MapAxis.h"
 #include "engine/CalculationInputs.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // The three verdicts of a calculation, as its mark shows them: "OK", "!?" and "NG".
 enum class Verdict : std::uint8_t { Usable, Caution, Unusable };
@@ -21,8 +21,8 @@ Verdict VerdictOfMark(std::string_view mark);
 // What to map: the case, and the two inputs that run along the axes (different inputs).
 struct MapRequest {
     CalculationInputs inputs;
-    MapAxis x;
-    MapAxis y;
+    analysis::MapAxis x;
+    analysis::MapAxis y;
     int columns = 200;
     int rows = 200;
 };
@@ -30,8 +30,8 @@ struct MapRequest {
 // The verdict of every cell: the verdict of one Calculate of the case with the cell's two
 // values, row by row from the first value of y.
 struct VerdictMap {
-    AxisCells x;
-    AxisCells y;
+    analysis::AxisCells x;
+    analysis::AxisCells y;
     std::vector<Verdict> cells;
 
     std::size_t columns() const { return x.texts.size(); }
@@ -56,4 +56,4 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
 // with fewer than two.
 std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -5,12 +5,12 @@
 #include "res/CaseFieldLabels.h"
 #include "res/MessageIds.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 std::string TitleOf(const res::ResourceSet& resources, const CalculationInputs& inputs, int field) {
     return AxisTitle(res::CaseInputLabel(resources, inputs.form, inputs.currentMechanism, field),
-                     MapInputUnit(inputs, field));
+                     analysis::MapInputUnit(inputs, field));
 }
 
 }  // namespace
@@ -40,4 +40,4 @@ VerdictMapPicture VerdictMapPictureOf(const res::ResourceSet& resources, const M
     };
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -5,7 +5,7 @@
 #include "analysis/VerdictMap.h"
 #include "res/Resources.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // Everything a picture of a verdict map shows: the cells, the axes' scales, and its texts
 // (UTF-8) in the interface language. The current case is marked at its cell when the map has
@@ -31,4 +31,4 @@ std::string AxisTitle(std::string_view label, std::string_view unit);
 VerdictMapPicture VerdictMapPictureOf(const res::ResourceSet& resources, const MapRequest& request,
                                       VerdictMap map);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

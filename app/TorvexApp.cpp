@@ -85,7 +85,7 @@ void CTorvexApp::CreateDialog() {
     m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
     ConnectAllMotorsCommand(*m_dialog);
     ConnectSpeedTorqueCommand(*m_dialog);
-    explore::ConnectVerdictMapCommand(*m_dialog);
+    ConnectVerdictMapCommand(*m_dialog);
     if (m_commandLine.startupReport) {
         FileCommandSteps steps = StandardFileCommandSteps();
         steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };

@@ -36,7 +36,6 @@ namespace {
 
 using namespace torvex;
 using namespace torvex::calc;
-using analysis::AxisScale;
 using fuzz::IsCleanJsonLine;
 using fuzz::Require;
 
@@ -84,8 +83,8 @@ AxisScale ScaleOf(bool logarithmic) {
 }
 
 // The ticks of any two ends: at most `most`, ascending, within the range, labelled.
-void RequireTicks(const std::vector<analysis::AxisTick>& ticks, AxisScale scale, double low,
-                  double high, int most) {
+void RequireTicks(const std::vector<AxisTick>& ticks, AxisScale scale, double low, double high,
+                  int most) {
     Require(ticks.size() <= static_cast<std::size_t>(std::max(most, 0)), "ticks: at most most");
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const double value = ticks[i].value;
@@ -116,16 +115,15 @@ void RequireCells(const analysis::AxisCells& cells, const analysis::AxisRange& r
 void CheckAxis(const Input& input) {
     const auto& n = input.numbers;
     const AxisScale tickScale = ScaleOf(input.flags & kLogTicks);
-    RequireTicks(analysis::AxisTicks(tickScale, n[0], n[1], input.most), tickScale, n[0], n[1],
-                 input.most);
+    RequireTicks(AxisTicks(tickScale, n[0], n[1], input.most), tickScale, n[0], n[1], input.most);
     const auto room = [&](const std::string& label) {
         return static_cast<double>(label.size()) * n[3];
     };
-    RequireTicks(analysis::FittingTicks(tickScale, n[0], n[1], input.most, n[2], room), tickScale,
-                 n[0], n[1], input.most);
+    RequireTicks(FittingTicks(tickScale, n[0], n[1], input.most, n[2], room), tickScale, n[0], n[1],
+                 input.most);
     const bool between = (n[0] <= n[2] && n[2] <= n[1]) || (n[1] <= n[2] && n[2] <= n[0]);
     if (between && n[0] != n[1] && std::isfinite(n[0]) && std::isfinite(n[1])) {
-        const double share = analysis::AxisShare(n[0], n[1], n[2]);
+        const double share = AxisShare(n[0], n[1], n[2]);
         Require(share >= 0 && share <= 1, "share: within the ends");
     }
 
@@ -181,19 +179,17 @@ void CheckMap(const CalculationInputs& inputs, const CalcOptions& options, const
             "map: an accepted request can be drawn");
     request->columns = input.cells;
     request->rows = input.cells;
-    const std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
+    const std::optional<VerdictMap> map = ComputeVerdictMap(*request);
     const auto cells = static_cast<std::size_t>(input.cells);
     Require(map && map->columns() == cells && map->rows() == cells &&
                 map->cells.size() == cells * cells,
             "map: never empty");
-    const analysis::VerdictMapPicture picture =
-        analysis::VerdictMapPictureOf(res::JapaneseResources(), *request, *map);
+    const VerdictMapPicture picture = VerdictMapPictureOf(res::JapaneseResources(), *request, *map);
     for (const auto& [scale, axis] :
          {std::pair{picture.xScale, &picture.map.x}, std::pair{picture.yScale, &picture.map.y}}) {
         const double low = axis->edges.front();
         const double high = axis->edges.back();
-        RequireTicks(analysis::AxisTicks(scale, low, high, input.most), scale, low, high,
-                     input.most);
+        RequireTicks(AxisTicks(scale, low, high, input.most), scale, low, high, input.most);
     }
 }
 

@@ -137,27 +137,27 @@ void PaintZones(QPainter& painter, const Scale& s, const SpeedTorqueView& view, 
 void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
-    const std::vector<analysis::AxisTick> speedTicks = analysis::FittingTicks(
-        analysis::AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
+    const std::vector<AxisTick> speedTicks = FittingTicks(
+        AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
         [&](const std::string& label) {
             return metrics.horizontalAdvance(QString::fromStdString(label)) * kLabelSpacing;
         });
-    const std::vector<analysis::AxisTick> torqueTicks =
-        analysis::AxisTicks(analysis::AxisScale::Linear, 0, s.torqueMax, kMostTicks);
-    for (const analysis::AxisTick& tick : speedTicks)
+    const std::vector<AxisTick> torqueTicks =
+        AxisTicks(AxisScale::Linear, 0, s.torqueMax, kMostTicks);
+    for (const AxisTick& tick : speedTicks)
         painter.drawLine(s.At(tick.value, 0), s.At(tick.value, s.torqueMax));
-    for (const analysis::AxisTick& tick : torqueTicks)
+    for (const AxisTick& tick : torqueTicks)
         painter.drawLine(s.At(0, tick.value), s.At(s.speedMax, tick.value));
     painter.setPen(Qt::black);
     painter.drawRect(s.plot);
-    for (const analysis::AxisTick& tick : speedTicks) {
+    for (const AxisTick& tick : speedTicks) {
         const QString text = QString::fromStdString(tick.text);
         const QPointF at = s.At(tick.value, 0);
         painter.drawText(
             QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() + 4),
             text);
     }
-    for (const analysis::AxisTick& tick : torqueTicks) {
+    for (const AxisTick& tick : torqueTicks) {
         const QString text = QString::fromStdString(tick.text);
         const QPointF at = s.At(0, tick.value);
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) - 4,

@@ -14,7 +14,7 @@
 
 #include "analysis/AxisTicks.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 constexpr double kMargin = 8;           // px around the picture's parts
@@ -54,7 +54,8 @@ struct AxisPlacement {
 };
 
 // The axis of `cells` on `scale`, from pixel `from` at its first edge to `to` at its last.
-AxisPlacement PlacementOf(AxisScale scale, const AxisCells& cells, double from, double to) {
+AxisPlacement PlacementOf(AxisScale scale, const analysis::AxisCells& cells, double from,
+                          double to) {
     AxisPlacement axis{scale, 0, 1, from, to};
     axis.from = axis.Position(cells.edges.front());
     axis.to = axis.Position(cells.edges.back());
@@ -73,7 +74,7 @@ AxisPlacement VerticalAxis(const VerdictMapPicture& picture, const QRectF& plot)
 // apart.
 std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double height,
                                     const QFontMetricsF& metrics) {
-    const AxisCells& cells = picture.map.y;
+    const analysis::AxisCells& cells = picture.map.y;
     if (cells.edges.empty()) {
         return {};
     }
@@ -85,7 +86,7 @@ std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double hei
 // widths apart.
 std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
                                       const QFontMetricsF& metrics) {
-    const AxisCells& cells = picture.map.x;
+    const analysis::AxisCells& cells = picture.map.x;
     if (cells.edges.empty()) {
         return {};
     }
@@ -327,4 +328,4 @@ Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, i
     return {};
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

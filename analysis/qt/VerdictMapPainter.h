@@ -11,7 +11,7 @@
 #include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // The fill colours of the three verdicts, in the order of Verdict.
 struct MapPalette {
@@ -52,4 +52,4 @@ Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, i
                                            const VerdictMapPicture& picture,
                                            const MapPalette& palette);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

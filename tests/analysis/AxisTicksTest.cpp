@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -168,4 +168,4 @@ TEST(AxisShare, PlacesAValueBetweenAnyFiniteEnds) {
 }
 
 }  // namespace
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -9,7 +9,7 @@
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 using testing_cases::NamedInputs;
@@ -29,12 +29,12 @@ class VerdictMapCells : public testing::TestWithParam<NamedInputs> {};
 
 TEST_P(VerdictMapCells, EqualSingleCalculatesOfTheirCases) {
     const CalculationInputs& inputs = GetParam().inputs;
-    const std::vector<int> fields = MapInputsOf(inputs);
+    const std::vector<int> fields = analysis::MapInputsOf(inputs);
     for (std::size_t a = 0; a + 1 < fields.size(); ++a) {
         const int x = fields[a];
         const int y = fields[a + 1];
         const auto range = [&](int field) {
-            return DefaultRange(ReadNumber(InputText(inputs.form, field)));
+            return analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
         };
         const MapRequest request{inputs, {x, range(x)}, {y, range(y)}, 24, 17};
         const std::optional<VerdictMap> map = ComputeVerdictMap(request);
@@ -96,7 +96,7 @@ TEST(VerdictMap, ALinearRangeIntoForbiddenValuesIsNotUsableThere) {
     const int friction = CaseFieldOf("IDC_FRICTION");
     const MapRequest request{inputs,
                              {friction, {-5, 5, AxisScale::Linear}},
-                             {CaseFieldOf("IDC_LOAD_WEIGHT"), DefaultRange(0.5)},
+                             {CaseFieldOf("IDC_LOAD_WEIGHT"), analysis::DefaultRange(0.5)},
                              10,
                              10};
     const std::optional<VerdictMap> map = ComputeVerdictMap(request);
@@ -120,4 +120,4 @@ TEST(VerdictMap, StopsWhenCancelled) {
 }
 
 }  // namespace
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -24,8 +24,6 @@ namespace torvex::test {
 namespace {
 
 using namespace res;
-using analysis::Verdict;
-using explore::VerdictMapWindow;
 
 constexpr int kKx20A = 6;
 
@@ -54,7 +52,7 @@ bool StatusSays(const VerdictMapWindow& window, const QString& text) {
 }
 
 Verdict CurrentCell(const VerdictMapWindow& window) {
-    const analysis::VerdictMap& map = window.Picture()->map;
+    const VerdictMap& map = window.Picture()->map;
     return map.at(*map.x.current, *map.y.current);
 }
 
@@ -62,7 +60,7 @@ TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
-    explore::ConnectVerdictMapCommand(*user.dialog);
+    ConnectVerdictMapCommand(*user.dialog);
     user.Command(IDM_TOOLS_VERDICT_MAP);
     VerdictMapWindow* window = user.dialog->findChild<VerdictMapWindow*>();
     ASSERT_NE(window, nullptr);
@@ -98,7 +96,7 @@ TEST(VerdictMapWindow, AClickEntersThePointsValuesAndCalculates) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
-    const analysis::VerdictMap map = window->Picture()->map;
+    const VerdictMap map = window->Picture()->map;
     // A failing point: the far corner, four times the acceleration and the load.
     const std::size_t column = map.columns() - 3;
     const std::size_t row = map.rows() - 3;
@@ -119,7 +117,7 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
-    const analysis::MapRequest before = *window->ShownRequest();
+    const MapRequest before = *window->ShownRequest();
     window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
                        true);
     window->WaitForMap();
@@ -130,7 +128,7 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
                        false);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, 0);
-    EXPECT_EQ(window->ShownRequest()->y.range.scale, analysis::AxisScale::Linear);
+    EXPECT_EQ(window->ShownRequest()->y.range.scale, AxisScale::Linear);
 }
 
 TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
@@ -220,7 +218,7 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
         bool found = false;
         for (int y = 0; y < shot.height() && !found; y += 2) {
             for (int x = 0; x < shot.width() && !found; x += 2) {
-                found = shot.pixel(x, y) == analysis::MapFill(colour).rgb();
+                found = shot.pixel(x, y) == MapFill(colour).rgb();
             }
         }
         EXPECT_TRUE(found) << colour.name().toStdString();
@@ -245,7 +243,6 @@ TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
     using analysis::AxisRange;
-    using analysis::AxisScale;
     const std::pair<AxisRange, AxisRange> ranges[] = {
         {{kSmallest, 1e-323, AxisScale::Logarithmic}, {0.1, 10, AxisScale::Logarithmic}},
         {{kSmallest, kMax, AxisScale::Logarithmic}, {-kMax, kMax, AxisScale::Linear}},
@@ -254,17 +251,17 @@ TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
     };
     for (const auto& [x, y] : ranges) {
         SCOPED_TRACE(testing::Message() << x.from << " " << x.to << ", " << y.from << " " << y.to);
-        analysis::MapRequest request{testing_cases::UsableBeltCase(),
-                                     {CaseFieldOf("IDC_ACCEL"), x},
-                                     {CaseFieldOf("IDC_LOAD_WEIGHT"), y},
-                                     20,
-                                     20};
-        const analysis::VerdictMapPicture picture = analysis::VerdictMapPictureOf(
-            JapaneseResources(), request, *analysis::ComputeVerdictMap(request));
+        MapRequest request{testing_cases::UsableBeltCase(),
+                           {CaseFieldOf("IDC_ACCEL"), x},
+                           {CaseFieldOf("IDC_LOAD_WEIGHT"), y},
+                           20,
+                           20};
+        const VerdictMapPicture picture =
+            VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
         ASSERT_EQ(picture.map.columns(), 20u);
         QImage image(900, 650, QImage::Format_RGB32);
         QPainter painter(&image);
-        analysis::PaintVerdictMap(painter, QRectF(image.rect()), picture, explore::FormPalette());
+        PaintVerdictMap(painter, QRectF(image.rect()), picture, FormPalette());
     }
 }
 
@@ -276,16 +273,16 @@ TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {
     QTemporaryDir folder;
     const std::string png = folder.filePath(QStringLiteral("map.png")).toStdString();
     const std::string svg = folder.filePath(QStringLiteral("map.SVG")).toStdString();
-    const analysis::MapPalette palette = explore::FormPalette();
-    ASSERT_TRUE(analysis::SaveVerdictMap(png, 900, 650, *window->Picture(), palette));
-    ASSERT_TRUE(analysis::SaveVerdictMap(svg, 900, 650, *window->Picture(), palette));
+    const MapPalette palette = FormPalette();
+    ASSERT_TRUE(SaveVerdictMap(png, 900, 650, *window->Picture(), palette));
+    ASSERT_TRUE(SaveVerdictMap(svg, 900, 650, *window->Picture(), palette));
     const QImage image(QString::fromStdString(png));
     EXPECT_EQ(image.size(), QSize(900, 650));
     QSvgRenderer renderer(QString::fromStdString(svg));
     EXPECT_TRUE(renderer.isValid());
     const auto refused =
-        analysis::SaveVerdictMap(folder.filePath(QStringLiteral("no/such/map.png")).toStdString(),
-                                 900, 650, *window->Picture(), palette);
+        SaveVerdictMap(folder.filePath(QStringLiteral("no/such/map.png")).toStdString(), 900, 650,
+                       *window->Picture(), palette);
     EXPECT_FALSE(refused);
 }
 

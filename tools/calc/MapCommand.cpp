@@ -53,10 +53,9 @@ Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
         const bool positive = *option.from > 0 && *option.to > 0;
         const bool logarithmic = option.logarithmic.value_or(positive);
         range = {*option.from, *option.to,
-                 logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear};
+                 logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
     } else if (option.logarithmic) {
-        range.scale =
-            *option.logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
+        range.scale = *option.logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
     }
     if (option.from && option.to && !analysis::IsUsableRange(range)) {
         return Unexpected("the range of '" + option.input +
@@ -68,16 +67,16 @@ Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
 
 }  // namespace
 
-Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
-                                                          const CalcOptions& options) {
-    std::optional<analysis::MapRequest> request = analysis::DefaultMapRequest(inputs);
+Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
+                                                const CalcOptions& options) {
+    std::optional<MapRequest> request = DefaultMapRequest(inputs);
     if (!request) {
         if (!options.mapX || !options.mapY) {
             return Unexpected(std::string("the case has no two inputs that a map can run along"));
         }
-        request = analysis::MapRequest{inputs, {}, {}};
+        request = MapRequest{inputs, {}, {}};
     }
-    const analysis::MapRequest defaults = *request;
+    const MapRequest defaults = *request;
     for (const auto& [option, axis] :
          {std::pair{&options.mapX, &request->x}, std::pair{&options.mapY, &request->y}}) {
         if (*option) {

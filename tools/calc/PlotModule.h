@@ -40,6 +40,6 @@ using PlotModuleSpeedTorqueFunction = PlotModuleResult (*)(const char* path,
 // Paints the verdict map picture into the PNG or SVG file `path`.
 inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
 using PlotModuleMapFunction = PlotModuleResult (*)(const char* path,
-                                                   const analysis::VerdictMapPicture& picture);
+                                                   const VerdictMapPicture& picture);
 
 }  // namespace torvex::calc

@@ -83,7 +83,7 @@ Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
 }
 
 Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture) {
+                                                     const VerdictMapPicture& picture) {
     const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
     if (!entry) {
         return Unexpected(entry.error());

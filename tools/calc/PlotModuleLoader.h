@@ -26,6 +26,6 @@ Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
 
 // Writes `picture` to `path` (PNG, or SVG by its name) with the plot module, or says why not.
 Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture);
+                                                     const VerdictMapPicture& picture);
 
 }  // namespace torvex::calc

@@ -100,9 +100,9 @@ bool MapCase(const CaseReport& report, const CalcSession& session, const Languag
         std::cerr << "torvex-calc: " << report.file << ": " << request.error() << '\n';
         return false;
     }
-    std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
-    const analysis::VerdictMapPicture picture =
-        analysis::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
+    std::optional<VerdictMap> map = ComputeVerdictMap(*request);
+    const VerdictMapPicture picture =
+        VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
     if (const auto saved = SaveVerdictMapWithModule(options.map, picture); !saved) {
         std::cerr << "torvex-calc: cannot draw the map: " << saved.error() << '\n';
         return false;

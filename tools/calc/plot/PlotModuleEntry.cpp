@@ -39,11 +39,10 @@ TorvexCalcSaveSpeedTorque(const char* path, const torvex::SpeedTorqueView& view,
 }
 
 extern "C" __attribute__((visibility("default"))) torvex::calc::PlotModuleResult
-TorvexCalcSaveVerdictMap(const char* path, const torvex::analysis::VerdictMapPicture& picture) {
+TorvexCalcSaveVerdictMap(const char* path, const torvex::VerdictMapPicture& picture) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    const torvex::analysis::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
-                                               torvex::kFailingColour};
-    return ResultOf(torvex::analysis::SaveVerdictMap(path, torvex::analysis::kMapPictureWidth,
-                                                     torvex::analysis::kMapPictureHeight, picture,
-                                                     palette));
+    const torvex::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
+                                     torvex::kFailingColour};
+    return ResultOf(torvex::SaveVerdictMap(path, torvex::kMapPictureWidth,
+                                           torvex::kMapPictureHeight, picture, palette));
 }
