@@ -5,9 +5,7 @@
 #include <QTimer>
 
 #include "app/LanguageSetting.h"
-#include "explore/AllMotorsCommand.h"
-#include "explore/SpeedTorqueWindow.h"
-#include "explore/VerdictMapWindow.h"
+#include "explore/ToolWindows.h"
 #include "form/DialogExitCodes.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
@@ -83,9 +81,7 @@ void CTorvexApp::ReportMissingEnglishOnce() {
 void CTorvexApp::CreateDialog() {
     m_dialog = std::make_unique<CTorvexDlg>(m_state, *m_resources);
     m_dialog->SetGuideFolders(ProgramGuideFolders(m_libraryFolder));
-    ConnectAllMotorsCommand(*m_dialog);
-    ConnectSpeedTorqueCommand(*m_dialog);
-    ConnectVerdictMapCommand(*m_dialog);
+    ConnectToolWindowCommands(*m_dialog);
     if (m_commandLine.startupReport) {
         FileCommandSteps steps = StandardFileCommandSteps();
         steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };

@@ -12,15 +12,12 @@
 #include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
 #include "form/TorvexDlg.h"
-#include "res/CommandIds.h"
 #include "res/MessageIds.h"
 #include "simulation/GraphKind.h"
 
 namespace torvex {
 
 namespace {
-
-constexpr char kWindowName[] = "SpeedTorqueWindow";
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -42,7 +39,6 @@ SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
       m_rms(new QLabel(this)),
       m_loadFactor(new QLabel(this)),
       m_dwell(new QLabel(this)) {
-    setObjectName(QString::fromLatin1(kWindowName));
     setWindowTitle(String(res::IDS_ST_WINDOW_TITLE));
     for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -119,24 +115,6 @@ void SpeedTorqueWindow::SavePicture() {
     if (const QString problem = SaveTo(path); !problem.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
                              String(res::IDS_ST_SAVE_FAILED).arg(path, problem));
-    }
-}
-
-SpeedTorqueWindow& ShowSpeedTorqueWindow(CTorvexDlg& dialog) {
-    auto* window = dialog.findChild<SpeedTorqueWindow*>(QString::fromLatin1(kWindowName),
-                                                        Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new SpeedTorqueWindow(dialog);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return *window;
-}
-
-void ConnectSpeedTorqueCommand(CTorvexDlg& dialog) {
-    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_SPEED_TORQUE)) {
-        QObject::connect(command, &QAction::triggered, &dialog,
-                         [&dialog] { ShowSpeedTorqueWindow(dialog); });
     }
 }
 

@@ -42,10 +42,4 @@ class SpeedTorqueWindow : public QWidget {
     QLabel* m_dwell;
 };
 
-// The dialog's speed-torque window, made on first use; raised and activated.
-SpeedTorqueWindow& ShowSpeedTorqueWindow(CTorvexDlg& dialog);
-
-// Opens the window from the dialog's Tools menu command.
-void ConnectSpeedTorqueCommand(CTorvexDlg& dialog);
-
 }  // namespace torvex

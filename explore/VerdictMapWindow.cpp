@@ -1,6 +1,5 @@
 #include "explore/VerdictMapWindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,7 +20,6 @@
 #include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CaseFieldLabels.h"
-#include "res/CommandIds.h"
 #include "res/MessageIds.h"
 
 namespace torvex {
@@ -45,24 +43,6 @@ bool Contains(const analysis::AxisRange& range, double value) {
 }
 
 }  // namespace
-
-VerdictMapWindow* VerdictMapWindow::ShowFor(CTorvexDlg& dialog) {
-    auto* window = dialog.findChild<VerdictMapWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new VerdictMapWindow(dialog);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void ConnectVerdictMapCommand(CTorvexDlg& dialog) {
-    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_VERDICT_MAP)) {
-        QObject::connect(command, &QAction::triggered, &dialog,
-                         [&dialog] { VerdictMapWindow::ShowFor(dialog); });
-    }
-}
 
 VerdictMapWindow::VerdictMapWindow(CTorvexDlg& dialog)
     : QWidget(&dialog, Qt::Window), m_dialog(dialog) {

@@ -28,10 +28,6 @@ class MapView;
 class VerdictMapWindow : public QWidget {
     Q_OBJECT
   public:
-    // The dialog's map window, made and shown on first use; a child window of the dialog, so
-    // it is closed with it and not blocked by its modal run.
-    static VerdictMapWindow* ShowFor(CTorvexDlg& dialog);
-
     explicit VerdictMapWindow(CTorvexDlg& dialog);
     ~VerdictMapWindow() override;
 
@@ -90,8 +86,5 @@ class VerdictMapWindow : public QWidget {
     bool m_pending = false;  // a map is being computed for the latest request
     std::array<int, 2> m_fields{-1, -1};
 };
-
-// Opens the dialog's map window from its Tools menu command.
-void ConnectVerdictMapCommand(CTorvexDlg& dialog);
 
 }  // namespace torvex

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "dialog/GraphFrame.h"
-#include "explore/AllMotorsCommand.h"
 #include "explore/AllMotorsModel.h"
+#include "explore/ToolWindows.h"
 #include "form/VerdictColours.h"
 #include "res/CommandIds.h"
 #include "res/MessageIds.h"
@@ -29,7 +29,7 @@ void EnterBaseCase(FormUser& user) {
 }
 
 AllMotorsWindow* OpenFromMenu(FormUser& user) {
-    ConnectAllMotorsCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_ALL_MOTORS);
     return user.dialog->findChild<AllMotorsWindow*>();
 }

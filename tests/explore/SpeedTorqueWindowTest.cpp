@@ -12,6 +12,7 @@
 
 #include "analysis/SpeedTorque.h"
 #include "analysis/qt/SpeedTorqueChart.h"
+#include "explore/ToolWindows.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
@@ -32,7 +33,7 @@ void EnterBaseCase(FormUser& user) {
 
 // The window as the Tools menu opens it.
 SpeedTorqueWindow* OpenFromMenu(FormUser& user) {
-    ConnectSpeedTorqueCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_SPEED_TORQUE);
     return user.dialog->findChild<SpeedTorqueWindow*>();
 }

@@ -13,6 +13,7 @@
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "explore/MapView.h"
+#include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/VerdictColours.h"
 #include "res/CommandIds.h"
@@ -40,7 +41,7 @@ void EnterUsableCase(FormUser& user) {
 }
 
 VerdictMapWindow* OpenMap(FormUser& user) {
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(*user.dialog);
     window->WaitForMap();
     return window;
 }
@@ -60,13 +61,13 @@ TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
-    ConnectVerdictMapCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_VERDICT_MAP);
     VerdictMapWindow* window = user.dialog->findChild<VerdictMapWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     window->WaitForMap();
-    EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
+    EXPECT_EQ(&ShowToolWindow<VerdictMapWindow>(*user.dialog), window);
     EXPECT_EQ(window->parentWidget(), user.dialog.get());
     EXPECT_TRUE(window->isWindow());
     ASSERT_NE(window->Picture(), nullptr);
@@ -175,7 +176,7 @@ TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
 TEST(VerdictMapWindow, MapsOnlyACaseThatCanBeCalculated) {
     ProgramState state;
     FormUser user(state);  // nothing chosen yet: no mechanism, no conditions
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(*user.dialog);
     window->WaitForMap();
     EXPECT_EQ(window->Picture(), nullptr);
     EnterUsableCase(user);
@@ -210,7 +211,7 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     wanted.accel = "40000";
     wanted.distance = "100";
     dialog.EnterInputs(wanted);
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(dialog);
     window->resize(820, 640);
     window->WaitForMap();
     const QImage shot = window->grab().toImage();
