@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/LanguageSetting.h"
+#include "base/qt/Utf8Text.h"
 #include "explore/ToolWindows.h"
 #include "form/DialogExitCodes.h"
 #include "form/GuideLocations.h"
@@ -70,8 +71,7 @@ void CTorvexApp::ReportMissingEnglishOnce() {
     // Shown in both languages from the program's own table: the user asked for English but
     // sees Japanese.
     const std::string_view text = res::JapaneseResources().string(res::IDS_ENGLISH_LIBRARY_MISSING);
-    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                .arg(QDir::toNativeSeparators(m_libraryFolder));
+    const QString message = FromUtf8(text).arg(QDir::toNativeSeparators(m_libraryFolder));
     if (m_commandLine.startupReport)
         m_startMessages << message;
     else

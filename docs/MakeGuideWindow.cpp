@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "app/EnglishLibraryLoader.h"
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/WindowPicture.h"

@@ -8,9 +8,11 @@
 #include <cmath>
 
 #include "analysis/qt/SpeedTorqueChart.h"
+#include "base/qt/Utf8Text.h"
 #include "casefile/CaseRecord.h"
 #include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
+#include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
 #include "simulation/GraphKind.h"
@@ -69,7 +71,7 @@ SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
 }
 
 QString SpeedTorqueWindow::String(int id) const {
-    return Utf8(m_dialog.Resources().string(id));
+    return ResourceText(m_dialog.Resources(), id);
 }
 
 void SpeedTorqueWindow::Refresh() {
@@ -90,13 +92,13 @@ void SpeedTorqueWindow::Refresh() {
     m_chart->Show(view, SpeedTorqueTextsOf(m_dialog.Resources().string, view));
 
     const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(m_dialog.Resources().string, view);
-    m_rms->setText(Utf8(readouts.rms));
-    m_dwell->setText(Utf8(readouts.dwell));
+    m_rms->setText(FromUtf8(readouts.rms));
+    m_dwell->setText(FromUtf8(readouts.dwell));
     const QSize graph = TorqueGraphSize(m_dialog);
     const double loadFactor =
         SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
     m_loadFactor->setText(std::isfinite(loadFactor)
-                              ? Utf8(FormatResult(loadFactor)) + QStringLiteral(" %")
+                              ? FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %")
                               : String(res::IDS_ST_NOT_A_NUMBER));
 }
 

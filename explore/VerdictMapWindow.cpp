@@ -15,8 +15,10 @@
 #include <cmath>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "base/qt/Utf8Text.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
+#include "explore/ResourceText.h"
 #include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CaseFieldLabels.h"
@@ -27,10 +29,6 @@ namespace {
 
 constexpr int kMapCells = 200;
 constexpr int kRangeEditWidth = 90;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A range end as typed: a finite number, else nothing.
 std::optional<double> RangeEnd(const QString& text) {
@@ -57,7 +55,7 @@ VerdictMapWindow::~VerdictMapWindow() {
 }
 
 QString VerdictMapWindow::Tr(int id) const {
-    return FromUtf8(m_dialog.Resources().string(id));
+    return ResourceText(m_dialog.Resources(), id);
 }
 
 void VerdictMapWindow::BuildControls() {
@@ -171,7 +169,7 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
             AxisTitle(res::CaseInputLabel(m_dialog.Resources(), m_base.inputs.form,
                                           m_base.inputs.currentMechanism, field),
                       analysis::MapInputUnit(m_base.inputs, field));
-        axis.input->addItem(QString::fromStdString(title), field);
+        axis.input->addItem(FromUtf8(title), field);
     }
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
@@ -184,10 +182,8 @@ void VerdictMapWindow::ShowRange(AxisControls& axis, const analysis::AxisRange& 
     const QSignalBlocker blockLog(axis.log);
     // A range that cannot be drawn leaves the ends for the user to enter.
     const bool usable = analysis::IsUsableRange(range);
-    axis.from->setText(usable ? QString::fromStdString(analysis::AxisValueText(range.from))
-                              : QString());
-    axis.to->setText(usable ? QString::fromStdString(analysis::AxisValueText(range.to))
-                            : QString());
+    axis.from->setText(usable ? FromUtf8(analysis::AxisValueText(range.from)) : QString());
+    axis.to->setText(usable ? FromUtf8(analysis::AxisValueText(range.to)) : QString());
     axis.log->setChecked(range.scale == AxisScale::Logarithmic);
 }
 

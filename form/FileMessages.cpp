@@ -3,6 +3,7 @@
 #include <QDir>
 #include <array>
 
+#include "base/qt/Utf8Text.h"
 #include "res/CaseFieldLabels.h"
 #include "res/MessageIds.h"
 
@@ -40,10 +41,6 @@ constexpr std::array<CaseErrorText, 4> kCaseErrorTexts{{
     {CaseFileErrorKind::UnstorableCharacter, res::IDS_CASE_UNSTORABLE_CHARACTER},
     {CaseFileErrorKind::UnitOutOfRange, res::IDS_CASE_UNIT_OUT_OF_RANGE},
 }};
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Message(const res::ResourceSet& resources, int id) {
     return FromUtf8(resources.string(id));

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/GraphFrame.h"
-#include "dialog/Utf8Text.h"
 #include "engine/SizingCase.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
 #include "engine/SizingCase.h"
 #include "form/FieldMark.h"
 #include "form/InputFeedback.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "base/qt/Utf8Text.h"
 #include "simulation/TorqueCurve.h"
 
 namespace torvex {
@@ -137,11 +138,11 @@ void PaintZones(QPainter& painter, const Scale& s, const SpeedTorqueView& view, 
 void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
-    const std::vector<AxisTick> speedTicks = FittingTicks(
-        AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
-        [&](const std::string& label) {
-            return metrics.horizontalAdvance(QString::fromStdString(label)) * kLabelSpacing;
-        });
+    const std::vector<AxisTick> speedTicks =
+        FittingTicks(AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
+                     [&](const std::string& label) {
+                         return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;
+                     });
     const std::vector<AxisTick> torqueTicks =
         AxisTicks(AxisScale::Linear, 0, s.torqueMax, kMostTicks);
     for (const AxisTick& tick : speedTicks)
@@ -151,24 +152,24 @@ void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts)
     painter.setPen(Qt::black);
     painter.drawRect(s.plot);
     for (const AxisTick& tick : speedTicks) {
-        const QString text = QString::fromStdString(tick.text);
+        const QString text = FromUtf8(tick.text);
         const QPointF at = s.At(tick.value, 0);
         painter.drawText(
             QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() + 4),
             text);
     }
     for (const AxisTick& tick : torqueTicks) {
-        const QString text = QString::fromStdString(tick.text);
+        const QString text = FromUtf8(tick.text);
         const QPointF at = s.At(0, tick.value);
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) - 4,
                                  at.y() + metrics.ascent() / 2 - 1),
                          text);
     }
-    const QString speedTitle = QString::fromStdString(texts.speedAxis);
+    const QString speedTitle = FromUtf8(texts.speedAxis);
     painter.drawText(QPointF(s.plot.center().x() - metrics.horizontalAdvance(speedTitle) / 2,
                              s.plot.bottom() + 2 * metrics.height() + 6),
                      speedTitle);
-    const QString torqueTitle = QString::fromStdString(texts.torqueAxis);
+    const QString torqueTitle = FromUtf8(texts.torqueAxis);
     painter.save();
     painter.translate(s.plot.left() - kMarginLeft + metrics.ascent() + 2, s.plot.center().y());
     painter.rotate(-90);
@@ -207,8 +208,7 @@ void PaintLimits(QPainter& painter, const Scale& s, const SpeedTorqueView& view,
 }
 
 QString PointText(const OperatingPoint& p) {
-    return QString::fromStdString(*p.name) + QStringLiteral(" ") +
-           QString::number(p.torque, 'f', 3);
+    return FromUtf8(*p.name) + QStringLiteral(" ") + QString::number(p.torque, 'f', 3);
 }
 
 // The points with one column of labels, highest torque first, right of the rightmost point (left
@@ -280,7 +280,7 @@ std::array<LegendEntry, 5> LegendEntries(const SpeedTorqueTexts& texts) {
 QSizeF LegendSize(const QFontMetricsF& metrics, const SpeedTorqueTexts& texts) {
     double width = 0;
     for (const LegendEntry& e : LegendEntries(texts))
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(*e.text)));
+        width = std::max(width, metrics.horizontalAdvance(FromUtf8(*e.text)));
     return {kSwatch + width + 16, (metrics.height() + 2) * 5 + 6};
 }
 
@@ -306,7 +306,7 @@ void PaintLegend(QPainter& painter, const Scale& s, const SpeedTorqueTexts& text
         }
         painter.setPen(Qt::black);
         painter.drawText(QRectF(mark.right() + 6, y, box.right() - mark.right() - 6, row),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(*e.text));
+                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(*e.text));
         y += row;
     }
     painter.setBrush(Qt::NoBrush);
@@ -333,7 +333,7 @@ void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTor
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(area.left() + kMarginLeft, area.top(), area.width() - kMarginLeft, kMarginTop),
-        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texts.title));
+        Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(texts.title));
     painter.save();
     painter.setClipRect(scale.plot);
     PaintZones(painter, scale, view, unit);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "base/qt/Utf8Text.h"
 
 namespace torvex {
 namespace {
@@ -94,7 +95,7 @@ std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double w
     const int most = static_cast<int>(width / (widest * kLabelSpacing));
     return FittingTicks(picture.xScale, cells.edges.front(), cells.edges.back(), most, width,
                         [&](const std::string& label) {
-                            return metrics.horizontalAdvance(Text(label)) * kLabelSpacing;
+                            return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;
                         });
 }
 
@@ -147,7 +148,7 @@ void PaintAxes(QPainter& painter, const MapLayout& layout, const VerdictMapPictu
     for (const AxisTick& tick : HorizontalTicks(picture, plot.width(), metrics)) {
         const double at = x.Pixel(tick.value);
         painter.drawLine(QLineF(at, plot.bottom(), at, plot.bottom() + kTickLength));
-        const QString text = Text(tick.text);
+        const QString text = FromUtf8(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(at - textWidth / 2, plot.bottom() + kTickLength + metrics.ascent()), text);
@@ -156,18 +157,18 @@ void PaintAxes(QPainter& painter, const MapLayout& layout, const VerdictMapPictu
     for (const AxisTick& tick : VerticalTicks(picture, plot.height(), metrics)) {
         const double at = y.Pixel(tick.value);
         painter.drawLine(QLineF(plot.left() - kTickLength, at, plot.left(), at));
-        const QString text = Text(tick.text);
+        const QString text = FromUtf8(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(plot.left() - kTickLength - 2 - textWidth, at + metrics.ascent() / 2 - 1),
             text);
     }
     // Titles: below the horizontal ticks, and turned along the vertical axis.
-    const QString xTitle = Text(picture.xTitle);
+    const QString xTitle = FromUtf8(picture.xTitle);
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(xTitle) / 2,
                              plot.bottom() + kTickLength + metrics.height() * 2 + 2),
                      xTitle);
-    const QString yTitle = Text(picture.yTitle);
+    const QString yTitle = FromUtf8(picture.yTitle);
     painter.save();
     painter.translate(kMargin + metrics.ascent(), plot.center().y());
     painter.rotate(-90);
@@ -215,12 +216,12 @@ void PaintLegend(QPainter& painter, const QRectF& legend, const VerdictMapPictur
         painter.setBrush(MapFill(ColourOf(palette, verdict)));
         painter.drawRect(box);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(*text));
+        painter.drawText(QPointF(textLeft, y + metrics.ascent()), FromUtf8(*text));
         y += row;
     }
     PaintMarker(painter, QPointF(centre, y + swatch / 2));
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(picture.current));
+    painter.drawText(QPointF(textLeft, y + metrics.ascent()), FromUtf8(picture.current));
 }
 
 }  // namespace
@@ -237,7 +238,7 @@ MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapP
     double legendWidth = 0;
     for (const std::string* text :
          {&picture.usable, &picture.caution, &picture.unusable, &picture.current}) {
-        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(Text(*text)));
+        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(FromUtf8(*text)));
     }
     legendWidth += kLegendTextIndent;
     const double top = bounds.top() + kMargin + metrics.height() * 1.5;
@@ -246,7 +247,7 @@ MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapP
     // Room left of the plot for the widest label of the vertical axis.
     double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
     for (const AxisTick& tick : VerticalTicks(picture, bottom - top, metrics)) {
-        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(Text(tick.text)));
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(FromUtf8(tick.text)));
     }
     const double left = bounds.left() + kMargin + metrics.height() + tickWidth + kTickLength;
     const double right = bounds.right() - kMargin * 2 - legendWidth;
@@ -263,7 +264,7 @@ void PaintVerdictMap(QPainter& painter, const QRectF& bounds, const VerdictMapPi
     const MapLayout layout = MapLayoutOf(bounds, painter.font(), picture);
     const QFontMetricsF metrics(painter.font());
     painter.setPen(Qt::black);
-    const QString title = Text(picture.title);
+    const QString title = FromUtf8(picture.title);
     painter.drawText(QPointF(layout.plot.center().x() - metrics.horizontalAdvance(title) / 2,
                              bounds.top() + kMargin + metrics.ascent()),
                      title);
