@@ -220,7 +220,7 @@ void VerdictMapWindow::DefaultRanges() {
     Recompute();
 }
 
-std::optional<MapRequest> VerdictMapWindow::RequestFromControls(QString& problem) const {
+Expected<MapRequest, QString> VerdictMapWindow::RequestFromControls() const {
     MapRequest request = m_base;
     request.columns = kMapCells;
     request.rows = kMapCells;
@@ -235,12 +235,10 @@ std::optional<MapRequest> VerdictMapWindow::RequestFromControls(QString& problem
             const QString label = axis.input->currentText();
             const bool noDefault =
                 !axis.rangeEdited && !analysis::IsUsableRange(DefaultRangeOf(m_fields[i]));
-            problem = noDefault
-                          ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
-                                .arg(label,
-                                     FromUtf8(analysis::InputText(m_base.inputs.form, m_fields[i])))
-                          : Tr(res::IDS_MAP_BAD_RANGE).arg(label);
-            return std::nullopt;
+            return Unexpected(noDefault ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
+                                              .arg(label, FromUtf8(analysis::InputText(
+                                                              m_base.inputs.form, m_fields[i])))
+                                        : Tr(res::IDS_MAP_BAD_RANGE).arg(label));
         }
         *targets[i] = {m_fields[i], range};
     }
@@ -251,13 +249,12 @@ void VerdictMapWindow::Recompute() {
     if (!m_haveCase) {
         return;
     }
-    QString problem;
-    std::optional<MapRequest> request = RequestFromControls(problem);
+    Expected<MapRequest, QString> request = RequestFromControls();
     if (!request) {
         // The last map stays until the range can be drawn.
         StopComputation();
         m_pending = false;
-        m_status->setText(problem);
+        m_status->setText(request.error());
         return;
     }
     m_status->setText(Tr(res::IDS_MAP_COMPUTING));

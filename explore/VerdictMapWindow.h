@@ -9,6 +9,7 @@
 
 #include "analysis/VerdictMap.h"
 #include "analysis/VerdictMapPicture.h"
+#include "base/Expected.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,7 +62,8 @@ class VerdictMapWindow : public QWidget {
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);
     void DefaultRanges();
-    std::optional<MapRequest> RequestFromControls(QString& problem) const;
+    // The request the controls describe, or why their ranges cannot be drawn.
+    Expected<MapRequest, QString> RequestFromControls() const;
     void Recompute();
     void StartComputation(MapRequest request);
     void StopComputation();

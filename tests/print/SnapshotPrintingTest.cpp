@@ -99,7 +99,8 @@ TEST_P(PrintingToPdf, GivesOneLandscapePageWithTheWindowAtPhysicalSize) {
         return true;
     };
     ASSERT_TRUE(toPdf(printer, &window));
-    ASSERT_TRUE(PrintPicture(picture, 96, 96, printer));
+    const auto printed = PrintPicture(picture, 96, 96, printer);
+    ASSERT_TRUE(printed) << printed.error().toStdString();
 
     const QString info = RunPoppler(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
@@ -135,15 +136,32 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"WiderThanThePageIsCutOff", QSize(1400, 900), QPageLayout::Landscape}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
-TEST(PrintPicture, ReportsAnOutputFileThatCannotBeWritten) {
+TEST(PrintPicture, NamesAnOutputFileThatCannotBeWritten) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("missing-folder/window.pdf")));
+    const QString pdf = dir.filePath(QStringLiteral("missing-folder/window.pdf"));
+    printer.setOutputFileName(pdf);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    EXPECT_FALSE(PrintPicture(picture, 96, 96, printer));
+    const auto printed = PrintPicture(picture, 96, 96, printer);
+    ASSERT_FALSE(printed);
+    EXPECT_EQ(printed.error(), pdf);
+}
+
+// A window picture that could not be made is a failed print, and no page is started for it.
+TEST(PrintPicture, RefusesAMissingPictureWithoutStartingAJob) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
+    printer.setOutputFileName(pdf);
+    const auto printed = PrintPicture(QImage(), 96, 96, printer);
+    ASSERT_FALSE(printed);
+    EXPECT_EQ(printed.error(), pdf);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(StandardPrintDialog, OffersTheWholeDocumentOnlyAndReportsACancel) {
