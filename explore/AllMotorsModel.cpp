@@ -10,8 +10,8 @@
 #include "base/qt/Utf8Text.h"
 #include "engine/NumberText.h"
 #include "explore/ResourceText.h"
-#include "form/VerdictColours.h"
 #include "res/MessageIds.h"
+#include "res/VerdictColours.h"
 #include "units/UnitNames.h"
 
 namespace torvex {
@@ -70,13 +70,13 @@ QVariant Colour(const ColumnSpec& column, const MotorSizing& row) {
     switch (column.colouring) {
         case Colouring::Verdict:
             if (row.verdictFlags & column.redBit)
-                return kFailingColour;
+                return QColor(res::kFailingColour);
             if (row.verdictFlags & column.orangeBit)
-                return kCautionColour;
-            return kPassingColour;
+                return QColor(res::kCautionColour);
+            return QColor(res::kPassingColour);
         case Colouring::RatedLoad:
             if (ReadNumber(row.loadFactor) > kRatedLoadFactor)
-                return kFailingColour;
+                return QColor(res::kFailingColour);
             return {};
         case Colouring::None:
             return {};

@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "form/VerdictColours.h"
-
 namespace torvex {
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
@@ -48,10 +46,6 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     if (const auto cell = MapCellAt(QRectF(rect()), font(), *m_picture, event->position())) {
         emit CellClicked(cell->first, cell->second);
     }
-}
-
-MapPalette FormPalette() {
-    return {kPassingColour, kCautionColour, kFailingColour};
 }
 
 }  // namespace torvex

@@ -29,7 +29,4 @@ class MapView : public QWidget {
     const VerdictMapPicture* m_picture = nullptr;
 };
 
-// The verdict colours of the form, for maps.
-MapPalette FormPalette();
-
 }  // namespace torvex

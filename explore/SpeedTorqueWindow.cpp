@@ -15,6 +15,7 @@
 #include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
+#include "res/SpeedTorqueTexts.h"
 #include "simulation/GraphKind.h"
 
 namespace torvex {
@@ -82,16 +83,17 @@ void SpeedTorqueWindow::Refresh() {
     const int unit = inputs.units.torque;
     if (!ready) {
         const SpeedTorqueView curve = MotorCurveView(inputs.form.motorModel, unit);
-        m_chart->Show(curve, SpeedTorqueTextsOf(m_dialog.Resources().string, curve));
+        m_chart->Show(curve, res::SpeedTorqueTextsOf(m_dialog.Resources(), curve));
         for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
             readout->clear();
         return;
     }
     const CalculatedMove move = CalculateMove(inputs);
     const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
-    m_chart->Show(view, SpeedTorqueTextsOf(m_dialog.Resources().string, view));
+    m_chart->Show(view, res::SpeedTorqueTextsOf(m_dialog.Resources(), view));
 
-    const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(m_dialog.Resources().string, view);
+    const res::SpeedTorqueReadouts readouts =
+        res::SpeedTorqueReadoutsOf(m_dialog.Resources(), view);
     m_rms->setText(FromUtf8(readouts.rms));
     m_dwell->setText(FromUtf8(readouts.dwell));
     const QSize graph = TorqueGraphSize(m_dialog);

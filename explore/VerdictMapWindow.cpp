@@ -21,8 +21,8 @@
 #include "explore/ResourceText.h"
 #include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
-#include "res/CaseFieldLabels.h"
 #include "res/MessageIds.h"
+#include "res/VerdictMapTexts.h"
 
 namespace torvex {
 namespace {
@@ -165,11 +165,8 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
     const QSignalBlocker blocker(axis.input);
     axis.input->clear();
     for (const int field : fields) {
-        const std::string title =
-            AxisTitle(res::CaseInputLabel(m_dialog.Resources(), m_base.inputs.form,
-                                          m_base.inputs.currentMechanism, field),
-                      analysis::MapInputUnit(m_base.inputs, field));
-        axis.input->addItem(FromUtf8(title), field);
+        axis.input->addItem(FromUtf8(res::MapAxisTitle(m_dialog.Resources(), m_base.inputs, field)),
+                            field);
     }
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
@@ -293,7 +290,7 @@ void VerdictMapWindow::MapComputed(unsigned generation, std::shared_ptr<VerdictM
     }
     m_pending = false;
     m_picture = std::make_unique<VerdictMapPicture>(
-        VerdictMapPictureOf(m_dialog.Resources(), *m_computing, std::move(*map)));
+        res::VerdictMapPictureOf(m_dialog.Resources(), *m_computing, std::move(*map)));
     m_shownRequest = m_computing;
     m_view->Show(m_picture.get());
     m_export->setEnabled(true);

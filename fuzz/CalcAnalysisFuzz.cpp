@@ -23,6 +23,7 @@
 #include "casefile/CaseFileLayout.h"
 #include "engine/NumberText.h"
 #include "fuzz/FuzzCheck.h"
+#include "res/VerdictMapTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
@@ -184,7 +185,8 @@ void CheckMap(const CalculationInputs& inputs, const CalcOptions& options, const
     Require(map && map->columns() == cells && map->rows() == cells &&
                 map->cells.size() == cells * cells,
             "map: never empty");
-    const VerdictMapPicture picture = VerdictMapPictureOf(res::JapaneseResources(), *request, *map);
+    const VerdictMapPicture picture =
+        res::VerdictMapPictureOf(res::JapaneseResources(), *request, *map);
     for (const auto& [scale, axis] :
          {std::pair{picture.xScale, &picture.map.x}, std::pair{picture.yScale, &picture.map.y}}) {
         const double low = axis->edges.front();

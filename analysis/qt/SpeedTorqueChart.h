@@ -6,7 +6,6 @@
 #include <string>
 
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "base/Expected.h"
 
 namespace torvex {

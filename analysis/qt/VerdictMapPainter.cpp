@@ -14,6 +14,7 @@
 
 #include "analysis/AxisTicks.h"
 #include "base/qt/Utf8Text.h"
+#include "res/VerdictColours.h"
 
 namespace torvex {
 namespace {
@@ -225,6 +226,10 @@ void PaintLegend(QPainter& painter, const QRectF& legend, const VerdictMapPictur
 }
 
 }  // namespace
+
+MapPalette FormPalette() {
+    return {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)};
+}
 
 QColor MapFill(const QColor& colour) {
     const auto mix = [](int channel) {

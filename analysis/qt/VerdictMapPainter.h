@@ -20,6 +20,9 @@ struct MapPalette {
     QColor unusable;
 };
 
+// The colours the form shows the verdicts in (res/VerdictColours.h), for maps.
+MapPalette FormPalette();
+
 // The fill of a cell of a verdict's colour: the colour lightened, so lines and marks stand out.
 QColor MapFill(const QColor& colour);
 

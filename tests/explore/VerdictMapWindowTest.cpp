@@ -15,8 +15,9 @@
 #include "explore/MapView.h"
 #include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
-#include "form/VerdictColours.h"
 #include "res/CommandIds.h"
+#include "res/VerdictColours.h"
+#include "res/VerdictMapTexts.h"
 #include "tests/BuiltEnglish.h"
 #include "tests/engine/VerdictCases.h"
 #include "tests/form/FormUser.h"
@@ -215,7 +216,8 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     window->resize(820, 640);
     window->WaitForMap();
     const QImage shot = window->grab().toImage();
-    for (const QColor& colour : {kPassingColour, kCautionColour, kFailingColour}) {
+    for (const QColor& colour :
+         {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)}) {
         bool found = false;
         for (int y = 0; y < shot.height() && !found; y += 2) {
             for (int x = 0; x < shot.width() && !found; x += 2) {
@@ -258,7 +260,7 @@ TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
                            20,
                            20};
         const VerdictMapPicture picture =
-            VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
+            res::VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
         ASSERT_EQ(picture.map.columns(), 20u);
         QImage image(900, 650, QImage::Format_RGB32);
         QPainter painter(&image);

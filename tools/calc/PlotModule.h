@@ -3,7 +3,6 @@
 #include <string>
 
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"

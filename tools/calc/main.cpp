@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/SpeedTorqueTexts.h"
-#include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
+#include "res/SpeedTorqueTexts.h"
+#include "res/VerdictMapTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseOpening.h"
@@ -48,8 +48,7 @@ bool OpenCase(const std::string& file, CalcSession& session) {
 // Draws the speed-torque chart of a sized case into the --plot file.
 bool PlotSpeedTorque(const CaseReport& report, const LanguageMessages& messages,
                      const CalcOptions& options) {
-    const SpeedTorqueTexts texts =
-        SpeedTorqueTextsOf(messages.resources->string, report.speedTorque);
+    const SpeedTorqueTexts texts = res::SpeedTorqueTextsOf(*messages.resources, report.speedTorque);
     if (const auto saved = SaveSpeedTorqueWithModule(options.plot, report.speedTorque, texts);
         !saved) {
         std::cerr << "torvex-calc: cannot draw the speed-torque chart: " << saved.error() << '\n';
@@ -102,7 +101,7 @@ bool MapCase(const CaseReport& report, const CalcSession& session, const Languag
     }
     std::optional<VerdictMap> map = ComputeVerdictMap(*request);
     const VerdictMapPicture picture =
-        VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
+        res::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
     if (const auto saved = SaveVerdictMapWithModule(options.map, picture); !saved) {
         std::cerr << "torvex-calc: cannot draw the map: " << saved.error() << '\n';
         return false;

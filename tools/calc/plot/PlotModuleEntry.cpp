@@ -3,7 +3,6 @@
 
 #include "analysis/qt/SpeedTorqueChart.h"
 #include "analysis/qt/VerdictMapPainter.h"
-#include "form/VerdictColours.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/plot/QtGraphPicture.h"
 
@@ -41,8 +40,6 @@ TorvexCalcSaveSpeedTorque(const char* path, const torvex::SpeedTorqueView& view,
 extern "C" __attribute__((visibility("default"))) torvex::calc::PlotModuleResult
 TorvexCalcSaveVerdictMap(const char* path, const torvex::VerdictMapPicture& picture) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    const torvex::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
-                                     torvex::kFailingColour};
-    return ResultOf(torvex::SaveVerdictMap(path, torvex::kMapPictureWidth,
-                                           torvex::kMapPictureHeight, picture, palette));
+    return ResultOf(torvex::SaveVerdictMap(
+        path, torvex::kMapPictureWidth, torvex::kMapPictureHeight, picture, torvex::FormPalette()));
 }
