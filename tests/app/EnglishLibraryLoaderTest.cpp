@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,21 +5,17 @@
 #include <QTemporaryDir>
 
 #include "app/EnglishLibraryLoader.h"
+#include "tests/LoadedLibrary.h"
 
 namespace torvex {
 namespace {
 
-// Whether the library file is loaded in this process now (the check loads nothing).
-bool IsLoaded(const QString& file) {
-    void* handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
+using test::IsLoaded;
 
 TEST(EnglishLibrary, StaysLoadedWhileItsOwnerLivesAndIsUnloadedWithIt) {
     const QString folder = QCoreApplication::applicationDirPath();
-    const QString file = QDir(folder).filePath(QStringLiteral("libEngLishRes.so"));
+    const std::filesystem::path file =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral("libEngLishRes.so"))).toStdString();
     ASSERT_FALSE(IsLoaded(file));
     {
         const auto english = LoadEnglishLibrary(folder);

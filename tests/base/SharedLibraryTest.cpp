@@ -1,10 +1,11 @@
 #include "base/SharedLibrary.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <utility>
+
+#include "tests/LoadedLibrary.h"
 
 namespace torvex {
 namespace {
@@ -15,14 +16,7 @@ const fs::path kLoadable = TORVEX_LOADABLE_LIBRARY;
 
 using AnswerFunction = int (*)();
 
-// Whether the library file is loaded in this process now (the check loads nothing).
-bool IsLoaded(const fs::path& file) {
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) {
-        dlclose(handle);
-    }
-    return handle != nullptr;
-}
+using test::IsLoaded;
 
 TEST(SharedLibrary, FindsAFunctionByNameWhileItsOwnerLives) {
     ASSERT_FALSE(IsLoaded(kLoadable));

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,20 +7,14 @@
 
 #include "res/EnglishLibrary.h"
 #include "res/MessageIds.h"
+#include "tests/LoadedLibrary.h"
 
 namespace torvex::res {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the library file is loaded in this process now (the check loads nothing).
-bool IsLoaded(const fs::path& file) {
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) {
-        dlclose(handle);
-    }
-    return handle != nullptr;
-}
+using test::IsLoaded;
 
 TEST(EnglishLibrary, GivesTheCompleteEnglishSetWhileItLivesAndUnloadsAfter) {
     const fs::path file = TORVEX_ENGLISH_LIBRARY;
