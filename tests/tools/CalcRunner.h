@@ -83,7 +83,7 @@ class TorvexCalc : public testing::Test {
         const auto image = EncodeCaseFile(CaptureCaseTexts(record));
         EXPECT_TRUE(image.has_value());
         const fs::path path = m_dir / name;
-        EXPECT_TRUE(WriteCaseFileImage(path, *image).has_value());
+        EXPECT_TRUE(SaveCaseFile(path, *image).has_value());
         return path.string();
     }
 

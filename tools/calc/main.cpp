@@ -8,6 +8,7 @@
 #include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
+#include "res/FileFailureTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseOpening.h"
@@ -32,10 +33,11 @@ constexpr int kExitUnreadable = 1;
 constexpr int kExitUsage = 2;
 
 // Reads and replays one file; on failure says why on stderr and leaves the session unchanged.
-bool OpenCase(const std::string& file, CalcSession& session) {
+bool OpenCase(const std::string& file, CalcSession& session, const LanguageMessages& messages) {
     const auto bytes = ReadCaseFileBytes(file);
     if (!bytes) {
-        std::cerr << "torvex-calc: " << bytes.error().message << '\n';
+        std::cerr << "torvex-calc: " << res::FileFailureText(bytes.error(), *messages.resources)
+                  << '\n';
         return false;
     }
     if (const auto opened = OpenCaseBytes(file, *bytes, session); !opened) {
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     CalcSession session;
     int status = kExitSized;
     for (const std::string& file : options.files) {
-        if (!OpenCase(file, session)) {
+        if (!OpenCase(file, session, messages)) {
             status = kExitUnreadable;
             continue;
         }
