@@ -18,6 +18,7 @@
 #include "tools/calc/MapCommand.h"
 #include "tools/calc/Messages.h"
 #include "tools/calc/MotorsReport.h"
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/PlotModuleLoader.h"
 #include "tools/calc/RmsReport.h"
 #include "tools/calc/TextReport.h"
@@ -47,17 +48,29 @@ bool OpenCase(const std::string& file, CalcSession& session, const LanguageMessa
     return true;
 }
 
+// Writes `drawn`, the picture of `what`, to `path`; on failure says why on stderr.
+bool WritePicture(const std::string& path, const Expected<std::string, std::string>& drawn,
+                  const char* what, const LanguageMessages& messages) {
+    if (!drawn) {
+        std::cerr << "torvex-calc: cannot draw " << what << ": " << drawn.error() << '\n';
+        return false;
+    }
+    if (const auto written = WritePictureFile(path, *drawn, *messages.resources); !written) {
+        std::cerr << "torvex-calc: " << written.error() << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Draws the speed-torque chart of a sized case into the --plot file.
 bool PlotSpeedTorque(const CaseReport& report, const LanguageMessages& messages,
                      const CalcOptions& options) {
     const SpeedTorqueTexts texts =
         SpeedTorqueTextsOf(messages.resources->string, report.speedTorque);
-    if (const auto saved = SaveSpeedTorqueWithModule(options.plot, report.speedTorque, texts);
-        !saved) {
-        std::cerr << "torvex-calc: cannot draw the speed-torque chart: " << saved.error() << '\n';
-        return false;
-    }
-    return true;
+    return WritePicture(options.plot,
+                        DrawSpeedTorqueWithModule(analysis::PictureFormatOfName(options.plot),
+                                                  report.speedTorque, texts),
+                        "the speed-torque chart", messages);
 }
 
 // Draws the graphs of a sized case into the --plot file; on failure says why on stderr.
@@ -79,12 +92,8 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
         std::cerr << "torvex-calc: cannot draw the graphs: " << picture.error() << '\n';
         return false;
     }
-    if (const auto written = WriteGraphPicture(**picture, options.plot, in, options.graphSize);
-        !written) {
-        std::cerr << "torvex-calc: " << written.error() << '\n';
-        return false;
-    }
-    return true;
+    return WritePicture(options.plot, DrawGraphPicture(**picture, in, options.graphSize),
+                        "the graphs", messages);
 }
 
 // Draws the verdict map of the opened case into the --map file; on failure says why on stderr.
@@ -105,11 +114,9 @@ bool MapCase(const CaseReport& report, const CalcSession& session, const Languag
     std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
     const analysis::VerdictMapPicture picture =
         analysis::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
-    if (const auto saved = SaveVerdictMapWithModule(options.map, picture); !saved) {
-        std::cerr << "torvex-calc: cannot draw the map: " << saved.error() << '\n';
-        return false;
-    }
-    return true;
+    return WritePicture(
+        options.map, DrawVerdictMapWithModule(analysis::PictureFormatOfName(options.map), picture),
+        "the map", messages);
 }
 
 }  // namespace
