@@ -1,4 +1,4 @@
-// torvex-calc writes its pictures only where it may, and says when it could not.
+// torvex-calc writes its pictures and reports only where it may, and says when it could not.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,6 +18,8 @@ using test::TorvexCalc;
 namespace fs = std::filesystem;
 
 const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
+const std::string kRotaryCase =
+    (fs::path(TORVEX_EXAMPLES) / "rotary-table-rads-kgfcm.tvx").string();
 const fs::path kPlotModule = TORVEX_PLOT_MODULE;  // empty in a build without Qt
 constexpr char kPipe[] = "PIPE";                  // stands for a named pipe made by the test
 
@@ -76,6 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"GraphsIntoAPipe", {"--plot", kPipe}, "通常のファイルではありません"},
         TargetCase{"MapSvgIntoAPipe", {"--map", kPipe}, "通常のファイルではありません"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk under the standard output: the reports are not lost without a word.
+TEST_F(TorvexCalc, OutputThatCannotBeWrittenEndsWithAMessage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--json", kBeltCase, kRotaryCase, kBeltCase, kRotaryCase},
+          std::vector<std::string>{"--all-motors", kBeltCase, kRotaryCase},
+          std::vector<std::string>{kBeltCase}, std::vector<std::string>{"--help"}}) {
+        const CalcRun run = Run(TORVEX_CALC, args, {}, "/dev/full");
+        EXPECT_EQ(run.status, 1) << args.front();
+        EXPECT_NE(run.err.find("torvex-calc: the output could not be written: No space left on "
+                               "device\n"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_EQ(test::FileTypeOf("/dev/full"), static_cast<mode_t>(S_IFCHR));
+}
 
 }  // namespace
 }  // namespace torvex

@@ -1,4 +1,6 @@
 // torvex-calc: sizes case files without a window, as the program does after opening them.
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
+#include "files/WriteAll.h"
 #include "res/FileFailureTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
@@ -32,6 +35,17 @@ using namespace torvex::calc;
 constexpr int kExitSized = 0;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUsage = 2;
+
+// Writes `text` to standard output at once, checked: a full disk or a closed output is said on
+// stderr instead of being lost.
+bool Print(std::string_view text) {
+    if (const auto written = files::WriteAll(STDOUT_FILENO, text, "standard output"); !written) {
+        std::cerr << "torvex-calc: the output could not be written: "
+                  << written.error().SystemText() << '\n';
+        return false;
+    }
+    return true;
+}
 
 // Reads and replays one file; on failure says why on stderr and leaves the session unchanged.
 bool OpenCase(const std::string& file, CalcSession& session, const LanguageMessages& messages) {
@@ -130,12 +144,10 @@ int main(int argc, char** argv) {
     }
     const CalcOptions& options = *parsed;
     if (options.help) {
-        std::cout << CalcUsage();
-        return kExitSized;
+        return Print(CalcUsage()) ? kExitSized : kExitUnreadable;
     }
     if (options.version) {
-        std::cout << "torvex-calc " TORVEX_VERSION "\n";
-        return kExitSized;
+        return Print("torvex-calc " TORVEX_VERSION "\n") ? kExitSized : kExitUnreadable;
     }
 
     const LanguageMessages messages = VerdictMessagesFor(options.language);
@@ -151,20 +163,22 @@ int main(int argc, char** argv) {
         }
         if (options.allMotors) {
             const MotorsReport motors = CompareOpenedCase(file, session, messages.verdict, options);
-            std::cout << (options.json ? MotorsJsonReport(motors)
-                                       : MotorsTextReport(motors, *messages.resources))
-                      << '\n';
+            if (!Print((options.json ? MotorsJsonReport(motors)
+                                     : MotorsTextReport(motors, *messages.resources)) +
+                       '\n')) {
+                return kExitUnreadable;
+            }
             continue;
         }
         const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);
         const bool rms = options.rms && report.complete;
-        if (options.json) {
-            const std::string json = JsonReport(report);
-            std::cout << (rms ? WithRmsMember(json, report.speedTorque) : json) << '\n';
-        } else {
-            std::cout << TextReport(report, *messages.resources)
-                      << (rms ? RmsTextReport(report.speedTorque, *messages.resources) : "")
-                      << '\n';
+        const std::string text =
+            options.json
+                ? (rms ? WithRmsMember(JsonReport(report), report.speedTorque) : JsonReport(report))
+                : TextReport(report, *messages.resources) +
+                      (rms ? RmsTextReport(report.speedTorque, *messages.resources) : "");
+        if (!Print(text + '\n')) {
+            return kExitUnreadable;
         }
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
             status = kExitUnreadable;
@@ -173,6 +187,5 @@ int main(int argc, char** argv) {
             status = kExitUnreadable;
         }
     }
-    std::cout.flush();
     return status;
 }
