@@ -11,6 +11,7 @@
 #include "casefile/CaseRecord.h"
 #include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
+#include "explore/PictureFile.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/MessageIds.h"
@@ -104,10 +105,11 @@ void SpeedTorqueWindow::Refresh() {
                               : String(res::IDS_ST_NOT_A_NUMBER));
 }
 
-QString SpeedTorqueWindow::SaveTo(const QString& path) const {
-    const auto saved = SaveSpeedTorqueChart(path.toStdString(), kSpeedTorqueChartSize,
-                                            m_chart->View(), m_chart->Texts());
-    return saved ? QString() : Utf8(saved.error());
+Expected<void, QString> SpeedTorqueWindow::SaveTo(const QString& path) const {
+    const QByteArray bytes =
+        SpeedTorqueChartBytes(analysis::PictureFormatOfName(path.toStdString()),
+                              kSpeedTorqueChartSize, m_chart->View(), m_chart->Texts());
+    return explore::WritePictureFile(path, bytes, m_dialog.Resources());
 }
 
 void SpeedTorqueWindow::SavePicture() {
@@ -116,9 +118,9 @@ void SpeedTorqueWindow::SavePicture() {
                                      QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = SaveTo(path); !problem.isEmpty()) {
+    if (const auto saved = SaveTo(path); !saved) {
         QMessageBox::warning(this, windowTitle(),
-                             String(res::IDS_ST_SAVE_FAILED).arg(path, problem));
+                             String(res::IDS_ST_SAVE_FAILED).arg(path, saved.error()));
     }
 }
 

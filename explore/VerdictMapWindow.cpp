@@ -18,6 +18,7 @@
 #include "analysis/qt/VerdictMapPainter.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
+#include "explore/PictureFile.h"
 #include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CaseFieldLabels.h"
@@ -375,14 +376,20 @@ void VerdictMapWindow::ExportPicture() {
     if (!named) {
         path += QStringLiteral(".png");
     }
-    const auto saved =
-        analysis::SaveVerdictMap(path.toStdString(), analysis::kMapPictureWidth,
-                                 analysis::kMapPictureHeight, *picture_, FormPalette());
-    if (!saved) {
-        QMessageBox::warning(
-            this, Tr(res::IDS_MAP_TITLE),
-            Tr(res::IDS_MAP_EXPORT_FAILED).arg(QString::fromStdString(saved.error())));
+    if (const auto exported = ExportTo(path); !exported) {
+        QMessageBox::warning(this, Tr(res::IDS_MAP_TITLE),
+                             Tr(res::IDS_MAP_EXPORT_FAILED).arg(exported.error()));
     }
+}
+
+Expected<void, QString> VerdictMapWindow::ExportTo(const QString& path) const {
+    if (!picture_) {
+        return Unexpected(status_->text());  // why there is no map
+    }
+    const QByteArray bytes = analysis::VerdictMapBytes(
+        analysis::PictureFormatOfName(path.toStdString()), analysis::kMapPictureWidth,
+        analysis::kMapPictureHeight, *picture_, FormPalette());
+    return WritePictureFile(path, bytes, dialog_.Resources());
 }
 
 }  // namespace torvex::explore

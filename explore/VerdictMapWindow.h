@@ -9,6 +9,7 @@
 
 #include "analysis/VerdictMap.h"
 #include "analysis/VerdictMapPicture.h"
+#include "base/Expected.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,9 @@ class VerdictMapWindow : public QWidget {
     MapView* View() const { return view_; }
     // Sets an axis (0 horizontal, 1 vertical) as a user would: input, ends and scale.
     void ChooseAxis(int axis, int field, const QString& from, const QString& to, bool log);
+    // Writes the shown map to `path` as Export does (SVG for a ".svg" name, PNG otherwise), or
+    // says why not (without a map, why there is none).
+    Expected<void, QString> ExportTo(const QString& path) const;
 
   private:
     struct AxisControls {

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "analysis/qt/PictureBytes.h"
 
 namespace torvex::analysis {
 namespace {
@@ -293,38 +292,12 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
     return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
 }
 
-Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
-                                           const VerdictMapPicture& picture,
-                                           const MapPalette& palette) {
-    const QString name = QString::fromStdString(path);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    const QRectF bounds(0, 0, width, height);
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(bounds);
-        svg.setTitle(Text(picture.title));
-        QPainter painter(&svg);
-        PaintVerdictMap(painter, bounds, picture, palette);
-    } else {
-        QImage image(width, height, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintVerdictMap(painter, bounds, picture, palette);
-        }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return Unexpected(path + ": the picture cannot be encoded as PNG");
-        }
-    }
-    if (!file.commit()) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    return {};
+QByteArray VerdictMapBytes(PictureFormat format, int width, int height,
+                           const VerdictMapPicture& picture, const MapPalette& palette) {
+    return PictureBytes(format, QSize(width, height), Text(picture.title),
+                        [&](QPainter& painter, const QRectF& bounds) {
+                            PaintVerdictMap(painter, bounds, picture, palette);
+                        });
 }
 
 }  // namespace torvex::analysis

@@ -265,7 +265,7 @@ TEST(FormFeedback, AnOpenedCaseIsMarked) {
     const auto image = EncodeCaseFile(CaptureCaseTexts(record));
     ASSERT_TRUE(image.has_value());
     const QString path = QDir(folder.path()).filePath(u"letters.tvx"_s);
-    ASSERT_TRUE(WriteCaseFileImage(path.toStdString(), *image).has_value());
+    ASSERT_TRUE(SaveCaseFile(path.toStdString(), *image).has_value());
 
     ProgramState state;
     FormUser user(state);

@@ -296,7 +296,7 @@ std::string FieldsWithSpeedUnit(const char* unit) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TorvexCalcUnreadable,
     testing::Values(UnreadableCase{"missing", "missing", "No such file"},
-                    UnreadableCase{"folder", "folder", "folder"},
+                    UnreadableCase{"folder", "folder", "はフォルダです"},
                     UnreadableCase{"empty_file", "", "holds no case"},
                     UnreadableCase{"no_field_end", std::string(1000, '\0'), "holds no case"},
                     UnreadableCase{"unit_out_of_range", FieldsWithSpeedUnit("7"),

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/ToolLibraries.h"
 
@@ -47,31 +48,31 @@ Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(G
     return picture;
 }
 
-Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
-                                                      const SpeedTorqueView& view,
-                                                      const SpeedTorqueTexts& texts) {
+Expected<std::string, std::string> DrawSpeedTorqueWithModule(analysis::PictureFormat format,
+                                                             const SpeedTorqueView& view,
+                                                             const SpeedTorqueTexts& texts) {
     const auto entry = PlotModuleEntry<PlotModuleSpeedTorqueFunction>(kPlotModuleSpeedTorqueSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    std::string error;
-    if (!(*entry)(path, view, texts, error)) {
-        return Unexpected(std::move(error));
+    std::string bytes;
+    if (!(*entry)(format, view, texts, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
     }
-    return {};
+    return bytes;
 }
 
-Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture) {
+Expected<std::string, std::string> DrawVerdictMapWithModule(
+    analysis::PictureFormat format, const analysis::VerdictMapPicture& picture) {
     const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    std::string error;
-    if (!(*entry)(path, picture, error)) {
-        return Unexpected(std::move(error));
+    std::string bytes;
+    if (!(*entry)(format, picture, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
     }
-    return {};
+    return bytes;
 }
 
 }  // namespace torvex::calc

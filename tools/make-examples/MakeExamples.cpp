@@ -5,6 +5,7 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseFileIo.h"
 #include "casefile/CaseRecord.h"
+#include "res/FileFailureTexts.h"
 #include "units/Mechanism.h"
 
 namespace {
@@ -123,8 +124,8 @@ int main(int argc, char** argv) {
             std::cerr << example.file << ": " << image.error().message << '\n';
             return 1;
         }
-        if (const auto written = WriteCaseFileImage(folder / example.file, *image); !written) {
-            std::cerr << written.error().message << '\n';
+        if (const auto written = SaveCaseFile(folder / example.file, *image); !written) {
+            std::cerr << res::FileFailureText(written.error(), res::JapaneseResources()) << '\n';
             return 1;
         }
         std::cout << (folder / example.file).string() << '\n';

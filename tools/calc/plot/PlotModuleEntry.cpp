@@ -13,18 +13,15 @@ TorvexCalcNewGraphPicture(torvex::calc::GraphSize speed, torvex::calc::GraphSize
     return new torvex::calc::QtGraphPicture(speed, torque);
 }
 
-extern "C" __attribute__((visibility("default"))) bool TorvexCalcSaveVerdictMap(
-    const std::string& path, const torvex::analysis::VerdictMapPicture& picture,
-    std::string& error) {
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawVerdictMap(
+    torvex::analysis::PictureFormat format, const torvex::analysis::VerdictMapPicture& picture,
+    std::string& bytes) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
     const torvex::analysis::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
                                                torvex::kFailingColour};
-    const auto saved =
-        torvex::analysis::SaveVerdictMap(path, torvex::analysis::kMapPictureWidth,
-                                         torvex::analysis::kMapPictureHeight, picture, palette);
-    if (!saved) {
-        error = saved.error();
-        return false;
-    }
-    return true;
+    const QByteArray drawn =
+        torvex::analysis::VerdictMapBytes(format, torvex::analysis::kMapPictureWidth,
+                                          torvex::analysis::kMapPictureHeight, picture, palette);
+    bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    return !bytes.empty();
 }

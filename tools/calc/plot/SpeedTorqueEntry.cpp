@@ -3,13 +3,12 @@
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/plot/QtGraphPicture.h"
 
-extern "C" __attribute__((visibility("default"))) bool TorvexCalcSaveSpeedTorque(
-    const std::string& path, const torvex::SpeedTorqueView& view,
-    const torvex::SpeedTorqueTexts& texts, std::string& error) {
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawSpeedTorque(
+    torvex::analysis::PictureFormat format, const torvex::SpeedTorqueView& view,
+    const torvex::SpeedTorqueTexts& texts, std::string& bytes) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    const auto saved =
-        torvex::SaveSpeedTorqueChart(path, torvex::kSpeedTorqueChartSize, view, texts);
-    if (!saved)
-        error = saved.error();
-    return saved.has_value();
+    const QByteArray drawn =
+        torvex::SpeedTorqueChartBytes(format, torvex::kSpeedTorqueChartSize, view, texts);
+    bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    return !bytes.empty();
 }
