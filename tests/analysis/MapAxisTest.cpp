@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "engine/CaseInputs.h"
 #include "explore/MapView.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/VerdictColours.h"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "res/DialogUnits.h"
 #include "res/Resources.h"
 
@@ -55,15 +57,6 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-bool IsMapInputName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // INPUT[:FROM:TO[:log|linear]]
 std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -75,7 +68,7 @@ std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
         }
         start = colon + 1;
     }
-    if (!IsMapInputName(parts[0]) || parts.size() == 2 || parts.size() > 4) {
+    if (!analysis::MapInputOfKey(parts[0]) || parts.size() == 2 || parts.size() > 4) {
         return std::nullopt;
     }
     MapAxisOption axis{std::string(parts[0]), {}, {}, {}};
@@ -95,12 +88,36 @@ std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
     return axis;
 }
 
+// The keys of the map's inputs.
 std::string MapInputList() {
     std::string list;
-    for (const MapInputName& input : kMapInputNames) {
-        list += (list.empty() ? "" : ", ") + std::string(input.name);
+    for (const int field : analysis::kMapInputs) {
+        for (const std::string_view key : KeysOf(kCaseInputs[static_cast<std::size_t>(field)])) {
+            list += (list.empty() ? "" : ", ") + std::string(key);
+        }
     }
     return list;
+}
+
+// Every input key, wrapped, those a map can run along marked with *.
+std::string InputKeyList() {
+    constexpr std::size_t kWidth = 80;
+    constexpr std::string_view kIndent = "  ";
+    std::string text;
+    std::string line(kIndent);
+    for (const CaseInput& input : kCaseInputs) {
+        std::string entry;
+        for (const std::string_view key : KeysOf(input)) {
+            entry += (entry.empty() ? "" : "|") + std::string(key);
+        }
+        entry += input.mapAxis > 0 ? "*" : "";
+        if (line.size() > kIndent.size() && line.size() + 1 + entry.size() > kWidth) {
+            text += line + "\n";
+            line = kIndent;
+        }
+        line += (line.size() > kIndent.size() ? " " : "") + entry;
+    }
+    return text + line + "\n";
 }
 
 // Splits "--name=value" into its name and value; other arguments come back whole.
@@ -264,16 +281,20 @@ std::string CalcUsage() {
            "                    module)\n"
            "  --map-x INPUT[:FROM:TO[:log|linear]], --map-y ...\n"
            "                    the map's horizontal and vertical input and range; INPUT is\n"
-           "                    accel (the acceleration or its time, as the case gives it),\n"
-           "                    load-weight, speed, distance, decel-ratio, ext-force or\n"
-           "                    friction. By default the case's acceleration and load weight\n"
-           "                    (or its first two such inputs), each from a quarter to four\n"
-           "                    times its value\n"
+           "                    an input key marked * below (accel is the acceleration or\n"
+           "                    its time, as the case gives it). By default the case's\n"
+           "                    acceleration and load weight (or its first two such\n"
+           "                    inputs), each from a quarter to four times its value\n"
            "  --all-motors      size each case with every motor of the catalogue instead and\n"
            "                    print one row per motor: ratios, speeds, load factor, verdict\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"
+           "\n"
+           "Input keys, one for each input and list of a case (a|b|c: a field that means\n"
+           "one thing for belts, another for ball screws and another for the rotary table;\n"
+           "*: a verdict map can run along it):\n" +
+           InputKeyList() +
            "\n"
            "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
            "not drawn, 2 bad usage.\n";

@@ -6,32 +6,14 @@
 namespace torvex::calc {
 namespace {
 
-int FieldOfControl(std::string_view control) {
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].control == control) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-int FieldOfName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return FieldOfControl(input.control);
-        }
-    }
-    return -1;
-}
-
 Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                                                 const MapAxisOption& option) {
-    const int field = FieldOfName(option.input);
-    if (field < 0 || !InputUsed(inputs.form, inputs.currentMechanism, field)) {
+    const std::optional<int> input = analysis::MapInputOfKey(option.input);
+    if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
     }
     analysis::AxisRange range =
-        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
+        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, *input)));
     if (option.from && option.to) {
         const bool positive = *option.from > 0 && *option.to > 0;
         const bool logarithmic = option.logarithmic.value_or(positive);
@@ -46,7 +28,7 @@ Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                           "' cannot be drawn: give two different numbers, both above 0 on a "
                           "log scale");
     }
-    return analysis::MapAxis{field, range};
+    return analysis::MapAxis{*input, range};
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ CaseRecord BeltHorizontal() {
     c.form.accelUnit = 0;  // mm/s^2
     c.form.distance = "100";
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -70,7 +70,7 @@ CaseRecord BallScrewVerticalBehindGear() {
     c.form.distance = "300";
     c.form.distanceUnit = 0;
     c.form.direction = 0;  // up
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -93,7 +93,7 @@ CaseRecord RotaryTableInRadAndKgfcm() {
     c.form.accelUnit = 0;
     c.form.distance = "3.142";  // rad
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     c.units = {kSpeedRadS, kTorqueKgfcm, kAngleRad, kSpeedRadS, kTorqueKgfcm, kAngleRad};
     return c;
 }
