@@ -291,9 +291,9 @@ std::string CalcUsage() {
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"
            "\n"
-           "Input keys, one for each input and list of a case (a|b|c: a field that means\n"
-           "one thing for belts, another for ball screws and another for the rotary table;\n"
-           "*: a verdict map can run along it):\n" +
+           "Input keys, one for each input and list of a case, in the order of the case\n"
+           "file; a|b|c are the keys of one field whose meaning follows the mechanism (belt,\n"
+           "ball screw, rotary table); * marks the inputs a verdict map can run along:\n" +
            InputKeyList() +
            "\n"
            "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
