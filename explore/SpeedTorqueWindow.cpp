@@ -78,7 +78,7 @@ QString SpeedTorqueWindow::String(int id) const {
 }
 
 void SpeedTorqueWindow::Refresh() {
-    const bool ready = m_dialog.State().inputReadyMask == kCompleteInputMask;
+    const bool ready = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
     m_notice->setVisible(!ready);
     m_notice->setText(ready ? QString() : String(res::IDS_ST_NOT_READY));
     const CalculationInputs inputs = m_dialog.CurrentInputs();

@@ -16,10 +16,11 @@
 #include <cmath>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "engine/InputDomains.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
 #include "explore/PictureFile.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CaseFieldLabels.h"
 #include "res/CommandIds.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "engine/CaseInputs.h"
 #include "explore/MapView.h"
 #include "explore/VerdictMapWindow.h"
 #include "form/VerdictColours.h"

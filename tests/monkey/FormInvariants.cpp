@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <array>
 
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/VerdictMessages.h"

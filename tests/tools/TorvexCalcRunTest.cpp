@@ -230,7 +230,7 @@ CaseRecord SignSlipScrew() {
     form.accelMode = 1;
     form.accel = "0.1";
     form.distance = "300";
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     return record;
 }
 

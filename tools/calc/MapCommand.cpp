@@ -1,54 +1,29 @@
 #include "tools/calc/MapCommand.h"
 
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 
 namespace torvex::calc {
 namespace {
 
-int FieldOfControl(std::string_view control) {
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].control == control) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-int FieldOfName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return FieldOfControl(input.control);
-        }
-    }
-    return -1;
-}
-
-std::string_view NameOfField(int field) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (FieldOfControl(input.control) == field) {
-            return input.name;
-        }
-    }
-    return {};
-}
-
 // Why the case's own value of an axis's input gives no range to draw around it.
 std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::string_view option) {
-    const std::string name(NameOfField(field));
-    return "the case's " + name + " is '" + analysis::InputText(inputs.form, field) +
+    // A map's input has one key whatever the mechanism.
+    const std::string key(KeysOf(kCaseInputs[static_cast<std::size_t>(field)]).front());
+    return "the case's " + key + " is '" + analysis::InputText(inputs.form, field) +
            "', around which no range can be drawn: give one, as in " + std::string(option) + " " +
-           name + ":FROM:TO";
+           key + ":FROM:TO";
 }
 
 Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                                                 const MapAxisOption& option) {
-    const int field = FieldOfName(option.input);
-    if (field < 0 || !InputUsed(inputs.form, inputs.currentMechanism, field)) {
+    const std::optional<int> input = analysis::MapInputOfKey(option.input);
+    if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
     }
     analysis::AxisRange range =
-        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
+        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, *input)));
     if (option.from && option.to) {
         const bool positive = *option.from > 0 && *option.to > 0;
         const bool logarithmic = option.logarithmic.value_or(positive);
@@ -63,7 +38,7 @@ Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                           "' cannot be drawn: give two different numbers, both above 0 on a "
                           "log scale");
     }
-    return analysis::MapAxis{field, range};
+    return analysis::MapAxis{*input, range};
 }
 
 }  // namespace

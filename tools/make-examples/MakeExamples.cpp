@@ -37,7 +37,7 @@ CaseRecord BeltHorizontal() {
     c.form.accelUnit = 0;  // mm/s^2
     c.form.distance = "100";
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -71,7 +71,7 @@ CaseRecord BallScrewVerticalBehindGear() {
     c.form.distance = "300";
     c.form.distanceUnit = 0;
     c.form.direction = 0;  // up
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -94,7 +94,7 @@ CaseRecord RotaryTableInRadAndKgfcm() {
     c.form.accelUnit = 0;
     c.form.distance = "3.142";  // rad
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     c.units = {kSpeedRadS, kTorqueKgfcm, kAngleRad, kSpeedRadS, kTorqueKgfcm, kAngleRad};
     return c;
 }
