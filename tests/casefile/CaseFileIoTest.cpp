@@ -114,11 +114,11 @@ TEST_P(CaseFileUnreadable, NamesTheFileAndTheReasonAndCreatesNothing) {
     EXPECT_EQ(fs::exists(path), GetParam().makeFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CaseFileUnreadable,
-                         testing::Values(UnreadableCase{"missing", false,
-                                                        files::FileProblem::NotFound},
-                                         UnreadableCase{"folder", true, files::FileProblem::IsFolder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CaseFileUnreadable,
+    testing::Values(UnreadableCase{"missing", false, files::FileProblem::NotFound},
+                    UnreadableCase{"folder", true, files::FileProblem::IsFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseFileIo, AFolderThatDoesNotExistCannotBeWritten) {
     const auto written = SaveCaseFile(Path("no-such-folder/case.tvx"), Image(0));
