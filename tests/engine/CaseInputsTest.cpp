@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,11 +24,20 @@ std::vector<std::string_view> AllKeys() {
     return keys;
 }
 
+// Lower-case letters and digits in words joined by single hyphens, no hyphen at either end.
+bool IsHyphenatedLowerCase(std::string_view key) {
+    const auto word = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+    if (key.empty() || key.front() == '-' || key.back() == '-' || key.find("--") != key.npos)
+        return false;
+    return std::all_of(key.begin(), key.end(), [&](char c) { return c == '-' || word(c); });
+}
+
 TEST(CaseInputKeys, AreUniqueLowerCaseWordsJoinedByHyphens) {
-    const std::regex form("[a-z0-9]+(-[a-z0-9]+)*");
+    for (const char* wrong : {"", "-a", "a-", "a--b", "Speed", "a_b", "a b"})
+        EXPECT_FALSE(IsHyphenatedLowerCase(wrong)) << wrong;
     std::set<std::string_view> seen;
     for (const std::string_view key : AllKeys()) {
-        EXPECT_TRUE(std::regex_match(std::string(key), form)) << key;
+        EXPECT_TRUE(IsHyphenatedLowerCase(key)) << key;
         EXPECT_TRUE(seen.insert(key).second) << key << " names two inputs";
     }
     for (const CaseInput& input : kCaseInputs)
