@@ -8,32 +8,16 @@
 
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
-#include "units/ListContents.h"
-#include "units/UnitNames.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 constexpr double kDefaultSpanFactor = 4;
 constexpr int kSignificantDigits = 4;
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
-const CaseField& FieldOf(int field) {
-    return kCaseFields[static_cast<std::size_t>(field)];
-}
-
-// The item `selection` of a unit list, "" when there is none.
-std::string ListItem(const std::vector<std::string_view>& items, int selection) {
-    if (selection < 0 || static_cast<std::size_t>(selection) >= items.size()) {
-        return {};
-    }
-    return std::string(items[static_cast<std::size_t>(selection)]);
-}
-
-bool IsRotary(const CalculationInputs& inputs) {
-    return inputs.currentMechanism &&
-           kMechanismTraits[static_cast<std::size_t>(*inputs.currentMechanism)].family ==
-               MechanismFamily::Rotary;
+const CaseInput& FieldOf(int field) {
+    return kCaseInputs[static_cast<std::size_t>(field)];
 }
 
 // Positions on the axis's scale and back.
@@ -75,6 +59,14 @@ double RoundedToSignificantDigits(double value, int magnitude) {
 
 }  // namespace
 
+std::optional<int> MapInputOfKey(std::string_view key) {
+    const std::optional<int> field = FieldOfKey(key);
+    if (!field || std::ranges::find(kMapInputs, *field) == kMapInputs.end()) {
+        return std::nullopt;
+    }
+    return field;
+}
+
 std::vector<int> MapInputsOf(const CalculationInputs& inputs) {
     std::vector<int> used;
     std::copy_if(kMapInputs.begin(), kMapInputs.end(), std::back_inserter(used),
@@ -83,34 +75,7 @@ std::vector<int> MapInputsOf(const CalculationInputs& inputs) {
 }
 
 std::string MapInputUnit(const CalculationInputs& inputs, int field) {
-    const SizingCase& form = inputs.form;
-    const UnitListItems lists =
-        UnitListItemsFor(form.motionBasis, inputs.currentMechanism, form.accelMode, inputs.units);
-    const std::string torque(TorqueUnitName(inputs.units.torque));
-    const std::string force = IsRotary(inputs) ? torque : std::string("N");
-    const std::string_view control = FieldOf(field).control;
-    if (control == "IDC_ACCEL") {
-        return ListItem(lists.accel, form.accelUnit);
-    }
-    if (control == "IDC_SPEED") {
-        return ListItem(lists.speed, form.speedUnit);
-    }
-    if (control == "IDC_DISTANCE") {
-        return ListItem(lists.distance, form.distanceUnit);
-    }
-    if (control == "IDC_LOAD_WEIGHT") {
-        return "kg";
-    }
-    if (control == "IDC_DECEL_RATIO") {
-        return "%";
-    }
-    if (control == "IDC_FRICTION") {
-        // A friction coefficient has no unit.
-        constexpr int kFrictionCoefficient = 1;
-        return form.frictionMode == kFrictionCoefficient && !IsRotary(inputs) ? std::string()
-                                                                              : force;
-    }
-    return control == "IDC_EXT_FORCE" ? force : std::string();
+    return InputUnitText(inputs.form, inputs.currentMechanism, inputs.units, field);
 }
 
 const std::string& InputText(const SizingCase& form, int field) {
@@ -214,4 +179,4 @@ std::string AxisValueText(double value) {
     return text;
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

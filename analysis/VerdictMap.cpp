@@ -19,14 +19,14 @@ struct MarkVerdict {
 constexpr std::array<MarkVerdict, 2> kMarks{{{"OK", Verdict::Usable}, {"!?", Verdict::Caution}}};
 
 // For each value of an axis, whether the case that holds it uses an unusable input there.
-std::vector<bool> UnusableValues(const MapRequest& request, const analysis::MapAxis& axis,
-                                 const analysis::AxisCells& cells) {
+std::vector<bool> UnusableValues(const MapRequest& request, const MapAxis& axis,
+                                 const AxisCells& cells) {
     const CalculationInputs& inputs = request.inputs;
     const bool used = InputUsed(inputs.form, inputs.currentMechanism, axis.field);
     std::vector<bool> unusable;
     SizingCase scratch = inputs.form;
     for (const std::string& text : cells.texts) {
-        analysis::InputText(scratch, axis.field) = text;
+        InputText(scratch, axis.field) = text;
         unusable.push_back(
             used && InputProblemOf(scratch, inputs.currentMechanism, axis.field).has_value());
     }
@@ -53,8 +53,8 @@ Verdict VerdictOfMark(std::string_view mark) {
 SizingCase CellCase(const MapRequest& request, const VerdictMap& map, std::size_t column,
                     std::size_t row) {
     SizingCase form = request.inputs.form;
-    analysis::InputText(form, request.x.field) = map.x.texts.at(column);
-    analysis::InputText(form, request.y.field) = map.y.texts.at(row);
+    InputText(form, request.x.field) = map.x.texts.at(column);
+    InputText(form, request.y.field) = map.y.texts.at(row);
     return form;
 }
 
@@ -62,10 +62,8 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
                                             const std::atomic<bool>* cancelled) {
     const CalculationInputs& inputs = request.inputs;
     VerdictMap map;
-    map.x = analysis::AxisCellsOf(
-        request.x.range, analysis::InputText(inputs.form, request.x.field), request.columns);
-    map.y = analysis::AxisCellsOf(request.y.range,
-                                  analysis::InputText(inputs.form, request.y.field), request.rows);
+    map.x = AxisCellsOf(request.x.range, InputText(inputs.form, request.x.field), request.columns);
+    map.y = AxisCellsOf(request.y.range, InputText(inputs.form, request.y.field), request.rows);
     map.cells.reserve(map.columns() * map.rows());
     const std::vector<bool> xUnusable = UnusableValues(request, request.x, map.x);
     const std::vector<bool> yUnusable = UnusableValues(request, request.y, map.y);
@@ -78,9 +76,9 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
         if (cancelled && cancelled->load(std::memory_order_relaxed)) {
             return std::nullopt;
         }
-        analysis::InputText(cell.form, request.y.field) = map.y.texts[row];
+        InputText(cell.form, request.y.field) = map.y.texts[row];
         for (std::size_t column = 0; column < map.columns(); ++column) {
-            analysis::InputText(cell.form, request.x.field) = map.x.texts[column];
+            InputText(cell.form, request.x.field) = map.x.texts[column];
             const bool usable = !otherUnusable && !xUnusable[column] && !yUnusable[row];
             map.cells.push_back(VerdictOfMark(CalculateVerdict(cell, usable, state)));
         }
@@ -89,13 +87,12 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
 }
 
 std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs) {
-    const std::vector<int> fields = analysis::MapInputsOf(inputs);
+    const std::vector<int> fields = MapInputsOf(inputs);
     if (fields.size() < 2) {
         return std::nullopt;
     }
     const auto axis = [&](int field) {
-        return analysis::MapAxis{
-            field, analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)))};
+        return MapAxis{field, DefaultRange(ReadNumber(InputText(inputs.form, field)))};
     };
     return MapRequest{inputs, axis(fields[0]), axis(fields[1])};
 }

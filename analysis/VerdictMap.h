@@ -21,8 +21,8 @@ Verdict VerdictOfMark(std::string_view mark);
 // What to map: the case, and the two inputs that run along the axes (different inputs).
 struct MapRequest {
     CalculationInputs inputs;
-    analysis::MapAxis x;
-    analysis::MapAxis y;
+    MapAxis x;
+    MapAxis y;
     int columns = 200;
     int rows = 200;
 };
@@ -30,8 +30,8 @@ struct MapRequest {
 // The verdict of every cell: the verdict of one Calculate of the case with the cell's two
 // values, row by row from the first value of y.
 struct VerdictMap {
-    analysis::AxisCells x;
-    analysis::AxisCells y;
+    AxisCells x;
+    AxisCells y;
     std::vector<Verdict> cells;
 
     std::size_t columns() const { return x.texts.size(); }

@@ -12,6 +12,7 @@
 #include "casefile/CaseRecord.h"
 #include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
+#include "explore/PictureFile.h"
 #include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
@@ -21,10 +22,6 @@
 namespace torvex {
 
 namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The client size of the dialog's torque graph, whose load factor the window repeats.
 QSize TorqueGraphSize(CTorvexDlg& dialog) {
@@ -76,7 +73,7 @@ QString SpeedTorqueWindow::String(int id) const {
 }
 
 void SpeedTorqueWindow::Refresh() {
-    const bool ready = m_dialog.State().inputReadyMask == kCompleteInputMask;
+    const bool ready = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
     m_notice->setVisible(!ready);
     m_notice->setText(ready ? QString() : String(res::IDS_ST_NOT_READY));
     const CalculationInputs inputs = m_dialog.CurrentInputs();
@@ -104,10 +101,11 @@ void SpeedTorqueWindow::Refresh() {
                               : String(res::IDS_ST_NOT_A_NUMBER));
 }
 
-QString SpeedTorqueWindow::SaveTo(const QString& path) const {
-    const auto saved = SaveSpeedTorqueChart(path.toStdString(), kSpeedTorqueChartSize,
-                                            m_chart->View(), m_chart->Texts());
-    return saved ? QString() : Utf8(saved.error());
+Expected<void, QString> SpeedTorqueWindow::SaveTo(const QString& path) const {
+    const QByteArray bytes =
+        SpeedTorqueChartBytes(PictureFormatOfName(path.toStdString()), kSpeedTorqueChartSize,
+                              m_chart->View(), m_chart->Texts());
+    return WritePictureFile(path, bytes, m_dialog.Resources());
 }
 
 void SpeedTorqueWindow::SavePicture() {
@@ -116,9 +114,9 @@ void SpeedTorqueWindow::SavePicture() {
                                      QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = SaveTo(path); !problem.isEmpty()) {
+    if (const auto saved = SaveTo(path); !saved) {
         QMessageBox::warning(this, windowTitle(),
-                             String(res::IDS_ST_SAVE_FAILED).arg(path, problem));
+                             String(res::IDS_ST_SAVE_FAILED).arg(path, saved.error()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/Expected.h"
 #include "explore/SpeedTorqueChartView.h"
 
 namespace torvex {
@@ -23,8 +24,8 @@ class SpeedTorqueWindow : public QWidget {
     void Refresh();
     // Asks for a file name and saves the chart as PNG or SVG; a failure is shown as a message.
     void SavePicture();
-    // Saves the chart to `path` (SVG for a ".svg" name, PNG otherwise); the reason when not.
-    QString SaveTo(const QString& path) const;
+    // Saves the chart to `path` (SVG for a ".svg" name, PNG otherwise), or says why not.
+    Expected<void, QString> SaveTo(const QString& path) const;
 
     const SpeedTorqueChartView& Chart() const { return *m_chart; }
     QString RmsText() const { return m_rms->text(); }

@@ -16,10 +16,12 @@
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "base/qt/Utf8Text.h"
+#include "engine/InputDomains.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
+#include "explore/PictureFile.h"
 #include "explore/ResourceText.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
 #include "res/VerdictMapTexts.h"
@@ -32,11 +34,11 @@ constexpr int kRangeEditWidth = 90;
 
 // A range end as typed: a finite number, else nothing.
 std::optional<double> RangeEnd(const QString& text) {
-    const auto end = analysis::ReadRangeEnd(text.toStdString());
+    const auto end = ReadRangeEnd(text.toStdString());
     return end ? std::optional(*end) : std::nullopt;
 }
 
-bool Contains(const analysis::AxisRange& range, double value) {
+bool Contains(const AxisRange& range, double value) {
     return value >= std::min(range.from, range.to) && value <= std::max(range.from, range.to);
 }
 
@@ -122,7 +124,7 @@ void VerdictMapWindow::ShowNoMap(const QString& reason) {
 
 void VerdictMapWindow::FollowForm() {
     m_base.inputs = m_dialog.CurrentInputs();
-    const std::vector<int> fields = analysis::MapInputsOf(m_base.inputs);
+    const std::vector<int> fields = MapInputsOf(m_base.inputs);
     // A map shows what Calculate would say, so only of a case that can be calculated.
     const bool complete = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
     m_haveCase = complete && fields.size() >= 2;
@@ -149,7 +151,7 @@ void VerdictMapWindow::FollowForm() {
             axis.rangeEdited = false;
         }
         // A range of the user's stays; a default one follows the value when it leaves it.
-        const double value = ReadNumber(analysis::InputText(m_base.inputs.form, wanted[i]));
+        const double value = ReadNumber(InputText(m_base.inputs.form, wanted[i]));
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
         const bool inside = from && to && Contains({*from, *to}, value);
@@ -171,16 +173,16 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
 
-analysis::AxisRange VerdictMapWindow::DefaultRangeOf(int field) const {
-    return analysis::DefaultRange(ReadNumber(analysis::InputText(m_base.inputs.form, field)));
+AxisRange VerdictMapWindow::DefaultRangeOf(int field) const {
+    return DefaultRange(ReadNumber(InputText(m_base.inputs.form, field)));
 }
 
-void VerdictMapWindow::ShowRange(AxisControls& axis, const analysis::AxisRange& range) {
+void VerdictMapWindow::ShowRange(AxisControls& axis, const AxisRange& range) {
     const QSignalBlocker blockLog(axis.log);
     // A range that cannot be drawn leaves the ends for the user to enter.
-    const bool usable = analysis::IsUsableRange(range);
-    axis.from->setText(usable ? FromUtf8(analysis::AxisValueText(range.from)) : QString());
-    axis.to->setText(usable ? FromUtf8(analysis::AxisValueText(range.to)) : QString());
+    const bool usable = IsUsableRange(range);
+    axis.from->setText(usable ? FromUtf8(AxisValueText(range.from)) : QString());
+    axis.to->setText(usable ? FromUtf8(AxisValueText(range.to)) : QString());
     axis.log->setChecked(range.scale == AxisScale::Logarithmic);
 }
 
@@ -193,7 +195,7 @@ void VerdictMapWindow::AxisInputChosen(int index) {
         m_fields[1 - i] = m_fields[i];
     }
     m_fields[i] = chosen;
-    const std::vector<int> fields = analysis::MapInputsOf(m_base.inputs);
+    const std::vector<int> fields = MapInputsOf(m_base.inputs);
     for (std::size_t a = 0; a < 2; ++a) {
         FillAxis(m_axes[a], m_fields[a], fields);
         if (m_fields[a] != before[a]) {
@@ -221,21 +223,20 @@ Expected<MapRequest, QString> VerdictMapWindow::RequestFromControls() const {
     MapRequest request = m_base;
     request.columns = kMapCells;
     request.rows = kMapCells;
-    std::array<analysis::MapAxis*, 2> targets{&request.x, &request.y};
+    std::array<MapAxis*, 2> targets{&request.x, &request.y};
     for (std::size_t i = 0; i < 2; ++i) {
         const AxisControls& axis = m_axes[i];
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
         const AxisScale scale = axis.log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
-        const analysis::AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
-        if (!analysis::IsUsableRange(range)) {
+        const AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
+        if (!IsUsableRange(range)) {
             const QString label = axis.input->currentText();
-            const bool noDefault =
-                !axis.rangeEdited && !analysis::IsUsableRange(DefaultRangeOf(m_fields[i]));
-            return Unexpected(noDefault ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
-                                              .arg(label, FromUtf8(analysis::InputText(
-                                                              m_base.inputs.form, m_fields[i])))
-                                        : Tr(res::IDS_MAP_BAD_RANGE).arg(label));
+            const bool noDefault = !axis.rangeEdited && !IsUsableRange(DefaultRangeOf(m_fields[i]));
+            return Unexpected(
+                noDefault ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
+                                .arg(label, FromUtf8(InputText(m_base.inputs.form, m_fields[i])))
+                          : Tr(res::IDS_MAP_BAD_RANGE).arg(label));
         }
         *targets[i] = {m_fields[i], range};
     }
@@ -324,8 +325,8 @@ void VerdictMapWindow::CellClicked(std::size_t column, std::size_t row) {
     }
     // The two values go into the form as it is now, whatever else changed since the map.
     SizingCase form = m_dialog.CurrentInputs().form;
-    analysis::InputText(form, m_shownRequest->x.field) = m_picture->map.x.texts.at(column);
-    analysis::InputText(form, m_shownRequest->y.field) = m_picture->map.y.texts.at(row);
+    InputText(form, m_shownRequest->x.field) = m_picture->map.x.texts.at(column);
+    InputText(form, m_shownRequest->y.field) = m_picture->map.y.texts.at(row);
     m_dialog.EnterInputs(form);
 }
 
@@ -344,13 +345,20 @@ void VerdictMapWindow::ExportPicture() {
     if (!named) {
         path += QStringLiteral(".png");
     }
-    const auto saved = SaveVerdictMap(path.toStdString(), kMapPictureWidth, kMapPictureHeight,
-                                      *m_picture, FormPalette());
-    if (!saved) {
-        QMessageBox::warning(
-            this, Tr(res::IDS_MAP_TITLE),
-            Tr(res::IDS_MAP_EXPORT_FAILED).arg(QString::fromStdString(saved.error())));
+    if (const auto exported = ExportTo(path); !exported) {
+        QMessageBox::warning(this, Tr(res::IDS_MAP_TITLE),
+                             Tr(res::IDS_MAP_EXPORT_FAILED).arg(exported.error()));
     }
+}
+
+Expected<void, QString> VerdictMapWindow::ExportTo(const QString& path) const {
+    if (!m_picture) {
+        return Unexpected(m_status->text());  // why there is no map
+    }
+    const QByteArray bytes =
+        VerdictMapBytes(PictureFormatOfName(path.toStdString()), kMapPictureWidth,
+                        kMapPictureHeight, *m_picture, FormPalette());
+    return WritePictureFile(path, bytes, m_dialog.Resources());
 }
 
 }  // namespace torvex

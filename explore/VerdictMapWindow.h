@@ -40,6 +40,9 @@ class VerdictMapWindow : public QWidget {
     MapView* View() const { return m_view; }
     // Sets an axis (0 horizontal, 1 vertical) as a user would: input, ends and scale.
     void ChooseAxis(int axis, int field, const QString& from, const QString& to, bool log);
+    // Writes the shown map to `path` as Export does (SVG for a ".svg" name, PNG otherwise), or
+    // says why not (without a map, why there is none).
+    Expected<void, QString> ExportTo(const QString& path) const;
 
   private:
     struct AxisControls {
@@ -57,8 +60,8 @@ class VerdictMapWindow : public QWidget {
     void ShowNoMap(const QString& reason);
     void FillAxis(AxisControls& axis, int wantedField, const std::vector<int>& fields);
     // The default range around the form's value of `field`.
-    analysis::AxisRange DefaultRangeOf(int field) const;
-    void ShowRange(AxisControls& axis, const analysis::AxisRange& range);
+    AxisRange DefaultRangeOf(int field) const;
+    void ShowRange(AxisControls& axis, const AxisRange& range);
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);
     void DefaultRanges();

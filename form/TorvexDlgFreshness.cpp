@@ -7,6 +7,7 @@
 #include <array>
 
 #include "dialog/GraphFrame.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
@@ -52,7 +53,7 @@ void CTorvexDlg::ConnectResultsFreshness() {
         if (!InTransfer())
             MarkResultsOutOfDate();
     };
-    for (const CaseField& field : kCaseFields) {
+    for (const CaseInput& field : kCaseInputs) {
         if (IsDisplayOnly(field.control))
             continue;
         const int id = ControlId(field.control);

@@ -97,7 +97,7 @@ void RequireTicks(const std::vector<AxisTick>& ticks, AxisScale scale, double lo
     }
 }
 
-void RequireCells(const analysis::AxisCells& cells, const analysis::AxisRange& range, int count) {
+void RequireCells(const AxisCells& cells, const AxisRange& range, int count) {
     const auto size = static_cast<std::size_t>(count);
     Require(
         cells.texts.size() == size && cells.values.size() == size && cells.edges.size() == size + 1,
@@ -105,7 +105,7 @@ void RequireCells(const analysis::AxisCells& cells, const analysis::AxisRange& r
     Require(std::is_sorted(cells.edges.begin(), cells.edges.end()) ||
                 std::is_sorted(cells.edges.rbegin(), cells.edges.rend()),
             "cells: edges in order");
-    Require(analysis::IsUsableRange({cells.edges.front(), cells.edges.back(), range.scale}),
+    Require(IsUsableRange({cells.edges.front(), cells.edges.back(), range.scale}),
             "cells: drawable ends");
     Require(std::all_of(cells.values.begin(), cells.values.end(),
                         [](double value) { return std::isfinite(value); }),
@@ -128,18 +128,17 @@ void CheckAxis(const Input& input) {
         Require(share >= 0 && share <= 1, "share: within the ends");
     }
 
-    const analysis::AxisRange range{n[2], n[3], ScaleOf(input.flags & kLogRange)};
-    const std::string current = analysis::AxisValueText(n[4]);
-    if (analysis::IsUsableRange(range)) {
-        RequireCells(analysis::AxisCellsOf(range, current, input.cells), range, input.cells);
-        RequireCells(analysis::AxisCellsOf(range, input.text, input.cells), range, input.cells);
+    const AxisRange range{n[2], n[3], ScaleOf(input.flags & kLogRange)};
+    const std::string current = AxisValueText(n[4]);
+    if (IsUsableRange(range)) {
+        RequireCells(AxisCellsOf(range, current, input.cells), range, input.cells);
+        RequireCells(AxisCellsOf(range, input.text, input.cells), range, input.cells);
     }
-    if (const analysis::AxisRange around = analysis::DefaultRange(n[4]);
-        analysis::IsUsableRange(around)) {
-        RequireCells(analysis::AxisCellsOf(around, current, input.cells), around, input.cells);
+    if (const AxisRange around = DefaultRange(n[4]); IsUsableRange(around)) {
+        RequireCells(AxisCellsOf(around, current, input.cells), around, input.cells);
     }
     Require(!std::isfinite(n[4]) || std::isfinite(ReadNumber(current)), "value text: finite");
-    if (const auto end = analysis::ReadRangeEnd(input.text)) {
+    if (const auto end = ReadRangeEnd(input.text)) {
         Require(std::isfinite(*end), "range end: finite");
     }
 }
@@ -176,7 +175,7 @@ void CheckMap(const CalculationInputs& inputs, const CalcOptions& options, const
     if (!request) {
         return;
     }
-    Require(analysis::IsUsableRange(request->x.range) && analysis::IsUsableRange(request->y.range),
+    Require(IsUsableRange(request->x.range) && IsUsableRange(request->y.range),
             "map: an accepted request can be drawn");
     request->columns = input.cells;
     request->rows = input.cells;

@@ -71,9 +71,14 @@ inline constexpr int IDS_CASE_CHANGED_QUESTION = 250;
 inline constexpr int IDS_CASE_CHANGED_SAVE = 251;
 inline constexpr int IDS_CASE_CHANGED_DISCARD = 252;
 inline constexpr int IDS_CASE_CHANGED_CANCEL = 253;
+// More file problems, as the File commands; %1 is the file's path: a read-only file system, a
+// full disk, and an existing file that is not a case, which saving a case leaves as it is.
+inline constexpr int IDS_FILE_READ_ONLY_FS = 254;
+inline constexpr int IDS_FILE_DISK_FULL = 255;
+inline constexpr int IDS_FILE_NOT_A_CASE = 256;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_CASE_CHANGED_CANCEL;
+inline constexpr int IDS_LAST_MESSAGE = IDS_FILE_NOT_A_CASE;
 
 // Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
 // beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in

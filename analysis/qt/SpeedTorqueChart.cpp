@@ -1,11 +1,8 @@
 #include "analysis/qt/SpeedTorqueChart.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "analysis/qt/PictureBytes.h"
 #include "base/qt/Utf8Text.h"
 #include "simulation/TorqueCurve.h"
 
@@ -345,54 +343,12 @@ void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTor
     painter.restore();
 }
 
-namespace {
-
-bool IsSvgName(const std::string& path) {
-    return QString::fromStdString(path).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-}
-
-QByteArray ChartBytes(bool svg, QSize size, const SpeedTorqueView& view,
-                      const SpeedTorqueTexts& texts) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(QString::fromStdString(texts.title));
-        QPainter painter(&generator);
-        PaintSpeedTorqueChart(painter, QRectF(QPointF(0, 0), size), view, texts);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintSpeedTorqueChart(painter, QRectF(QPointF(0, 0), size), view, texts);
-        }
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
-}
-
-}  // namespace
-
-Expected<void, std::string> SaveSpeedTorqueChart(const std::string& path, QSize size,
-                                                 const SpeedTorqueView& view,
-                                                 const SpeedTorqueTexts& texts) {
-    const QByteArray bytes = ChartBytes(IsSvgName(path), size, view, texts);
-    if (bytes.isEmpty())
-        return Unexpected(path + ": the picture cannot be encoded");
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    if (!file.commit())
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    return {};
+QByteArray SpeedTorqueChartBytes(PictureFormat format, QSize size, const SpeedTorqueView& view,
+                                 const SpeedTorqueTexts& texts) {
+    return PictureBytes(format, size, FromUtf8(texts.title),
+                        [&](QPainter& painter, const QRectF& area) {
+                            PaintSpeedTorqueChart(painter, area, view, texts);
+                        });
 }
 
 }  // namespace torvex

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "analysis/AxisTicks.h"
+#include "analysis/qt/PictureBytes.h"
 #include "base/qt/Utf8Text.h"
 #include "res/VerdictColours.h"
 
@@ -29,10 +28,6 @@ constexpr int kLegendRows = 4;  // three verdicts and the current case
 constexpr double kLegendTextIndent = kMarkerRadius * 4 + 6;
 
 const QColor kBoundaryColour(32, 32, 32);
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QColor ColourOf(const MapPalette& palette, Verdict verdict) {
     const std::array<QColor, 3> colours{palette.usable, palette.caution, palette.unusable};
@@ -56,8 +51,7 @@ struct AxisPlacement {
 };
 
 // The axis of `cells` on `scale`, from pixel `from` at its first edge to `to` at its last.
-AxisPlacement PlacementOf(AxisScale scale, const analysis::AxisCells& cells, double from,
-                          double to) {
+AxisPlacement PlacementOf(AxisScale scale, const AxisCells& cells, double from, double to) {
     AxisPlacement axis{scale, 0, 1, from, to};
     axis.from = axis.Position(cells.edges.front());
     axis.to = axis.Position(cells.edges.back());
@@ -76,7 +70,7 @@ AxisPlacement VerticalAxis(const VerdictMapPicture& picture, const QRectF& plot)
 // apart.
 std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double height,
                                     const QFontMetricsF& metrics) {
-    const analysis::AxisCells& cells = picture.map.y;
+    const AxisCells& cells = picture.map.y;
     if (cells.edges.empty()) {
         return {};
     }
@@ -88,7 +82,7 @@ std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double hei
 // widths apart.
 std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
                                       const QFontMetricsF& metrics) {
-    const analysis::AxisCells& cells = picture.map.x;
+    const AxisCells& cells = picture.map.x;
     if (cells.edges.empty()) {
         return {};
     }
@@ -300,38 +294,12 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
     return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
 }
 
-Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
-                                           const VerdictMapPicture& picture,
-                                           const MapPalette& palette) {
-    const QString name = QString::fromStdString(path);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    const QRectF bounds(0, 0, width, height);
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(bounds);
-        svg.setTitle(Text(picture.title));
-        QPainter painter(&svg);
-        PaintVerdictMap(painter, bounds, picture, palette);
-    } else {
-        QImage image(width, height, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintVerdictMap(painter, bounds, picture, palette);
-        }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return Unexpected(path + ": the picture cannot be encoded as PNG");
-        }
-    }
-    if (!file.commit()) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    return {};
+QByteArray VerdictMapBytes(PictureFormat format, int width, int height,
+                           const VerdictMapPicture& picture, const MapPalette& palette) {
+    return PictureBytes(format, QSize(width, height), FromUtf8(picture.title),
+                        [&](QPainter& painter, const QRectF& bounds) {
+                            PaintVerdictMap(painter, bounds, picture, palette);
+                        });
 }
 
 }  // namespace torvex

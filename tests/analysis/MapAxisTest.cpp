@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 TEST(AxisValueText, KeepsFourSignificantDigitsWithoutExponent) {
@@ -177,4 +178,4 @@ TEST(MapInputs, CarryTheUnitsTheFormShows) {
 }
 
 }  // namespace
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -6,6 +6,7 @@
 
 #include "analysis/VerdictMap.h"
 #include "engine/Calculate.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 
@@ -29,12 +30,12 @@ class VerdictMapCells : public testing::TestWithParam<NamedInputs> {};
 
 TEST_P(VerdictMapCells, EqualSingleCalculatesOfTheirCases) {
     const CalculationInputs& inputs = GetParam().inputs;
-    const std::vector<int> fields = analysis::MapInputsOf(inputs);
+    const std::vector<int> fields = MapInputsOf(inputs);
     for (std::size_t a = 0; a + 1 < fields.size(); ++a) {
         const int x = fields[a];
         const int y = fields[a + 1];
         const auto range = [&](int field) {
-            return analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
+            return DefaultRange(ReadNumber(InputText(inputs.form, field)));
         };
         const MapRequest request{inputs, {x, range(x)}, {y, range(y)}, 24, 17};
         const std::optional<VerdictMap> map = ComputeVerdictMap(request);
@@ -44,9 +45,9 @@ TEST_P(VerdictMapCells, EqualSingleCalculatesOfTheirCases) {
             for (std::size_t column = 0; column < map->columns(); ++column) {
                 EXPECT_EQ(map->at(column, row),
                           CalculatedVerdict(inputs, CellCase(request, *map, column, row)))
-                    << kCaseFields[static_cast<std::size_t>(x)].control << "="
+                    << kCaseInputs[static_cast<std::size_t>(x)].control << "="
                     << map->x.texts[column] << " "
-                    << kCaseFields[static_cast<std::size_t>(y)].control << "=" << map->y.texts[row];
+                    << kCaseInputs[static_cast<std::size_t>(y)].control << "=" << map->y.texts[row];
             }
         }
     }
@@ -96,7 +97,7 @@ TEST(VerdictMap, ALinearRangeIntoForbiddenValuesIsNotUsableThere) {
     const int friction = CaseFieldOf("IDC_FRICTION");
     const MapRequest request{inputs,
                              {friction, {-5, 5, AxisScale::Linear}},
-                             {CaseFieldOf("IDC_LOAD_WEIGHT"), analysis::DefaultRange(0.5)},
+                             {CaseFieldOf("IDC_LOAD_WEIGHT"), DefaultRange(0.5)},
                              10,
                              10};
     const std::optional<VerdictMap> map = ComputeVerdictMap(request);

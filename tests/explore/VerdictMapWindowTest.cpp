@@ -2,6 +2,7 @@
 // point into the form, following the form, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "engine/CaseInputs.h"
 #include "explore/MapView.h"
 #include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
@@ -20,6 +22,7 @@
 #include "res/VerdictMapTexts.h"
 #include "tests/BuiltEnglish.h"
 #include "tests/engine/VerdictCases.h"
+#include "tests/explore/RefusedPictureWrites.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -245,7 +248,6 @@ TEST(VerdictMapWindow, PaintsTheVerdictColoursInEnglish) {
 TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
-    using analysis::AxisRange;
     const std::pair<AxisRange, AxisRange> ranges[] = {
         {{kSmallest, 1e-323, AxisScale::Logarithmic}, {0.1, 10, AxisScale::Logarithmic}},
         {{kSmallest, kMax, AxisScale::Logarithmic}, {-kMax, kMax, AxisScale::Linear}},
@@ -274,19 +276,31 @@ TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
     QTemporaryDir folder;
-    const std::string png = folder.filePath(QStringLiteral("map.png")).toStdString();
-    const std::string svg = folder.filePath(QStringLiteral("map.SVG")).toStdString();
-    const MapPalette palette = FormPalette();
-    ASSERT_TRUE(SaveVerdictMap(png, 900, 650, *window->Picture(), palette));
-    ASSERT_TRUE(SaveVerdictMap(svg, 900, 650, *window->Picture(), palette));
-    const QImage image(QString::fromStdString(png));
+    const QString png = folder.filePath(QStringLiteral("map.png"));
+    const QString svg = folder.filePath(QStringLiteral("map.SVG"));
+    ASSERT_TRUE(window->ExportTo(png).has_value());
+    ASSERT_TRUE(window->ExportTo(svg).has_value());
+    const QImage image(png);
     EXPECT_EQ(image.size(), QSize(900, 650));
-    QSvgRenderer renderer(QString::fromStdString(svg));
+    QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
-    const auto refused =
-        SaveVerdictMap(folder.filePath(QStringLiteral("no/such/map.png")).toStdString(), 900, 650,
-                       *window->Picture(), palette);
-    EXPECT_FALSE(refused);
+    const auto refused = window->ExportTo(folder.filePath(QStringLiteral("no/such/map.svg")));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("のフォルダが見つかりません")))
+        << refused.error().toStdString();
+}
+
+// The disk fills or turns read-only while the map is exported as SVG: the picture exported
+// before stays byte for byte, and the message names the true reason, not an unknown error.
+TEST(VerdictMapPicture, AFailedExportKeepsThePreviousPictureAndSaysWhy) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("map.svg"));
+    ExpectRefusedWritesKeepThePicture(path, 4096, [&] { return window->ExportTo(path); });
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "base/qt/Utf8Text.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/VerdictMessages.h"

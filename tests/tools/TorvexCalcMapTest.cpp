@@ -117,7 +117,7 @@ TEST_P(TorvexCalcMapNoDefaultRange, IsRefusedWithTheInputAndTheWayOut) {
     record.form.accel = c.accel;
     record.form.loadWeight = c.loadWeight;
     record.form.extForce = c.extForce;
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     const std::string file = CaseFile("case.tvx", record);
     const fs::path picture = Dir() / "map.png";
     std::vector<std::string> args{"--map", picture.string()};

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "res/DialogUnits.h"
 #include "res/Resources.h"
 
@@ -49,16 +50,7 @@ std::optional<GraphSize> ParseGraphSize(std::string_view text) {
     return GraphSize{*width, *height};
 }
 
-bool IsMapInputName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Why an end of a range cannot be read, by analysis::RangeEndFault.
+// Why an end of a range cannot be read, by RangeEndFault.
 constexpr std::array<std::string_view, 4> kRangeEndProblems{
     "is empty",
     "is not a number",
@@ -66,10 +58,13 @@ constexpr std::array<std::string_view, 4> kRangeEndProblems{
     "is out of range: too close to 0 (the smallest number above 0 is about 4.9e-324)",
 };
 
+// The keys of the map's inputs.
 std::string MapInputList() {
     std::string list;
-    for (const MapInputName& input : kMapInputNames) {
-        list += (list.empty() ? "" : ", ") + std::string(input.name);
+    for (const int field : kMapInputs) {
+        for (const std::string_view key : KeysOf(kCaseInputs[static_cast<std::size_t>(field)])) {
+            list += (list.empty() ? "" : ", ") + std::string(key);
+        }
     }
     return list;
 }
@@ -90,7 +85,7 @@ Expected<MapAxisOption, std::string> ParseMapAxis(std::string_view option, std::
         }
         start = colon + 1;
     }
-    if (!IsMapInputName(parts[0]) || parts.size() == 2 || parts.size() > 4) {
+    if (!MapInputOfKey(parts[0]) || parts.size() == 2 || parts.size() > 4) {
         return Refuse(MapAxisSyntax(option));
     }
     const std::string where = std::string(option) + " " + std::string(text) + ": ";
@@ -98,7 +93,7 @@ Expected<MapAxisOption, std::string> ParseMapAxis(std::string_view option, std::
     if (parts.size() >= 3) {
         for (const auto& [name, part, end] :
              {std::tuple{"FROM", parts[1], &axis.from}, std::tuple{"TO", parts[2], &axis.to}}) {
-            const auto value = analysis::ReadRangeEnd(part);
+            const auto value = ReadRangeEnd(part);
             if (!value) {
                 const std::string quoted = part.empty() ? "" : " '" + std::string(part) + "'";
                 return Refuse(
@@ -116,6 +111,27 @@ Expected<MapAxisOption, std::string> ParseMapAxis(std::string_view option, std::
         axis.logarithmic = parts[3] == "log";
     }
     return axis;
+}
+
+// Every input key, wrapped, those a map can run along marked with *.
+std::string InputKeyList() {
+    constexpr std::size_t kWidth = 80;
+    constexpr std::string_view kIndent = "  ";
+    std::string text;
+    std::string line(kIndent);
+    for (const CaseInput& input : kCaseInputs) {
+        std::string entry;
+        for (const std::string_view key : KeysOf(input)) {
+            entry += (entry.empty() ? "" : "|") + std::string(key);
+        }
+        entry += input.mapAxis > 0 ? "*" : "";
+        if (line.size() > kIndent.size() && line.size() + 1 + entry.size() > kWidth) {
+            text += line + "\n";
+            line = kIndent;
+        }
+        line += (line.size() > kIndent.size() ? " " : "") + entry;
+    }
+    return text + line + "\n";
 }
 
 // Splits "--name=value" into its name and value; other arguments come back whole.
@@ -280,16 +296,20 @@ std::string CalcUsage() {
            "                    module)\n"
            "  --map-x INPUT[:FROM:TO[:log|linear]], --map-y ...\n"
            "                    the map's horizontal and vertical input and range; INPUT is\n"
-           "                    accel (the acceleration or its time, as the case gives it),\n"
-           "                    load-weight, speed, distance, decel-ratio, ext-force or\n"
-           "                    friction. By default the case's acceleration and load weight\n"
-           "                    (or its first two such inputs), each from a quarter to four\n"
-           "                    times its value\n"
+           "                    an input key marked * below (accel is the acceleration or\n"
+           "                    its time, as the case gives it). By default the case's\n"
+           "                    acceleration and load weight (or its first two such\n"
+           "                    inputs), each from a quarter to four times its value\n"
            "  --all-motors      size each case with every motor of the catalogue instead and\n"
            "                    print one row per motor: ratios, speeds, load factor, verdict\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"
+           "\n"
+           "Input keys, one for each input and list of a case, in the order of the case\n"
+           "file; a|b|c are the keys of one field whose meaning follows the mechanism (belt,\n"
+           "ball screw, rotary table); * marks the inputs a verdict map can run along:\n" +
+           InputKeyList() +
            "\n"
            "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
            "not drawn, 2 bad usage.\n";

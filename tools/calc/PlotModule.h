@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/PictureFormat.h"
 #include "analysis/SpeedTorque.h"
 #include "analysis/VerdictMapPicture.h"
 #include "tools/calc/CalcOptions.h"
@@ -18,27 +19,20 @@ inline constexpr char kPlotModuleStampSymbol[] = "TorvexCalcPlotStamp";
 using PlotModuleStampFunction = const char* (*)();
 inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 4";
 
-// What an entry that writes a file hands back across the module's C boundary, in the shape of
-// Expected<void, std::string>: no error when the file was written, else the reason, a
-// NUL-terminated UTF-8 text that the module keeps until its next call.
-struct PlotModuleResult {
-    const char* error;
-};
-
 // A new picture of a speed graph and a torque graph of the given client sizes, owned by the
 // caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
 
-// Writes the speed-torque chart of `view` to `path` (SVG for a ".svg" name, PNG otherwise).
-inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcSaveSpeedTorque";
-using PlotModuleSpeedTorqueFunction = PlotModuleResult (*)(const char* path,
-                                                           const SpeedTorqueView& view,
-                                                           const SpeedTorqueTexts& texts);
+// Draws the speed-torque chart of `view` in `format` into `bytes`, the content of its file; false
+// when the picture cannot be made. Writing the file is the tool's part.
+inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcDrawSpeedTorque";
+using PlotModuleSpeedTorqueFunction = bool (*)(PictureFormat format, const SpeedTorqueView& view,
+                                               const SpeedTorqueTexts& texts, std::string& bytes);
 
-// Paints the verdict map picture into the PNG or SVG file `path`.
-inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
-using PlotModuleMapFunction = PlotModuleResult (*)(const char* path,
-                                                   const VerdictMapPicture& picture);
+// Draws the verdict map picture in `format` into `bytes`; false when it cannot be made.
+inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcDrawVerdictMap";
+using PlotModuleMapFunction = bool (*)(PictureFormat format, const VerdictMapPicture& picture,
+                                       std::string& bytes);
 
 }  // namespace torvex::calc

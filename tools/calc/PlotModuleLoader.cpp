@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/SharedLibrary.h"
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/ToolLibraries.h"
 
@@ -50,13 +51,6 @@ Expected<Function, std::string> PlotModuleEntry(const char* symbol) {
     return entry;
 }
 
-Expected<void, std::string> Written(PlotModuleResult result) {
-    if (result.error != nullptr) {
-        return Unexpected(std::string(result.error));
-    }
-    return {};
-}
-
 }  // namespace
 
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
@@ -72,23 +66,31 @@ Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(G
     return picture;
 }
 
-Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
-                                                      const SpeedTorqueView& view,
-                                                      const SpeedTorqueTexts& texts) {
+Expected<std::string, std::string> DrawSpeedTorqueWithModule(PictureFormat format,
+                                                             const SpeedTorqueView& view,
+                                                             const SpeedTorqueTexts& texts) {
     const auto entry = PlotModuleEntry<PlotModuleSpeedTorqueFunction>(kPlotModuleSpeedTorqueSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    return Written((*entry)(path.c_str(), view, texts));
+    std::string bytes;
+    if (!(*entry)(format, view, texts, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
+    }
+    return bytes;
 }
 
-Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const VerdictMapPicture& picture) {
+Expected<std::string, std::string> DrawVerdictMapWithModule(PictureFormat format,
+                                                            const VerdictMapPicture& picture) {
     const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    return Written((*entry)(path.c_str(), picture));
+    std::string bytes;
+    if (!(*entry)(format, picture, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
+    }
+    return bytes;
 }
 
 }  // namespace torvex::calc

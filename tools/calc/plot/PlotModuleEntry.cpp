@@ -1,4 +1,5 @@
 // The exported entry points of the plot module; see tools/calc/PlotModule.h.
+#include <QByteArray>
 #include <string>
 
 #include "analysis/qt/SpeedTorqueChart.h"
@@ -8,15 +9,10 @@
 
 namespace {
 
-// The result of `saved` as it crosses the C boundary: its reason is kept here until the next
-// call, as the tool copies it at once.
-torvex::calc::PlotModuleResult ResultOf(const torvex::Expected<void, std::string>& saved) {
-    static std::string reason;
-    if (saved) {
-        return {nullptr};
-    }
-    reason = saved.error();
-    return {reason.c_str()};
+// Copies a drawn picture into the tool's string; false when nothing was drawn.
+bool Handed(const QByteArray& drawn, std::string& bytes) {
+    bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    return !bytes.empty();
 }
 
 }  // namespace
@@ -30,16 +26,19 @@ TorvexCalcNewGraphPicture(torvex::calc::GraphSize speed, torvex::calc::GraphSize
     return new torvex::calc::QtGraphPicture(speed, torque);
 }
 
-extern "C" __attribute__((visibility("default"))) torvex::calc::PlotModuleResult
-TorvexCalcSaveSpeedTorque(const char* path, const torvex::SpeedTorqueView& view,
-                          const torvex::SpeedTorqueTexts& texts) {
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawSpeedTorque(
+    torvex::PictureFormat format, const torvex::SpeedTorqueView& view,
+    const torvex::SpeedTorqueTexts& texts, std::string& bytes) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    return ResultOf(torvex::SaveSpeedTorqueChart(path, torvex::kSpeedTorqueChartSize, view, texts));
+    return Handed(torvex::SpeedTorqueChartBytes(format, torvex::kSpeedTorqueChartSize, view, texts),
+                  bytes);
 }
 
-extern "C" __attribute__((visibility("default"))) torvex::calc::PlotModuleResult
-TorvexCalcSaveVerdictMap(const char* path, const torvex::VerdictMapPicture& picture) {
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawVerdictMap(
+    torvex::PictureFormat format, const torvex::VerdictMapPicture& picture, std::string& bytes) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    return ResultOf(torvex::SaveVerdictMap(
-        path, torvex::kMapPictureWidth, torvex::kMapPictureHeight, picture, torvex::FormPalette()));
+    return Handed(
+        torvex::VerdictMapBytes(format, torvex::kMapPictureWidth, torvex::kMapPictureHeight,
+                                picture, torvex::FormPalette()),
+        bytes);
 }
