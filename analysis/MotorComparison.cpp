@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "casefile/CaseRecord.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "simulation/PulseReadouts.h"
 #include "simulation/SimulationDrawing.h"
@@ -14,7 +15,6 @@
 namespace torvex {
 namespace {
 
-constexpr unsigned kMotorChosenBit = 1u;
 constexpr std::string_view kPassingMark = "OK";
 
 bool Passes(const MotorSizing& row) {
@@ -83,7 +83,7 @@ void LoadFactors(const GraphGeometry& graph, const std::array<MotionProfile, kMo
 }  // namespace
 
 bool CanCompareMotors(unsigned inputReadyMask) {
-    return (inputReadyMask | kMotorChosenBit) == kCompleteInputMask;
+    return (inputReadyMask | ReadyBit::Motor) == INPUT_READY_ALL;
 }
 
 std::string_view MotorFamily(const MotorSpec& motor) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,23 @@ struct SpeedTorqueView {
     double meanSpeed = 0;
     Dwell dwell;
     int torqueDisplayUnit = 0;  // the unit the form shows torques in, for the chart's labels
+};
+
+// The words of a speed-torque chart in one language (UTF-8): the view does not choose them;
+// res/ makes them from a string table.
+struct SpeedTorqueTexts {
+    std::string title;  // names the motor
+    std::string speedAxis;
+    std::string torqueAxis;  // names the torque unit
+    std::string available;
+    std::string rated;
+    std::string continuous;
+    std::string intermittent;
+    std::string beyond;
+    std::string accel;
+    std::string constant;
+    std::string decel;
+    std::string rms;
 };
 
 // The phase torques (N·m) of a calculated move from the torque results as the form shows them,

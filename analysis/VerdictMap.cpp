@@ -9,7 +9,7 @@
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 struct MarkVerdict {
@@ -97,4 +97,4 @@ std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs) {
     return MapRequest{inputs, axis(fields[0]), axis(fields[1])};
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

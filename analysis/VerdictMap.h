@@ -10,7 +10,7 @@
 #include "analysis/MapAxis.h"
 #include "engine/CalculationInputs.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // The three verdicts of a calculation, as its mark shows them: "OK", "!?" and "NG".
 enum class Verdict : std::uint8_t { Usable, Caution, Unusable };
@@ -56,4 +56,4 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
 // with fewer than two.
 std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

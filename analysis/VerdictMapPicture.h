@@ -3,13 +3,12 @@
 #include <string>
 
 #include "analysis/VerdictMap.h"
-#include "res/Resources.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // Everything a picture of a verdict map shows: the cells, the axes' scales, and its texts
-// (UTF-8) in the interface language. The current case is marked at its cell when the map has
-// one on both axes.
+// (UTF-8) in the interface language, which res/ makes. The current case is marked at its cell
+// when the map has one on both axes.
 struct VerdictMapPicture {
     VerdictMap map;
     AxisScale xScale = AxisScale::Linear;
@@ -23,12 +22,4 @@ struct VerdictMapPicture {
     std::string current;
 };
 
-// An axis title: the input's label with its unit in brackets, when it has one.
-std::string AxisTitle(std::string_view label, std::string_view unit);
-
-// The picture of `map`, computed for `request`, with the texts of `resources`' language: the
-// inputs named as the form names them for the case.
-VerdictMapPicture VerdictMapPictureOf(const res::ResourceSet& resources, const MapRequest& request,
-                                      VerdictMap map);
-
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -1,8 +1,6 @@
 #include "app/MainDialog.h"
 
-#include "explore/AllMotorsCommand.h"
-#include "explore/SpeedTorqueWindow.h"
-#include "explore/VerdictMapWindow.h"
+#include "explore/ToolWindows.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
 
@@ -12,9 +10,7 @@ std::unique_ptr<CTorvexDlg> MakeMainDialog(ProgramState& state, const res::Resou
                                            const QString& programFolder) {
     auto dialog = std::make_unique<CTorvexDlg>(state, resources);
     dialog->SetGuideFolders(ProgramGuideFolders(programFolder));
-    ConnectAllMotorsCommand(*dialog);
-    ConnectSpeedTorqueCommand(*dialog);
-    explore::ConnectVerdictMapCommand(*dialog);
+    ConnectToolWindowCommands(*dialog);
     return dialog;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/LanguageSetting.h"
 #include "app/MainDialog.h"
+#include "base/qt/Utf8Text.h"
 #include "form/DialogExitCodes.h"
 #include "form/GuideLocations.h"
 #include "form/TorvexDlg.h"
@@ -23,8 +24,10 @@ int CTorvexApp::InitInstance() {
     m_language = ReadLanguageSetting();
     m_state.caseFolder = ReadCaseFolderSetting();
     const QString startFolder = m_state.caseFolder;
-    m_englishLibrary = std::make_unique<EnglishResources>(m_libraryFolder);
-    m_english = m_englishLibrary->Set();
+    if (auto english = LoadEnglishLibrary(m_libraryFolder)) {
+        m_englishLibrary.emplace(std::move(*english));
+        m_english = &m_englishLibrary->Set();
+    }
     UseLanguage(m_language.resources);
 
     CreateDialog();
@@ -68,8 +71,7 @@ void CTorvexApp::ReportMissingEnglishOnce() {
     // Shown in both languages from the program's own table: the user asked for English but
     // sees Japanese.
     const std::string_view text = res::JapaneseResources().string(res::IDS_ENGLISH_LIBRARY_MISSING);
-    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                .arg(QDir::toNativeSeparators(m_libraryFolder));
+    const QString message = FromUtf8(text).arg(QDir::toNativeSeparators(m_libraryFolder));
     if (m_commandLine.startupReport)
         m_startMessages << message;
     else

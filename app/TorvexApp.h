@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/EnglishLibraryLoader.h"
@@ -51,7 +52,7 @@ class CTorvexApp {
     ProgramState m_state;
     LanguageSetting m_language;
     // Declared before everything that may point into the library, so it is unloaded last.
-    std::unique_ptr<EnglishResources> m_englishLibrary;
+    std::optional<res::EnglishLibrary> m_englishLibrary;
     const res::ResourceSet* m_english = nullptr;
     const res::ResourceSet* m_resources = nullptr;
     std::unique_ptr<CTorvexDlg> m_dialog;

@@ -18,7 +18,7 @@ using namespace torvex;
 CaseRecord BeltCase() {
     CaseRecord c;
     c.form = testing_cases::WorkedBaseCase();
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 

@@ -11,8 +11,8 @@ namespace {
 using namespace torvex;
 
 const res::ResourceSet* English() {
-    static const EnglishResources library(QCoreApplication::applicationDirPath());
-    return library.Set();
+    static const auto library = LoadEnglishLibrary(QCoreApplication::applicationDirPath());
+    return library ? &library->Set() : nullptr;
 }
 
 void SwitchTo(benchmark::State& state, const res::ResourceSet* resources) {

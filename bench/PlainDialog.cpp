@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/TemplateMenu.h"
-#include "dialog/Utf8Text.h"
 
 namespace torvex::bench {
 namespace {

@@ -38,7 +38,7 @@ double CalculateSeconds(const CalculationInputs& inputs) {
 // `map_in_calculates` Calculates; 40000 cells).
 void RunMap(benchmark::State& state, const CalculationInputs& inputs) {
     const double calculate = CalculateSeconds(inputs);
-    const std::optional<analysis::MapRequest> request = analysis::DefaultMapRequest(inputs);
+    const std::optional<MapRequest> request = DefaultMapRequest(inputs);
     if (!request) {
         state.SkipWithError("the case has no two map inputs");
         return;
@@ -46,7 +46,7 @@ void RunMap(benchmark::State& state, const CalculationInputs& inputs) {
     double spent = 0;
     for (auto _ : state) {
         const double start = ThreadCpuSeconds();
-        std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
+        std::optional<VerdictMap> map = ComputeVerdictMap(*request);
         spent += ThreadCpuSeconds() - start;
         benchmark::DoNotOptimize(map);
     }

@@ -1,120 +1,91 @@
 #include "casefile/CaseFileIo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
-#include <utility>
+#include <string_view>
+
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
+#include "files/FileReading.h"
+#include "files/FileReplacement.h"
 
 namespace torvex {
 
 namespace {
 
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    // Closes now, so that a failing close is seen; returns 0 or the system's error number.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
+// What the old file beyond its case is copied in: memory stays the same whatever its size.
+constexpr std::size_t kTailChunkBytes = 256 * 1024;
 
-  private:
-    int m_fd;
-};
-
-Unexpected<CaseFileError> FileError(CaseFileErrorKind kind, const std::filesystem::path& path,
-                                    const std::string& reason) {
-    return Unexpected(CaseFileError{kind, -1, path.string() + ": " + reason});
+std::span<const unsigned char> Bytes(std::string_view text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
-std::string SystemReason(int error) {
-    return std::strerror(error);
+std::string_view Text(const CaseFileImage& image) {
+    return {reinterpret_cast<const char*>(image.data()), image.size()};
 }
 
-constexpr char kNotAFolder[] = "is a folder, not a case file";
-constexpr char kNotARegularFile[] = "is not a regular file (a device, pipe or socket)";
-
-// Why an existing file of this kind cannot hold a case; nullptr for a regular file.
-const char* ProblemOfKind(mode_t mode) {
-    if (S_ISDIR(mode))
-        return kNotAFolder;
-    return S_ISREG(mode) ? nullptr : kNotARegularFile;
-}
-
-// Opens without ever waiting: a pipe or a device named like a case file would otherwise block
-// the open or the read. The kind is checked on the opened file, so a file swapped in after an
-// earlier look is caught as well.
-Expected<FileDescriptor, CaseFileError> OpenRegular(const std::filesystem::path& path, int flags) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        if (const char* problem = ProblemOfKind(status.st_mode))
-            return FileError(CaseFileErrorKind::CannotOpen, path, problem);
+// Writes the image, then what `old` holds beyond what was read of it.
+Expected<void, files::FileFailure> WriteCaseAndTail(files::ByteSink& sink,
+                                                    const CaseFileImage& image,
+                                                    files::ReadableFile* old) {
+    if (auto written = sink.Write(Text(image)); !written || old == nullptr) {
+        return written;
     }
-    FileDescriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (file.get() < 0)
-        return FileError(CaseFileErrorKind::CannotOpen, path, SystemReason(errno));
-    if (::fstat(file.get(), &status) != 0)
-        return FileError(CaseFileErrorKind::CannotOpen, path, SystemReason(errno));
-    if (const char* problem = ProblemOfKind(status.st_mode))
-        return FileError(CaseFileErrorKind::CannotOpen, path, problem);
-    return file;
+    std::string chunk(kTailChunkBytes, '\0');
+    for (;;) {
+        const auto read = old->Read(chunk);
+        if (!read) {
+            return Unexpected(read.error());
+        }
+        if (*read == 0) {
+            return {};
+        }
+        if (auto written = sink.Write(std::string_view(chunk).substr(0, *read)); !written) {
+            return written;
+        }
+    }
 }
 
 }  // namespace
 
-Expected<std::vector<unsigned char>, CaseFileError> ReadCaseFileBytes(
+Expected<std::vector<unsigned char>, files::FileFailure> ReadCaseFileBytes(
     const std::filesystem::path& path) {
-    auto opened = OpenRegular(path, O_RDONLY);
-    if (!opened)
-        return Unexpected(std::move(opened).error());
-    const FileDescriptor file = std::move(opened.value());
-    std::vector<unsigned char> bytes(kCaseFileBytes);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t read = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return FileError(CaseFileErrorKind::ReadFailed, path, SystemReason(errno));
-        if (read == 0)
-            break;
-        filled += static_cast<std::size_t>(read);
+    const auto read = files::ReadFileStart(path, kCaseFileBytes);
+    if (!read) {
+        return Unexpected(read.error());
     }
-    bytes.resize(filled);
-    return bytes;
+    const auto bytes = Bytes(*read);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
-Expected<void, CaseFileError> WriteCaseFileImage(const std::filesystem::path& path,
-                                                 const CaseFileImage& image) {
-    auto opened = OpenRegular(path, O_WRONLY | O_CREAT);
-    if (!opened)
+bool HoldsACase(std::span<const unsigned char> start) {
+    const auto fields = DecodeCaseFile(start);
+    return fields && !fields->empty() && ApplyCaseFields(*fields, CaseRecord{}).has_value();
+}
+
+Expected<void, files::FileFailure> SaveCaseFile(const std::filesystem::path& path,
+                                                const CaseFileImage& image) {
+    // The old file stays open from its look to the copy of its tail.
+    auto opened = files::ReadableFile::Open(path);
+    if (!opened && opened.error().problem != files::FileProblem::NotFound) {
         return Unexpected(std::move(opened).error());
-    FileDescriptor file = std::move(opened.value());
-    std::size_t written = 0;
-    while (written < image.size()) {
-        const ssize_t count = ::write(file.get(), image.data() + written, image.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return FileError(CaseFileErrorKind::WriteFailed, path, SystemReason(errno));
-        written += static_cast<std::size_t>(count);
     }
-    if (const int error = file.Close(); error != 0)
-        return FileError(CaseFileErrorKind::WriteFailed, path, SystemReason(error));
-    return {};
+    files::ReadableFile* old = opened ? &*opened : nullptr;
+    if (old) {
+        std::string start(kCaseFileBytes, '\0');
+        const auto read = old->Read(start);
+        if (!read) {
+            return Unexpected(read.error());
+        }
+        start.resize(*read);
+        if (!start.empty() && !HoldsACase(Bytes(start))) {
+            return Unexpected(files::FileFailure{files::FileProblem::OtherContent, path});
+        }
+        if (*read < kCaseFileBytes) {
+            old = nullptr;  // no tail
+        }
+    }
+    return files::ReplaceFile(
+        path, [&](files::ByteSink& sink) { return WriteCaseAndTail(sink, image, old); });
 }
 
 }  // namespace torvex

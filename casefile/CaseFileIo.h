@@ -1,26 +1,31 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "base/Expected.h"
-#include "casefile/CaseFileError.h"
 #include "casefile/CaseFileLayout.h"
+#include "files/FileFailure.h"
 
-// Case file access for the headless tools (torvex-calc, the example generator), with the standard
-// library only. The window reads and saves through form/CaseFileStorage instead, whose Save
-// replaces the file in one step; the writer here works in place, which suits the tools that
-// write fresh files.
+// Case file access with the standard library only: reading for the headless tools, and the one
+// saving of a case, for the window and the tools alike.
 namespace torvex {
 
 // Reads at most the first 1000 bytes of a case file (fewer when the file is shorter). A missing
-// file is an error and is not created.
-Expected<std::vector<unsigned char>, CaseFileError> ReadCaseFileBytes(
+// file is an error and is not created; only a regular file is opened.
+Expected<std::vector<unsigned char>, files::FileFailure> ReadCaseFileBytes(
     const std::filesystem::path& path);
 
-// Writes the image over the first 1000 bytes of the file, creating it when it does not exist and
-// never truncating it: bytes beyond 1000 of an existing longer file stay.
-Expected<void, CaseFileError> WriteCaseFileImage(const std::filesystem::path& path,
-                                                 const CaseFileImage& image);
+// Whether `start`, the first bytes of a file, holds a case as File > Open takes one: the reader
+// finds at least one field, and every field it finds can be applied.
+bool HoldsACase(std::span<const unsigned char> start);
+
+// Saves `image` as the case file at `path`, replacing the file in one step (files::ReplaceFile):
+// a failure on the way leaves the previous file as it was. An existing case file keeps whatever
+// it holds beyond its first 1000 bytes, copied in chunks whatever its size; an existing file that
+// is not empty and holds no case (HoldsACase) is refused as OtherContent and not touched.
+Expected<void, files::FileFailure> SaveCaseFile(const std::filesystem::path& path,
+                                                const CaseFileImage& image);
 
 }  // namespace torvex

@@ -1,6 +1,6 @@
 #include "casefile/CaseFileLayout.h"
 
-#include "engine/SizingCase.h"
+#include "engine/CaseInputs.h"
 
 namespace torvex {
 
@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, 4> kValueFieldNames{
 }  // namespace
 
 std::string_view CaseFieldName(int field) {
-    if (field >= 0 && static_cast<std::size_t>(field) < kCaseFields.size()) {
-        return kCaseFields[static_cast<std::size_t>(field)].control;
+    if (field >= 0 && static_cast<std::size_t>(field) < kCaseInputs.size()) {
+        return kCaseInputs[static_cast<std::size_t>(field)].control;
     }
     if (field >= kMaskField && field <= kAngleUnitField) {
         return kValueFieldNames[static_cast<std::size_t>(field - kMaskField)];

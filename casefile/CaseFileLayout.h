@@ -16,7 +16,7 @@ inline constexpr std::size_t kMaxFieldUnits = 19;
 // The fields with their CRs, leaving room for the closing U+0000.
 inline constexpr std::size_t kMaxTextUnits = 499;
 
-// Fields 0-45 are the inputs of kCaseFields; these four follow them.
+// Fields 0-45 are the inputs of kCaseInputs; these four follow them.
 inline constexpr int kMaskField = 46;
 inline constexpr int kSpeedUnitField = 47;
 inline constexpr int kTorqueUnitField = 48;

@@ -4,6 +4,7 @@
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/Utf.h"
+#include "engine/CaseInputs.h"
 
 namespace torvex {
 
@@ -32,8 +33,8 @@ constexpr std::array<UnitField, 3> kUnitFields{{
 
 CaseTexts CaptureCaseTexts(const CaseRecord& record) {
     CaseTexts texts;
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        const CaseField& field = kCaseFields[i];
+    for (std::size_t i = 0; i < kCaseInputs.size(); ++i) {
+        const CaseInput& field = kCaseInputs[i];
         texts[i] = field.selection != nullptr ? Decimal(record.form.*field.selection)
                                               : Utf8ToUtf16(record.form.*field.text);
     }
@@ -50,8 +51,8 @@ Expected<void, CaseFileError> ApplyCaseField(int field, std::string_view text, C
     if (field < 0 || field > kAngleUnitField) {
         return {};
     }
-    if (static_cast<std::size_t>(field) < kCaseFields.size()) {
-        const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+    if (static_cast<std::size_t>(field) < kCaseInputs.size()) {
+        const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
         if (input.selection != nullptr) {
             // A negative index is outside every list: the list keeps no selection.
             const int index = CaseFieldIndex(text);

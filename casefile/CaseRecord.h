@@ -7,19 +7,16 @@
 #include "base/Expected.h"
 #include "casefile/CaseFileError.h"
 #include "casefile/CaseFileLayout.h"
+#include "engine/InputReadyMask.h"
 #include "engine/SizingCase.h"
 #include "units/DisplayUnits.h"
 
 namespace torvex {
 
-// The readiness mask at which Calculate is offered, and its value in a new form.
-inline constexpr unsigned kCompleteInputMask = 8191;
-inline constexpr unsigned kInitialInputMask = 8096;
-
 // Everything a case file holds: the inputs, the readiness mask and the display units.
 struct CaseRecord {
     SizingCase form;
-    unsigned inputReadyMask = kInitialInputMask;
+    unsigned inputReadyMask = INPUT_READY_INITIAL;
     DisplayUnits units;
 };
 

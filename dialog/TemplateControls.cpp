@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/FieldEdit.h"
 #include "dialog/GraphFrame.h"
@@ -12,7 +13,6 @@
 #include "dialog/PlainTextBox.h"
 #include "dialog/TextFit.h"
 #include "dialog/TitledFrame.h"
-#include "dialog/Utf8Text.h"
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
 

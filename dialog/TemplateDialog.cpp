@@ -9,11 +9,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/ControlText.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/TemplateMenu.h"
 #include "dialog/TextFit.h"
-#include "dialog/Utf8Text.h"
 #include "res/ControlIds.h"
 
 namespace torvex {

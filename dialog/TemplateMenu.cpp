@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <array>
 
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
 
 namespace torvex {
 

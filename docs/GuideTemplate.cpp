@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "base/qt/Utf8Text.h"
 #include "engine/MotorCatalogue.h"
 
 namespace torvex::guide {
@@ -13,10 +14,6 @@ namespace {
 
 QString Number(double value) {
     return QString::number(value, 'g', 4);
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
 QString Cell(const QString& text) {
@@ -80,8 +77,8 @@ QString MotorDataRows() {
     QString rows;
     for (const MotorSpec& motor : MotorCatalogue()) {
         rows += QStringLiteral("<tr>");
-        rows += Cell(Text(motor.model));
-        rows += Cell(Text(motor.rotorInertiaText));
+        rows += Cell(FromUtf8(motor.model));
+        rows += Cell(FromUtf8(motor.rotorInertiaText));
         rows += Cell(Number(motor.maxTorque));
         rows += Cell(Number(motor.ratedTorque));
         rows += Cell(Number(motor.maxSpeed));
@@ -97,8 +94,8 @@ QString MotorDataRows() {
 QString MotorCurveRows() {
     QString rows;
     for (const MotorSpec& motor : MotorCatalogue())
-        rows +=
-            QStringLiteral("<tr>%1%2</tr>\n").arg(Cell(Text(motor.model)), Cell(CurveText(motor)));
+        rows += QStringLiteral("<tr>%1%2</tr>\n")
+                    .arg(Cell(FromUtf8(motor.model)), Cell(CurveText(motor)));
     return rows;
 }
 

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "app/EnglishLibraryLoader.h"
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
 #include "form/ProgramState.h"
 #include "form/TorvexDlg.h"
 #include "print/WindowPicture.h"
@@ -66,8 +66,8 @@ const torvex::res::ResourceSet* ResourcesFor(const QString& language, const QStr
         return &torvex::res::JapaneseResources();
     if (language == QStringLiteral("en")) {
         // Kept loaded until the program ends: the dialog points into the library.
-        static const torvex::EnglishResources english(folder);
-        return english.Set();
+        static const auto english = torvex::LoadEnglishLibrary(folder);
+        return english ? &english->Set() : nullptr;
     }
     return nullptr;
 }

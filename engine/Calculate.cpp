@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/Judgement.h"
 #include "engine/Mechanisms.h"
@@ -173,7 +174,7 @@ std::string InputLabel(const Run& run, int field) {
     if (run.messages.inputLabel) {
         return run.messages.inputLabel(run.form, run.shownMechanism, field);
     }
-    return std::string(kCaseFields[static_cast<std::size_t>(field)].control);
+    return std::string(kCaseInputs[static_cast<std::size_t>(field)].control);
 }
 
 // The first input the case uses that is not usable, if any, decides the verdict. A run told

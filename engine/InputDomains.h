@@ -4,19 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CaseInputs.h"
 #include "engine/SizingCase.h"
 #include "units/Mechanism.h"
 
 namespace torvex {
-
-// The values a text input of the case may physically take.
-enum class InputDomain {
-    AnyNumber,      // any finite number: the external force or torque, which may push or pull
-    AtLeastZero,    // >= 0: masses, inertias, friction, belt weights, specific gravity
-    AboveZero,      // > 0: pitch, diameters, lengths, teeth, speed, acceleration, travel ...
-    Percentage,     // 0 < x <= 100: efficiencies
-    PositiveWhole,  // a whole number > 0: the encoder resolution
-};
 
 // Why a text is not a usable value of its input.
 enum class InputFault {
@@ -26,7 +18,7 @@ enum class InputFault {
 };
 
 // One text input of the case that is not usable: its case-file field (an index into
-// kCaseFields), why, and the domain it must lie in (so a message can say "must be > 0").
+// kCaseInputs), why, and the domain it must lie in (so a message can say "must be > 0").
 struct InputProblem {
     int field;
     InputFault fault;

@@ -3,13 +3,10 @@
 #include <array>
 
 #include "engine/NumberText.h"
+#include "units/ListContents.h"
 
 namespace torvex {
 namespace {
-
-enum MassMode : int { kGivenInertia = 0, kGivenWeight = 1, kGivenDensity = 2 };
-enum FrictionMode : int { kFrictionForce = 0, kFrictionCoefficient = 1 };
-enum AccelMode : int { kAccelGiven = 0, kAccelTimeGiven = 1 };
 
 double Read(const std::string& text) {
     return ReadNumber(text);
@@ -33,9 +30,9 @@ double BoredCylinderInertia(const MechanismInput& in) {
     const double d = in.shaftDiameter;
     const double radii = (outer / 1000) * (outer / 1000) + d * d;
     switch (in.form.mechMassMode) {
-        case kGivenWeight:
+        case kMassWeight:
             return x * radii * 0.125 * 10000;
-        case kGivenDensity: {
+        case kMassSpecificGravity: {
             const double half = outer * 0.5;
             const double mass =
                 x * kPi * (half * half / 1000000 - d * d * 0.25) * Read(in.form.mechField6);
@@ -74,7 +71,7 @@ double LinearSpeed(const MechanismInput& in) {
     return Read(in.form.speed);
 }
 double LinearAccel(const MechanismInput& in) {
-    if (in.form.accelMode == kAccelTimeGiven) {
+    if (in.form.accelMode == kAccelerationTimeGiven) {
         return Read(in.form.speed) / Read(in.form.accel);
     }
     const double typed = Read(in.form.accel);
@@ -185,7 +182,7 @@ double RotarySpeed(const MechanismInput& in) {
     return SpeedInRadS(in) ? typed : typed / 60 * kTwoPi;
 }
 double RotaryAccel(const MechanismInput& in) {
-    if (in.form.accelMode == kAccelTimeGiven) {
+    if (in.form.accelMode == kAccelerationTimeGiven) {
         return RotarySpeed(in) / Read(in.form.accel);
     }
     return Read(in.form.accel);

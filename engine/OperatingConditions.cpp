@@ -1,12 +1,12 @@
 #include "engine/OperatingConditions.h"
 
 #include "engine/NumberText.h"
+#include "units/ListContents.h"
 
 namespace torvex {
 namespace {
 
 enum MotorUnit : int { kDisplayUnit = 0, kPulseUnit = 1 };  // speed, accel and distance lists
-enum AccelMode : int { kAccelGiven = 0, kAccelTimeGiven = 1 };
 
 bool InPulses(int selection) {
     return selection == kPulseUnit;
@@ -16,7 +16,7 @@ bool InPulses(int selection) {
 double MotorAccel(const MechanismInput& in, double resolution) {
     const SizingCase& form = in.form;
     const double typed = ReadNumber(form.accel);
-    if (form.accelMode != kAccelTimeGiven) {
+    if (form.accelMode != kAccelerationTimeGiven) {
         return InPulses(form.accelUnit) ? typed * 1000 / resolution * kTwoPi : typed;
     }
     const double speed = ReadNumber(form.speed);

@@ -1,12 +1,10 @@
 #include "engine/Reducers.h"
 
 #include "engine/NumberText.h"
+#include "units/ListContents.h"
 
 namespace torvex {
 namespace {
-
-enum ReducerType : int { kNoReducer = 0, kGear = 1, kPulley = 2 };
-enum ReducerMassMode : int { kMassInertia = 0, kMassWeight = 1 };
 
 // Where the fields of one reducer live in the case.
 struct ReducerFields {
@@ -44,7 +42,7 @@ struct Reducer {
 
 bool IsPresent(const SizingCase& form, const ReducerFields& f) {
     const int type = form.*f.type;
-    return type == kGear || type == kPulley;
+    return type == kReducerGear || type == kReducerPulley;
 }
 
 // A member given by weight is a solid disc of diameter `diameterMm`.
@@ -54,7 +52,7 @@ double DiscInertia(double weight, double diameterMm) {
 }
 
 Reducer ReadReducer(const SizingCase& form, const ReducerFields& f) {
-    const bool pulley = form.*f.type == kPulley;
+    const bool pulley = form.*f.type == kReducerPulley;
     const double in = ReadNumber(form.*f.in);
     const double out = ReadNumber(form.*f.out);
     Reducer reducer{in / out, 100 / ReadNumber(form.*f.efficiency), 0, 0, 0};

@@ -7,10 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/qt/Utf8Text.h"
 #include "engine/NumberText.h"
 #include "explore/ResourceText.h"
-#include "form/VerdictColours.h"
 #include "res/MessageIds.h"
+#include "res/VerdictColours.h"
 #include "units/UnitNames.h"
 
 namespace torvex {
@@ -65,21 +66,17 @@ constexpr std::array<ColumnSpec, AllMotorsModel::kColumnCount> kColumns{{
 // Verdicts by severity, for sorting.
 constexpr std::array<std::string_view, 3> kVerdictOrder{"OK", "!?", "NG"};
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QVariant Colour(const ColumnSpec& column, const MotorSizing& row) {
     switch (column.colouring) {
         case Colouring::Verdict:
             if (row.verdictFlags & column.redBit)
-                return kFailingColour;
+                return QColor(res::kFailingColour);
             if (row.verdictFlags & column.orangeBit)
-                return kCautionColour;
-            return kPassingColour;
+                return QColor(res::kCautionColour);
+            return QColor(res::kPassingColour);
         case Colouring::RatedLoad:
             if (ReadNumber(row.loadFactor) > kRatedLoadFactor)
-                return kFailingColour;
+                return QColor(res::kFailingColour);
             return {};
         case Colouring::None:
             return {};
@@ -119,10 +116,10 @@ int AllMotorsModel::columnCount(const QModelIndex& parent) const {
 
 QVariant AllMotorsModel::CellText(const MotorSizing& row, int column) const {
     if (column == Motor) {
-        const QString model = Utf8(MotorRow(row.motor).model);
-        return row.smallestPassing ? QString::fromUtf8(kSmallestMark) + model : model;
+        const QString model = FromUtf8(MotorRow(row.motor).model);
+        return row.smallestPassing ? FromUtf8(kSmallestMark) + model : model;
     }
-    return Utf8(kColumns[static_cast<std::size_t>(column)].text(row));
+    return FromUtf8(kColumns[static_cast<std::size_t>(column)].text(row));
 }
 
 QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
@@ -132,7 +129,7 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
     const int motor = index.row();
     const ColumnSpec& shown = kColumns[static_cast<std::size_t>(column)];
     if (column == Motor && role == Qt::DisplayRole && !m_rows)
-        return Utf8(MotorRow(motor).model);
+        return FromUtf8(MotorRow(motor).model);
     if (column == Motor && role == kSortRole)
         return motor;
     if (!m_rows)
@@ -158,13 +155,14 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::ToolTipRole:
             if (column == Verdict)
-                return Utf8(row.result.verdictText)
+                return FromUtf8(row.result.verdictText)
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                     .trimmed();
             if (column == Motor && row.smallestPassing) {
                 const MotorSpec& motorSpec = MotorRow(row.motor);
                 return ResourceText(m_resources, res::IDS_MOTORS_SMALLEST_TIP)
-                    .arg(Utf8(MotorFamily(motorSpec)), Utf8(FormatResult(motorSpec.ratedTorque)));
+                    .arg(FromUtf8(MotorFamily(motorSpec)),
+                         FromUtf8(FormatResult(motorSpec.ratedTorque)));
             }
             return {};
         case kSortRole:
@@ -185,7 +183,7 @@ QVariant AllMotorsModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     const QString title =
         ResourceText(m_resources, kColumns[static_cast<std::size_t>(section)].title);
-    return title.contains(QStringLiteral("%1")) ? title.arg(Utf8(SpeedUnitName(m_speedUnit)))
+    return title.contains(QStringLiteral("%1")) ? title.arg(FromUtf8(SpeedUnitName(m_speedUnit)))
                                                 : title;
 }
 

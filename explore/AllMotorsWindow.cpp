@@ -79,17 +79,6 @@ AllMotorsWindow::AllMotorsWindow(CTorvexDlg& dialog)
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 }
 
-AllMotorsWindow* AllMotorsWindow::Open(CTorvexDlg& dialog) {
-    auto* window = dialog.findChild<AllMotorsWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new AllMotorsWindow(dialog);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->m_table->setFocus();
-    return window;
-}
-
 void AllMotorsWindow::Refresh() {
     const CalculationInputs inputs = m_dialog.CurrentInputs();
     std::optional<MotorComparison> rows;
@@ -123,6 +112,7 @@ void AllMotorsWindow::showEvent(QShowEvent* event) {
         m_fitted = true;
         FitToTable();
     }
+    m_table->setFocus();
     QWidget::showEvent(event);
 }
 

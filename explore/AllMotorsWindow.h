@@ -22,9 +22,6 @@ class AllMotorsWindow : public QWidget {
   public:
     explicit AllMotorsWindow(CTorvexDlg& dialog);
 
-    // The window of `dialog`, made on first use, shown and brought to the front.
-    static AllMotorsWindow* Open(CTorvexDlg& dialog);
-
     // Sizes the form's case again and shows it.
     void Refresh();
 

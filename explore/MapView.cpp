@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "form/VerdictColours.h"
-
-namespace torvex::explore {
+namespace torvex {
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
@@ -14,18 +12,18 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 }
 
-void MapView::Show(const analysis::VerdictMapPicture* picture) {
-    picture_ = picture;
+void MapView::Show(const VerdictMapPicture* picture) {
+    m_picture = picture;
     update();
 }
 
 QPoint MapView::CellCentre(std::size_t column, std::size_t row) const {
-    if (!picture_) {
+    if (!m_picture) {
         return {};
     }
-    const QRectF plot = analysis::MapLayoutOf(QRectF(rect()), font(), *picture_).plot;
-    const double width = plot.width() / static_cast<double>(picture_->map.columns());
-    const double height = plot.height() / static_cast<double>(picture_->map.rows());
+    const QRectF plot = MapLayoutOf(QRectF(rect()), font(), *m_picture).plot;
+    const double width = plot.width() / static_cast<double>(m_picture->map.columns());
+    const double height = plot.height() / static_cast<double>(m_picture->map.rows());
     return QPointF(plot.left() + width * (static_cast<double>(column) + 0.5),
                    plot.bottom() - height * (static_cast<double>(row) + 0.5))
         .toPoint();
@@ -33,26 +31,21 @@ QPoint MapView::CellCentre(std::size_t column, std::size_t row) const {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picture_) {
+    if (!m_picture) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    analysis::PaintVerdictMap(painter, QRectF(rect()), *picture_, FormPalette());
+    PaintVerdictMap(painter, QRectF(rect()), *m_picture, FormPalette());
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    if (!picture_ || event->button() != Qt::LeftButton) {
+    if (!m_picture || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    if (const auto cell =
-            analysis::MapCellAt(QRectF(rect()), font(), *picture_, event->position())) {
+    if (const auto cell = MapCellAt(QRectF(rect()), font(), *m_picture, event->position())) {
         emit CellClicked(cell->first, cell->second);
     }
 }
 
-analysis::MapPalette FormPalette() {
-    return {kPassingColour, kCautionColour, kFailingColour};
-}
-
-}  // namespace torvex::explore
+}  // namespace torvex

@@ -6,7 +6,7 @@
 #include "analysis/VerdictMapPicture.h"
 #include "analysis/qt/VerdictMapPainter.h"
 
-namespace torvex::explore {
+namespace torvex {
 
 // Shows a verdict map picture; a click on a cell reports the cell.
 class MapView : public QWidget {
@@ -14,7 +14,7 @@ class MapView : public QWidget {
   public:
     explicit MapView(QWidget* parent);
 
-    void Show(const analysis::VerdictMapPicture* picture);
+    void Show(const VerdictMapPicture* picture);
     // The view's centre of cell (column, row), for a click that picks it.
     QPoint CellCentre(std::size_t column, std::size_t row) const;
 
@@ -26,10 +26,7 @@ class MapView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    const analysis::VerdictMapPicture* picture_ = nullptr;
+    const VerdictMapPicture* m_picture = nullptr;
 };
 
-// The verdict colours of the form, for maps.
-analysis::MapPalette FormPalette();
-
-}  // namespace torvex::explore
+}  // namespace torvex

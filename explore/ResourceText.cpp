@@ -1,10 +1,11 @@
 #include "explore/ResourceText.h"
 
+#include "base/qt/Utf8Text.h"
+
 namespace torvex {
 
 QString ResourceText(const res::ResourceSet& resources, int id) {
-    const std::string_view text = resources.string(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FromUtf8(resources.string(id));
 }
 
 }  // namespace torvex

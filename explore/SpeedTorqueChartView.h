@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 
 namespace torvex {
 

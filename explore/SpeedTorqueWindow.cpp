@@ -8,23 +8,20 @@
 #include <cmath>
 
 #include "analysis/qt/SpeedTorqueChart.h"
+#include "base/qt/Utf8Text.h"
 #include "casefile/CaseRecord.h"
 #include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
+#include "explore/PictureFile.h"
+#include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
-#include "res/CommandIds.h"
 #include "res/MessageIds.h"
+#include "res/SpeedTorqueTexts.h"
 #include "simulation/GraphKind.h"
 
 namespace torvex {
 
 namespace {
-
-constexpr char kWindowName[] = "SpeedTorqueWindow";
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The client size of the dialog's torque graph, whose load factor the window repeats.
 QSize TorqueGraphSize(CTorvexDlg& dialog) {
@@ -42,7 +39,6 @@ SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
       m_rms(new QLabel(this)),
       m_loadFactor(new QLabel(this)),
       m_dwell(new QLabel(this)) {
-    setObjectName(QString::fromLatin1(kWindowName));
     setWindowTitle(String(res::IDS_ST_WINDOW_TITLE));
     for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
         readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -73,41 +69,43 @@ SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
 }
 
 QString SpeedTorqueWindow::String(int id) const {
-    return Utf8(m_dialog.Resources().string(id));
+    return ResourceText(m_dialog.Resources(), id);
 }
 
 void SpeedTorqueWindow::Refresh() {
-    const bool ready = m_dialog.State().inputReadyMask == kCompleteInputMask;
+    const bool ready = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
     m_notice->setVisible(!ready);
     m_notice->setText(ready ? QString() : String(res::IDS_ST_NOT_READY));
     const CalculationInputs inputs = m_dialog.CurrentInputs();
     const int unit = inputs.units.torque;
     if (!ready) {
         const SpeedTorqueView curve = MotorCurveView(inputs.form.motorModel, unit);
-        m_chart->Show(curve, SpeedTorqueTextsOf(m_dialog.Resources().string, curve));
+        m_chart->Show(curve, res::SpeedTorqueTextsOf(m_dialog.Resources(), curve));
         for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
             readout->clear();
         return;
     }
     const CalculatedMove move = CalculateMove(inputs);
     const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
-    m_chart->Show(view, SpeedTorqueTextsOf(m_dialog.Resources().string, view));
+    m_chart->Show(view, res::SpeedTorqueTextsOf(m_dialog.Resources(), view));
 
-    const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(m_dialog.Resources().string, view);
-    m_rms->setText(Utf8(readouts.rms));
-    m_dwell->setText(Utf8(readouts.dwell));
+    const res::SpeedTorqueReadouts readouts =
+        res::SpeedTorqueReadoutsOf(m_dialog.Resources(), view);
+    m_rms->setText(FromUtf8(readouts.rms));
+    m_dwell->setText(FromUtf8(readouts.dwell));
     const QSize graph = TorqueGraphSize(m_dialog);
     const double loadFactor =
         SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
     m_loadFactor->setText(std::isfinite(loadFactor)
-                              ? Utf8(FormatResult(loadFactor)) + QStringLiteral(" %")
+                              ? FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %")
                               : String(res::IDS_ST_NOT_A_NUMBER));
 }
 
-QString SpeedTorqueWindow::SaveTo(const QString& path) const {
-    const auto saved = SaveSpeedTorqueChart(path.toStdString(), kSpeedTorqueChartSize,
-                                            m_chart->View(), m_chart->Texts());
-    return saved ? QString() : Utf8(saved.error());
+Expected<void, QString> SpeedTorqueWindow::SaveTo(const QString& path) const {
+    const QByteArray bytes =
+        SpeedTorqueChartBytes(PictureFormatOfName(path.toStdString()), kSpeedTorqueChartSize,
+                              m_chart->View(), m_chart->Texts());
+    return WritePictureFile(path, bytes, m_dialog.Resources());
 }
 
 void SpeedTorqueWindow::SavePicture() {
@@ -116,27 +114,9 @@ void SpeedTorqueWindow::SavePicture() {
                                      QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
-    if (const QString problem = SaveTo(path); !problem.isEmpty()) {
+    if (const auto saved = SaveTo(path); !saved) {
         QMessageBox::warning(this, windowTitle(),
-                             String(res::IDS_ST_SAVE_FAILED).arg(path, problem));
-    }
-}
-
-SpeedTorqueWindow& ShowSpeedTorqueWindow(CTorvexDlg& dialog) {
-    auto* window = dialog.findChild<SpeedTorqueWindow*>(QString::fromLatin1(kWindowName),
-                                                        Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new SpeedTorqueWindow(dialog);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return *window;
-}
-
-void ConnectSpeedTorqueCommand(CTorvexDlg& dialog) {
-    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_SPEED_TORQUE)) {
-        QObject::connect(command, &QAction::triggered, &dialog,
-                         [&dialog] { ShowSpeedTorqueWindow(dialog); });
+                             String(res::IDS_ST_SAVE_FAILED).arg(path, saved.error()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/Expected.h"
 #include "explore/SpeedTorqueChartView.h"
 
 namespace torvex {
@@ -23,8 +24,8 @@ class SpeedTorqueWindow : public QWidget {
     void Refresh();
     // Asks for a file name and saves the chart as PNG or SVG; a failure is shown as a message.
     void SavePicture();
-    // Saves the chart to `path` (SVG for a ".svg" name, PNG otherwise); the reason when not.
-    QString SaveTo(const QString& path) const;
+    // Saves the chart to `path` (SVG for a ".svg" name, PNG otherwise), or says why not.
+    Expected<void, QString> SaveTo(const QString& path) const;
 
     const SpeedTorqueChartView& Chart() const { return *m_chart; }
     QString RmsText() const { return m_rms->text(); }
@@ -41,11 +42,5 @@ class SpeedTorqueWindow : public QWidget {
     QLabel* m_loadFactor;
     QLabel* m_dwell;
 };
-
-// The dialog's speed-torque window, made on first use; raised and activated.
-SpeedTorqueWindow& ShowSpeedTorqueWindow(CTorvexDlg& dialog);
-
-// Opens the window from the dialog's Tools menu command.
-void ConnectSpeedTorqueCommand(CTorvexDlg& dialog);
 
 }  // namespace torvex

@@ -1,6 +1,5 @@
 #include "explore/VerdictMapWindow.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,63 +15,40 @@
 #include <cmath>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "base/qt/Utf8Text.h"
 #include "engine/InputDomains.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "explore/MapView.h"
-#include "form/InputReadyMask.h"
+#include "explore/PictureFile.h"
+#include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
-#include "res/CaseFieldLabels.h"
-#include "res/CommandIds.h"
 #include "res/MessageIds.h"
+#include "res/VerdictMapTexts.h"
 
-namespace torvex::explore {
+namespace torvex {
 namespace {
 
 constexpr int kMapCells = 200;
 constexpr int kRangeEditWidth = 90;
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A range end as typed: a finite number, else nothing.
 std::optional<double> RangeEnd(const QString& text) {
-    const std::string typed = text.toStdString();
-    if (TextFault(typed, InputDomain::AnyNumber)) {
-        return std::nullopt;
-    }
-    return ReadNumber(typed);
+    const auto end = ReadRangeEnd(text.toStdString());
+    return end ? std::optional(*end) : std::nullopt;
 }
 
-bool Contains(const analysis::AxisRange& range, double value) {
+bool Contains(const AxisRange& range, double value) {
     return value >= std::min(range.from, range.to) && value <= std::max(range.from, range.to);
 }
 
 }  // namespace
 
-VerdictMapWindow* VerdictMapWindow::ShowFor(CTorvexDlg& dialog) {
-    auto* window = dialog.findChild<VerdictMapWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new VerdictMapWindow(dialog);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void ConnectVerdictMapCommand(CTorvexDlg& dialog) {
-    if (QAction* command = dialog.MenuAction(res::IDM_TOOLS_VERDICT_MAP)) {
-        QObject::connect(command, &QAction::triggered, &dialog,
-                         [&dialog] { VerdictMapWindow::ShowFor(dialog); });
-    }
-}
-
 VerdictMapWindow::VerdictMapWindow(CTorvexDlg& dialog)
-    : QWidget(&dialog, Qt::Window), dialog_(dialog) {
+    : QWidget(&dialog, Qt::Window), m_dialog(dialog) {
     setWindowTitle(Tr(res::IDS_MAP_TITLE));
     BuildControls();
-    connect(&dialog_, &CTorvexDlg::FormChanged, this, &VerdictMapWindow::FollowForm);
+    connect(&m_dialog, &CTorvexDlg::FormChanged, this, &VerdictMapWindow::FollowForm);
     FollowForm();
 }
 
@@ -81,7 +57,7 @@ VerdictMapWindow::~VerdictMapWindow() {
 }
 
 QString VerdictMapWindow::Tr(int id) const {
-    return FromUtf8(dialog_.Resources().string(id));
+    return ResourceText(m_dialog.Resources(), id);
 }
 
 void VerdictMapWindow::BuildControls() {
@@ -89,7 +65,7 @@ void VerdictMapWindow::BuildControls() {
     const std::array<int, 2> captions{res::IDS_MAP_X_AXIS, res::IDS_MAP_Y_AXIS};
     const std::array<QString, 2> names{QStringLiteral("x"), QStringLiteral("y")};
     for (int i = 0; i < 2; ++i) {
-        AxisControls& axis = axes_[static_cast<std::size_t>(i)];
+        AxisControls& axis = m_axes[static_cast<std::size_t>(i)];
         axis.input = new QComboBox(this);
         axis.from = new QLineEdit(this);
         axis.to = new QLineEdit(this);
@@ -114,42 +90,42 @@ void VerdictMapWindow::BuildControls() {
         // A typed end makes the range the user's; it is drawn once the edit is left.
         for (QLineEdit* end : {axis.from, axis.to}) {
             connect(end, &QLineEdit::textEdited, this,
-                    [this, i] { axes_[static_cast<std::size_t>(i)].rangeEdited = true; });
+                    [this, i] { m_axes[static_cast<std::size_t>(i)].rangeEdited = true; });
             connect(end, &QLineEdit::editingFinished, this, &VerdictMapWindow::Recompute);
         }
         connect(axis.log, &QCheckBox::toggled, this, [this, i] { RangeEdited(i); });
     }
     grid->setColumnStretch(1, 1);
     auto* defaults = new QPushButton(Tr(res::IDS_MAP_DEFAULT_RANGES), this);
-    export_ = new QPushButton(Tr(res::IDS_MAP_EXPORT), this);
-    export_->setEnabled(false);
+    m_export = new QPushButton(Tr(res::IDS_MAP_EXPORT), this);
+    m_export->setEnabled(false);
     connect(defaults, &QPushButton::clicked, this, &VerdictMapWindow::DefaultRanges);
-    connect(export_, &QPushButton::clicked, this, &VerdictMapWindow::ExportPicture);
+    connect(m_export, &QPushButton::clicked, this, &VerdictMapWindow::ExportPicture);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(defaults);
-    buttons->addWidget(export_);
+    buttons->addWidget(m_export);
 
-    view_ = new MapView(this);
-    connect(view_, &MapView::CellClicked, this, &VerdictMapWindow::CellClicked);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
+    m_view = new MapView(this);
+    connect(m_view, &MapView::CellClicked, this, &VerdictMapWindow::CellClicked);
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    layout->addWidget(view_, 1);
-    layout->addWidget(status_);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
 }
 
 void VerdictMapWindow::ShowNoMap(const QString& reason) {
     StopComputation();
-    pending_ = false;
-    picture_.reset();
-    shownRequest_.reset();
-    view_->Show(nullptr);
-    export_->setEnabled(false);
-    status_->setText(reason);
+    m_pending = false;
+    m_picture.reset();
+    m_shownRequest.reset();
+    m_view->Show(nullptr);
+    m_export->setEnabled(false);
+    m_status->setText(reason);
 }
 
 void VerdictMapWindow::showEvent(QShowEvent* event) {
@@ -159,7 +135,7 @@ void VerdictMapWindow::showEvent(QShowEvent* event) {
 
 void VerdictMapWindow::hideEvent(QHideEvent* event) {
     StopComputation();
-    pending_ = false;
+    m_pending = false;
     QWidget::hideEvent(event);
 }
 
@@ -167,12 +143,12 @@ void VerdictMapWindow::FollowForm() {
     if (!isVisible()) {
         return;
     }
-    base_.inputs = dialog_.CurrentInputs();
-    const std::vector<int> fields = analysis::MapInputsOf(base_.inputs);
+    m_base.inputs = m_dialog.CurrentInputs();
+    const std::vector<int> fields = MapInputsOf(m_base.inputs);
     // A map shows what Calculate would say, so only of a case that can be calculated.
-    const bool complete = dialog_.State().inputReadyMask == INPUT_READY_ALL;
-    haveCase_ = complete && fields.size() >= 2;
-    if (!haveCase_) {
+    const bool complete = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
+    m_haveCase = complete && fields.size() >= 2;
+    if (!m_haveCase) {
         ShowNoMap(Tr(complete ? res::IDS_MAP_NO_INPUTS : res::IDS_MAP_INCOMPLETE));
         return;
     }
@@ -180,27 +156,27 @@ void VerdictMapWindow::FollowForm() {
     const auto available = [&](int field) {
         return std::find(fields.begin(), fields.end(), field) != fields.end();
     };
-    const int x = available(fields_[0]) ? fields_[0] : fields[0];
-    int y = available(fields_[1]) && fields_[1] != x ? fields_[1] : -1;
+    const int x = available(m_fields[0]) ? m_fields[0] : fields[0];
+    int y = available(m_fields[1]) && m_fields[1] != x ? m_fields[1] : -1;
     if (y < 0) {
         y = *std::find_if(fields.begin(), fields.end(), [&](int field) { return field != x; });
     }
     const std::array<int, 2> wanted{x, y};
     for (std::size_t i = 0; i < 2; ++i) {
-        AxisControls& axis = axes_[i];
-        const bool changed = fields_[i] != wanted[i];
-        fields_[i] = wanted[i];
+        AxisControls& axis = m_axes[i];
+        const bool changed = m_fields[i] != wanted[i];
+        m_fields[i] = wanted[i];
         FillAxis(axis, wanted[i], fields);
         if (changed) {
             axis.rangeEdited = false;
         }
         // A range of the user's stays; a default one follows the value when it leaves it.
-        const double value = ReadNumber(analysis::InputText(base_.inputs.form, wanted[i]));
+        const double value = ReadNumber(InputText(m_base.inputs.form, wanted[i]));
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
         const bool inside = from && to && Contains({*from, *to}, value);
         if (!axis.rangeEdited && (changed || !inside)) {
-            ShowRange(axis, analysis::DefaultRange(value));
+            ShowRange(axis, DefaultRangeOf(wanted[i]));
         }
     }
     Recompute();
@@ -211,108 +187,111 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
     const QSignalBlocker blocker(axis.input);
     axis.input->clear();
     for (const int field : fields) {
-        const std::string title =
-            analysis::AxisTitle(res::CaseInputLabel(dialog_.Resources(), base_.inputs.form,
-                                                    base_.inputs.currentMechanism, field),
-                                analysis::MapInputUnit(base_.inputs, field));
-        axis.input->addItem(QString::fromStdString(title), field);
+        axis.input->addItem(FromUtf8(res::MapAxisTitle(m_dialog.Resources(), m_base.inputs, field)),
+                            field);
     }
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
 
-void VerdictMapWindow::ShowRange(AxisControls& axis, const analysis::AxisRange& range) {
+AxisRange VerdictMapWindow::DefaultRangeOf(int field) const {
+    return DefaultRange(ReadNumber(InputText(m_base.inputs.form, field)));
+}
+
+void VerdictMapWindow::ShowRange(AxisControls& axis, const AxisRange& range) {
     const QSignalBlocker blockLog(axis.log);
-    axis.from->setText(QString::fromStdString(analysis::AxisValueText(range.from)));
-    axis.to->setText(QString::fromStdString(analysis::AxisValueText(range.to)));
-    axis.log->setChecked(range.scale == analysis::AxisScale::Logarithmic);
+    // A range that cannot be drawn leaves the ends for the user to enter.
+    const bool usable = IsUsableRange(range);
+    axis.from->setText(usable ? FromUtf8(AxisValueText(range.from)) : QString());
+    axis.to->setText(usable ? FromUtf8(AxisValueText(range.to)) : QString());
+    axis.log->setChecked(range.scale == AxisScale::Logarithmic);
 }
 
 void VerdictMapWindow::AxisInputChosen(int index) {
     const auto i = static_cast<std::size_t>(index);
-    const std::array<int, 2> before = fields_;
-    const int chosen = axes_[i].input->currentData().toInt();
-    if (chosen == fields_[1 - i]) {
+    const std::array<int, 2> before = m_fields;
+    const int chosen = m_axes[i].input->currentData().toInt();
+    if (chosen == m_fields[1 - i]) {
         // Choosing the other axis's input swaps the two.
-        fields_[1 - i] = fields_[i];
+        m_fields[1 - i] = m_fields[i];
     }
-    fields_[i] = chosen;
-    const std::vector<int> fields = analysis::MapInputsOf(base_.inputs);
+    m_fields[i] = chosen;
+    const std::vector<int> fields = MapInputsOf(m_base.inputs);
     for (std::size_t a = 0; a < 2; ++a) {
-        FillAxis(axes_[a], fields_[a], fields);
-        if (fields_[a] != before[a]) {
-            axes_[a].rangeEdited = false;
-            ShowRange(axes_[a], analysis::DefaultRange(ReadNumber(
-                                    analysis::InputText(base_.inputs.form, fields_[a]))));
+        FillAxis(m_axes[a], m_fields[a], fields);
+        if (m_fields[a] != before[a]) {
+            m_axes[a].rangeEdited = false;
+            ShowRange(m_axes[a], DefaultRangeOf(m_fields[a]));
         }
     }
     Recompute();
 }
 
 void VerdictMapWindow::RangeEdited(int index) {
-    axes_[static_cast<std::size_t>(index)].rangeEdited = true;
+    m_axes[static_cast<std::size_t>(index)].rangeEdited = true;
     Recompute();
 }
 
 void VerdictMapWindow::DefaultRanges() {
-    for (std::size_t i = 0; i < 2 && haveCase_; ++i) {
-        axes_[i].rangeEdited = false;
-        ShowRange(axes_[i], analysis::DefaultRange(
-                                ReadNumber(analysis::InputText(base_.inputs.form, fields_[i]))));
+    for (std::size_t i = 0; i < 2 && m_haveCase; ++i) {
+        m_axes[i].rangeEdited = false;
+        ShowRange(m_axes[i], DefaultRangeOf(m_fields[i]));
     }
     Recompute();
 }
 
-std::optional<analysis::MapRequest> VerdictMapWindow::RequestFromControls(QString& problem) const {
-    analysis::MapRequest request = base_;
+Expected<MapRequest, QString> VerdictMapWindow::RequestFromControls() const {
+    MapRequest request = m_base;
     request.columns = kMapCells;
     request.rows = kMapCells;
-    std::array<analysis::MapAxis*, 2> targets{&request.x, &request.y};
+    std::array<MapAxis*, 2> targets{&request.x, &request.y};
     for (std::size_t i = 0; i < 2; ++i) {
-        const AxisControls& axis = axes_[i];
+        const AxisControls& axis = m_axes[i];
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
-        const analysis::AxisScale scale =
-            axis.log->isChecked() ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
-        const analysis::AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
-        if (!analysis::IsUsableRange(range)) {
-            problem = Tr(res::IDS_MAP_BAD_RANGE).arg(axis.input->currentText());
-            return std::nullopt;
+        const AxisScale scale = axis.log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
+        const AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
+        if (!IsUsableRange(range)) {
+            const QString label = axis.input->currentText();
+            const bool noDefault = !axis.rangeEdited && !IsUsableRange(DefaultRangeOf(m_fields[i]));
+            return Unexpected(
+                noDefault ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
+                                .arg(label, FromUtf8(InputText(m_base.inputs.form, m_fields[i])))
+                          : Tr(res::IDS_MAP_BAD_RANGE).arg(label));
         }
-        *targets[i] = {fields_[i], range};
+        *targets[i] = {m_fields[i], range};
     }
     return request;
 }
 
 void VerdictMapWindow::Recompute() {
-    if (!haveCase_) {
+    if (!m_haveCase) {
         return;
     }
-    QString problem;
-    std::optional<analysis::MapRequest> request = RequestFromControls(problem);
+    Expected<MapRequest, QString> request = RequestFromControls();
     if (!request) {
         // The last map stays until the range can be drawn.
         StopComputation();
-        pending_ = false;
-        status_->setText(problem);
+        m_pending = false;
+        m_status->setText(request.error());
         return;
     }
-    status_->setText(Tr(res::IDS_MAP_COMPUTING));
+    m_status->setText(Tr(res::IDS_MAP_COMPUTING));
     StartComputation(std::move(*request));
 }
 
-void VerdictMapWindow::StartComputation(analysis::MapRequest request) {
+void VerdictMapWindow::StartComputation(MapRequest request) {
     StopComputation();
-    cancelled_ = false;
-    const unsigned generation = ++generation_;
-    computing_ = request;
-    pending_ = true;
+    m_cancelled = false;
+    const unsigned generation = ++m_generation;
+    m_computing = request;
+    m_pending = true;
     // The worker stops at the next row once cancelled; the window joins it before it goes.
-    worker_ = std::thread([this, request = std::move(request), generation] {
-        std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(request, &cancelled_);
+    m_worker = std::thread([this, request = std::move(request), generation] {
+        std::optional<VerdictMap> map = ComputeVerdictMap(request, &m_cancelled);
         if (!map) {
             return;
         }
-        auto shared = std::make_shared<analysis::VerdictMap>(std::move(*map));
+        auto shared = std::make_shared<VerdictMap>(std::move(*map));
         QMetaObject::invokeMethod(
             this, [this, generation, shared] { MapComputed(generation, shared); },
             Qt::QueuedConnection);
@@ -320,36 +299,36 @@ void VerdictMapWindow::StartComputation(analysis::MapRequest request) {
 }
 
 void VerdictMapWindow::StopComputation() {
-    cancelled_ = true;
-    if (worker_.joinable()) {
-        worker_.join();
+    m_cancelled = true;
+    if (m_worker.joinable()) {
+        m_worker.join();
     }
     // A map the worker finished meanwhile may still be on its way; it is no longer wanted.
-    ++generation_;
+    ++m_generation;
 }
 
-void VerdictMapWindow::MapComputed(unsigned generation, std::shared_ptr<analysis::VerdictMap> map) {
-    if (generation != generation_ || !computing_) {
+void VerdictMapWindow::MapComputed(unsigned generation, std::shared_ptr<VerdictMap> map) {
+    if (generation != m_generation || !m_computing) {
         return;
     }
-    pending_ = false;
-    picture_ = std::make_unique<analysis::VerdictMapPicture>(
-        analysis::VerdictMapPictureOf(dialog_.Resources(), *computing_, std::move(*map)));
-    shownRequest_ = computing_;
-    view_->Show(picture_.get());
-    export_->setEnabled(true);
-    status_->setText(Tr(res::IDS_MAP_HINT));
+    m_pending = false;
+    m_picture = std::make_unique<VerdictMapPicture>(
+        res::VerdictMapPictureOf(m_dialog.Resources(), *m_computing, std::move(*map)));
+    m_shownRequest = m_computing;
+    m_view->Show(m_picture.get());
+    m_export->setEnabled(true);
+    m_status->setText(Tr(res::IDS_MAP_HINT));
 }
 
 void VerdictMapWindow::WaitForMap() {
-    while (pending_) {
+    while (m_pending) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
 
 void VerdictMapWindow::ChooseAxis(int axis, int field, const QString& from, const QString& to,
                                   bool log) {
-    AxisControls& controls = axes_[static_cast<std::size_t>(axis)];
+    AxisControls& controls = m_axes[static_cast<std::size_t>(axis)];
     const int index = controls.input->findData(field);
     if (index >= 0 && index != controls.input->currentIndex()) {
         controls.input->setCurrentIndex(index);
@@ -363,18 +342,18 @@ void VerdictMapWindow::ChooseAxis(int axis, int field, const QString& from, cons
 }
 
 void VerdictMapWindow::CellClicked(std::size_t column, std::size_t row) {
-    if (!picture_ || !shownRequest_) {
+    if (!m_picture || !m_shownRequest) {
         return;
     }
     // The two values go into the form as it is now, whatever else changed since the map.
-    SizingCase form = dialog_.CurrentInputs().form;
-    analysis::InputText(form, shownRequest_->x.field) = picture_->map.x.texts.at(column);
-    analysis::InputText(form, shownRequest_->y.field) = picture_->map.y.texts.at(row);
-    dialog_.EnterInputs(form);
+    SizingCase form = m_dialog.CurrentInputs().form;
+    InputText(form, m_shownRequest->x.field) = m_picture->map.x.texts.at(column);
+    InputText(form, m_shownRequest->y.field) = m_picture->map.y.texts.at(row);
+    m_dialog.EnterInputs(form);
 }
 
 void VerdictMapWindow::ExportPicture() {
-    if (!picture_) {
+    if (!m_picture) {
         return;
     }
     QString path = QFileDialog::getSaveFileName(this, Tr(res::IDS_MAP_TITLE),
@@ -388,14 +367,20 @@ void VerdictMapWindow::ExportPicture() {
     if (!named) {
         path += QStringLiteral(".png");
     }
-    const auto saved =
-        analysis::SaveVerdictMap(path.toStdString(), analysis::kMapPictureWidth,
-                                 analysis::kMapPictureHeight, *picture_, FormPalette());
-    if (!saved) {
-        QMessageBox::warning(
-            this, Tr(res::IDS_MAP_TITLE),
-            Tr(res::IDS_MAP_EXPORT_FAILED).arg(QString::fromStdString(saved.error())));
+    if (const auto exported = ExportTo(path); !exported) {
+        QMessageBox::warning(this, Tr(res::IDS_MAP_TITLE),
+                             Tr(res::IDS_MAP_EXPORT_FAILED).arg(exported.error()));
     }
 }
 
-}  // namespace torvex::explore
+Expected<void, QString> VerdictMapWindow::ExportTo(const QString& path) const {
+    if (!m_picture) {
+        return Unexpected(m_status->text());  // why there is no map
+    }
+    const QByteArray bytes =
+        VerdictMapBytes(PictureFormatOfName(path.toStdString()), kMapPictureWidth,
+                        kMapPictureHeight, *m_picture, FormPalette());
+    return WritePictureFile(path, bytes, m_dialog.Resources());
+}
+
+}  // namespace torvex

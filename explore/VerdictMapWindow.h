@@ -9,6 +9,7 @@
 
 #include "analysis/VerdictMap.h"
 #include "analysis/VerdictMapPicture.h"
+#include "base/Expected.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,11 +18,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace torvex {
+
 class CTorvexDlg;
-}
-
-namespace torvex::explore {
-
 class MapView;
 
 // The verdict map of the form's case: two inputs, each over a range, coloured by the verdict
@@ -31,25 +29,24 @@ class MapView;
 class VerdictMapWindow : public QWidget {
     Q_OBJECT
   public:
-    // The dialog's map window, made and shown on first use; a child window of the dialog, so
-    // it is closed with it and not blocked by its modal run.
-    static VerdictMapWindow* ShowFor(CTorvexDlg& dialog);
-
     explicit VerdictMapWindow(CTorvexDlg& dialog);
     ~VerdictMapWindow() override;
 
     // ---- For tests and pictures --------------------------------------------------------------
     // Waits until the map of the latest request is shown.
     void WaitForMap();
-    const analysis::VerdictMapPicture* Picture() const { return picture_.get(); }
-    const std::optional<analysis::MapRequest>& ShownRequest() const { return shownRequest_; }
+    const VerdictMapPicture* Picture() const { return m_picture.get(); }
+    const std::optional<MapRequest>& ShownRequest() const { return m_shownRequest; }
     // The request whose map is being computed; nothing once it is shown or given up.
-    std::optional<analysis::MapRequest> PendingRequest() const {
-        return pending_ ? computing_ : std::nullopt;
+    std::optional<MapRequest> PendingRequest() const {
+        return m_pending ? m_computing : std::nullopt;
     }
-    MapView* View() const { return view_; }
+    MapView* View() const { return m_view; }
     // Sets an axis (0 horizontal, 1 vertical) as a user would: input, ends and scale.
     void ChooseAxis(int axis, int field, const QString& from, const QString& to, bool log);
+    // Writes the shown map to `path` as Export does (SVG for a ".svg" name, PNG otherwise), or
+    // says why not (without a map, why there is none).
+    Expected<void, QString> ExportTo(const QString& path) const;
 
   protected:
     // The map follows the form only while the window is shown.
@@ -71,37 +68,37 @@ class VerdictMapWindow : public QWidget {
     // No map, and `reason` instead.
     void ShowNoMap(const QString& reason);
     void FillAxis(AxisControls& axis, int wantedField, const std::vector<int>& fields);
-    void ShowRange(AxisControls& axis, const analysis::AxisRange& range);
+    // The default range around the form's value of `field`.
+    AxisRange DefaultRangeOf(int field) const;
+    void ShowRange(AxisControls& axis, const AxisRange& range);
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);
     void DefaultRanges();
-    std::optional<analysis::MapRequest> RequestFromControls(QString& problem) const;
+    // The request the controls describe, or why their ranges cannot be drawn.
+    Expected<MapRequest, QString> RequestFromControls() const;
     void Recompute();
-    void StartComputation(analysis::MapRequest request);
+    void StartComputation(MapRequest request);
     void StopComputation();
-    void MapComputed(unsigned generation, std::shared_ptr<analysis::VerdictMap> map);
+    void MapComputed(unsigned generation, std::shared_ptr<VerdictMap> map);
     void CellClicked(std::size_t column, std::size_t row);
     void ExportPicture();
 
-    CTorvexDlg& dialog_;
-    analysis::MapRequest base_;  // the form's case and the axes' inputs last read
-    bool haveCase_ = false;
-    std::array<AxisControls, 2> axes_{};
-    QLabel* status_ = nullptr;
-    QPushButton* export_ = nullptr;
-    MapView* view_ = nullptr;
+    CTorvexDlg& m_dialog;
+    MapRequest m_base;  // the form's case and the axes' inputs last read
+    bool m_haveCase = false;
+    std::array<AxisControls, 2> m_axes{};
+    QLabel* m_status = nullptr;
+    QPushButton* m_export = nullptr;
+    MapView* m_view = nullptr;
 
-    std::optional<analysis::MapRequest> computing_;
-    std::optional<analysis::MapRequest> shownRequest_;
-    std::unique_ptr<analysis::VerdictMapPicture> picture_;
-    std::thread worker_;
-    std::atomic<bool> cancelled_{false};
-    unsigned generation_ = 0;
-    bool pending_ = false;  // a map is being computed for the latest request
-    std::array<int, 2> fields_{-1, -1};
+    std::optional<MapRequest> m_computing;
+    std::optional<MapRequest> m_shownRequest;
+    std::unique_ptr<VerdictMapPicture> m_picture;
+    std::thread m_worker;
+    std::atomic<bool> m_cancelled{false};
+    unsigned m_generation = 0;
+    bool m_pending = false;  // a map is being computed for the latest request
+    std::array<int, 2> m_fields{-1, -1};
 };
 
-// Opens the dialog's map window from its Tools menu command.
-void ConnectVerdictMapCommand(CTorvexDlg& dialog);
-
-}  // namespace torvex::explore
+}  // namespace torvex

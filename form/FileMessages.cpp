@@ -3,31 +3,14 @@
 #include <QDir>
 #include <array>
 
+#include "base/qt/Utf8Text.h"
 #include "res/CaseFieldLabels.h"
+#include "res/FileFailureTexts.h"
 #include "res/MessageIds.h"
 
 namespace torvex {
 
 namespace {
-
-struct ProblemText {
-    FileProblem problem;
-    int message;  // %1 is the file's path
-};
-
-constexpr std::array<ProblemText, 11> kProblemTexts{{
-    {FileProblem::NotFound, res::IDS_FILE_NOT_FOUND},
-    {FileProblem::FolderNotFound, res::IDS_FILE_FOLDER_NOT_FOUND},
-    {FileProblem::IsDirectory, res::IDS_FILE_IS_FOLDER},
-    {FileProblem::AccessDenied, res::IDS_FILE_ACCESS_DENIED},
-    {FileProblem::ReadFailed, res::IDS_FILE_READ_FAILED},
-    {FileProblem::WriteFailed, res::IDS_FILE_WRITE_FAILED},
-    {FileProblem::NotARegularFile, res::IDS_FILE_NOT_REGULAR},
-    {FileProblem::NameTooLong, res::IDS_FILE_NAME_TOO_LONG},
-    {FileProblem::FolderAccessDenied, res::IDS_FILE_FOLDER_ACCESS_DENIED},
-    {FileProblem::FolderNotWritable, res::IDS_FILE_FOLDER_NOT_WRITABLE},
-    {FileProblem::Unusable, res::IDS_FILE_UNUSABLE},
-}};
 
 struct CaseErrorText {
     CaseFileErrorKind kind;
@@ -41,24 +24,12 @@ constexpr std::array<CaseErrorText, 4> kCaseErrorTexts{{
     {CaseFileErrorKind::UnitOutOfRange, res::IDS_CASE_UNIT_OUT_OF_RANGE},
 }};
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Message(const res::ResourceSet& resources, int id) {
     return FromUtf8(resources.string(id));
 }
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-QString WithSystemText(QString message, const QString& systemText,
-                       const res::ResourceSet& resources) {
-    if (!systemText.isEmpty()) {
-        message += Message(resources, res::IDS_SYSTEM_REASON).arg(systemText);
-    }
-    return message;
 }
 
 // What is wrong with the case, naming the field by its label; the codec's own words for a
@@ -75,14 +46,8 @@ QString CaseErrorDetail(const CaseFileError& error, const res::ResourceSet& reso
 
 }  // namespace
 
-QString FileFailureMessage(const FileFailure& failure, const res::ResourceSet& resources) {
-    for (const ProblemText& text : kProblemTexts) {
-        if (text.problem == failure.problem) {
-            return WithSystemText(Message(resources, text.message).arg(Shown(failure.path)),
-                                  failure.systemText, resources);
-        }
-    }
-    return Shown(failure.path);
+QString FileFailureMessage(const files::FileFailure& failure, const res::ResourceSet& resources) {
+    return FromUtf8(res::FileFailureText(failure, resources));
 }
 
 QString CaseNotSavedMessage(const QString& path, const CaseFileError& error,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/InputDomains.h"
-#include "form/InputReadyMask.h"
+#include "engine/InputReadyMask.h"
 #include "res/ControlIds.h"
 #include "units/Mechanism.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/CaseInputs.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 #include "units/ListContents.h"
@@ -13,27 +14,19 @@ namespace torvex::layout {
 
 // The tables below have one column per MechanismFamily.
 
-// Where a text comes from: a string of the table, a fixed unit name, a display unit's name, the
-// friction force unit of the remembered friction mode, or nothing (the text stays).
-enum class TextFrom { Keep, String, Literal, TorqueUnit, AngleUnit, SpeedUnit, FrictionByMode };
+// Where a text comes from: a fixed unit name or a display unit's name.
+enum class TextFrom { Literal, AngleUnit, SpeedUnit };
 
 struct TextValue {
-    TextFrom from = TextFrom::Keep;
-    int string = 0;
+    TextFrom from = TextFrom::Literal;
     const char* literal = "";
 };
 
-constexpr TextValue Str(int id) {
-    return {TextFrom::String, id, ""};
-}
 constexpr TextValue Lit(const char* text) {
-    return {TextFrom::Literal, 0, text};
+    return {TextFrom::Literal, text};
 }
-constexpr TextValue Keep{};
-constexpr TextValue Torque{TextFrom::TorqueUnit, 0, ""};
-constexpr TextValue Angle{TextFrom::AngleUnit, 0, ""};
-constexpr TextValue Speed{TextFrom::SpeedUnit, 0, ""};
-constexpr TextValue FrictionUnit{TextFrom::FrictionByMode, 0, ""};
+constexpr TextValue Angle{TextFrom::AngleUnit, ""};
+constexpr TextValue Speed{TextFrom::SpeedUnit, ""};
 
 // One text-bound control and its text in the three columns.
 struct TextRow {
@@ -41,23 +34,9 @@ struct TextRow {
     std::array<TextValue, kMechanismFamilyCount> byFamily;
 };
 
-inline constexpr std::array<TextRow, 12> kMechanismTexts{{
-    {res::IDC_LOAD_WEIGHT_LABEL,
-     {Str(res::IDS_TABLE_WEIGHT), Str(res::IDS_TABLE_WEIGHT), Str(res::IDS_LOAD_WEIGHT)}},
-    {res::IDC_FRICTION_UNIT, {FrictionUnit, FrictionUnit, Torque}},
-    {res::IDC_MECH_FIELD3_LABEL,
-     {Str(res::IDS_BELT_WEIGHT), Str(res::IDS_SCREW_PITCH), Str(res::IDS_LOAD_INERTIA)}},
-    {res::IDC_MECH_FIELD3_UNIT, {Lit("kg"), Lit("mm"), Lit("kgcm^2")}},
-    {res::IDC_MECH_FIELD4_UNIT, {Lit("kgcm^2"), Lit("kgcm^2"), Keep}},
-    {res::IDC_MECH_FIELD5_LABEL,
-     {Str(res::IDS_PULLEY_DIAMETER), Str(res::IDS_SCREW_DIAMETER), Keep}},
-    {res::IDC_MECH_FIELD6_LABEL, {Str(res::IDS_PULLEY_LENGTH), Str(res::IDS_SCREW_LENGTH), Keep}},
-    {res::IDC_EXT_FORCE_LABEL,
-     {Str(res::IDS_EXT_FORCE), Str(res::IDS_EXT_FORCE), Str(res::IDS_EXT_TORQUE)}},
-    {res::IDC_EXT_FORCE_UNIT, {Lit("N"), Lit("N"), Torque}},
-    {res::IDC_R_TABLE_INERTIA_LABEL,
-     {Str(res::IDS_TABLE_PART), Str(res::IDS_TABLE_PART), Str(res::IDS_LOAD_PART)}},
-    {res::IDC_R_SCREW_PART_LABEL, {Str(res::IDS_PULLEY_PART), Str(res::IDS_SCREW_PART), Keep}},
+// The unit of the application distance readout follows the family. The inputs' captions and
+// units follow it as kCaseInputs says, the results' captions as kResultCaptions says.
+inline constexpr std::array<TextRow, 1> kMechanismTexts{{
     {res::IDC_APP_DISTANCE_UNIT, {Lit("mm"), Lit("mm"), Angle}},
 }};
 
@@ -95,46 +74,43 @@ inline constexpr std::array<ShowRow, 10> kMechanismRows{{
     {{res::IDC_R_BELT_PART_LABEL, res::IDC_R_BELT_INERTIA, res::IDC_R_BELT_PART_UNIT}, {S, H, H}},
 }};
 
-// Strings of the friction-mode and mass-mode items; ModeListSizesOf says how many a family uses.
-inline constexpr std::array<std::array<int, 2>, kMechanismFamilyCount> kFrictionItems{{
-    {res::IDS_FRICTION_FORCE, res::IDS_FRICTION_COEFFICIENT},
-    {res::IDS_FRICTION_FORCE, res::IDS_FRICTION_COEFFICIENT},
-    {res::IDS_FRICTION_TORQUE},
-}};
-inline constexpr std::array<std::array<int, 3>, kMechanismFamilyCount> kMassModeItems{{
-    {res::IDS_PULLEY_INERTIA, res::IDS_PULLEY_WEIGHT, res::IDS_PULLEY_SPECIFIC_GRAVITY},
-    {res::IDS_SCREW_INERTIA, res::IDS_SCREW_WEIGHT, res::IDS_SCREW_SPECIFIC_GRAVITY},
-    {},
-}};
+// Strings of the friction-mode and mass-mode items: the captions of the friction and of the
+// pulleys' or screw's mass; ModeListSizesOf says how many a family uses.
+constexpr std::array<std::array<int, 3>, kMechanismFamilyCount> CaptionsByFamily(int field) {
+    return {CaptionsOf(field, 0), CaptionsOf(field, 1), CaptionsOf(field, 2)};
+}
+inline constexpr auto kFrictionItems = CaptionsByFamily(CaseFieldOf("IDC_FRICTION"));
+inline constexpr auto kMassModeItems = CaptionsByFamily(CaseFieldOf("IDC_MECH_FIELD4"));
 static_assert(std::ranges::all_of(kModeListSizes, [](const ModeListSizes& sizes) {
     return sizes.frictionMode <= static_cast<int>(kFrictionItems[0].size()) &&
            sizes.massMode <= static_cast<int>(kMassModeItems[0].size());
 }));
 
 // Whether the pulley diameter decides readiness bit 2 (belts) or the bit is simply set.
-inline constexpr std::array<bool, kMechanismFamilyCount> kField5Required{true, false, false};
+inline constexpr std::array<bool, kMechanismFamilyCount> kField5Required = [] {
+    std::array<bool, kMechanismFamilyCount> required{};
+    for (std::size_t family = 0; family < required.size(); ++family) {
+        required[family] =
+            kCaseInputs[CaseFieldOf("IDC_MECH_FIELD5")].meanings[family].readyBit != 0;
+    }
+    return required;
+}();
 
-// The mass-mode refinement: field-4 unit and the field-5 and field-6 rows per mode and column.
+// The mass-mode refinement: the field-5 and field-6 rows per mode and column (the field-4 unit
+// follows the mode as kCaseInputs says).
 
 struct MassModeRule {
-    TextValue field4Unit;
     Row field5;
     Row field6;
 };
 
 inline constexpr std::array<std::array<MassModeRule, kMechanismFamilyCount>, 3> kMassModeRules{{
     // inertia
-    {{{Lit("kgcm^2"), Row::Shown, Row::Hidden},
-      {Lit("kgcm^2"), Row::Hidden, Row::Hidden},
-      {Keep, Row::Hidden, Row::Hidden}}},
+    {{{Row::Shown, Row::Hidden}, {Row::Hidden, Row::Hidden}, {Row::Hidden, Row::Hidden}}},
     // weight
-    {{{Lit("kg"), Row::Shown, Row::Hidden},
-      {Lit("kg"), Row::Shown, Row::Hidden},
-      {Keep, Row::Keep, Row::Keep}}},
+    {{{Row::Shown, Row::Hidden}, {Row::Shown, Row::Hidden}, {Row::Keep, Row::Keep}}},
     // specific gravity
-    {{{Lit(""), Row::Shown, Row::Shown},
-      {Lit(""), Row::Shown, Row::Shown},
-      {Keep, Row::Keep, Row::Keep}}},
+    {{{Row::Shown, Row::Shown}, {Row::Shown, Row::Shown}, {Row::Keep, Row::Keep}}},
 }};
 
 inline constexpr std::array<int, 3> kField5Row{res::IDC_MECH_FIELD5_LABEL, res::IDC_MECH_FIELD5,

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/Calculate.h"
-#include "form/InputReadyMask.h"
+#include "engine/InputReadyMask.h"
 #include "form/RememberedValues.h"
 #include "units/DisplayUnits.h"
 #include "units/ListContents.h"

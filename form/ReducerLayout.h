@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "form/InputReadyMask.h"
+#include "engine/CaseInputs.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 
@@ -42,9 +42,9 @@ inline constexpr ReducerControls kReducer1{
     res::IDC_RED1_EFFICIENCY_LABEL,
     res::IDC_RED1_EFFICIENCY,
     res::IDC_RED1_EFFICIENCY_UNIT,
-    ReadyBit::Red1In,
-    ReadyBit::Red1Out,
-    ReadyBit::Red1Efficiency,
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED1_IN")]),
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED1_OUT")]),
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED1_EFFICIENCY")]),
 };
 
 inline constexpr ReducerControls kReducer2{
@@ -70,15 +70,10 @@ inline constexpr ReducerControls kReducer2{
     res::IDC_RED2_EFFICIENCY_LABEL,
     res::IDC_RED2_EFFICIENCY,
     res::IDC_RED2_EFFICIENCY_UNIT,
-    ReadyBit::Red2In,
-    ReadyBit::Red2Out,
-    ReadyBit::Red2Efficiency,
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED2_IN")]),
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED2_OUT")]),
+    ReadyBitOf(kCaseInputs[CaseFieldOf("IDC_RED2_EFFICIENCY")]),
 };
-
-// Reducer kinds as the kind lists order them.
-enum ReducerKind : int { kReducerNone = 0, kReducerGear = 1, kReducerPulley = 2 };
-// Reducer mass modes.
-enum ReducerMassMode : int { kReducerInertia = 0, kReducerWeight = 1 };
 
 // How a row shows for one reducer kind: hidden, shown, or shown only in the weight mode.
 enum class Show { No, Yes, ForWeight };
@@ -109,18 +104,18 @@ inline constexpr std::array<ReducerRow, 9> kReducerRows{{
      {Show::No, Show::Yes, Show::Yes}},
 }};
 
-// Label of the ratio row per kind (0: left as it is).
-inline constexpr std::array<int, 3> kRatioLabelString{0, res::IDS_REDUCTION_RATIO,
-                                                      res::IDS_PULLEY_DIAMETER};
-// Unit of the reducer mass edits per mass mode.
-inline constexpr std::array<const char*, 2> kReducerMassUnit{"kgcm^2", "kg"};
+// Label of the ratio row per kind (0: left as it is): the caption of the ratio's sides.
+inline constexpr std::array<int, 3> kRatioLabelString{
+    CaptionsOf(CaseFieldOf("IDC_RED1_IN"), kReducerNone)[0],
+    CaptionsOf(CaseFieldOf("IDC_RED1_IN"), kReducerGear)[0],
+    CaptionsOf(CaseFieldOf("IDC_RED1_IN"), kReducerPulley)[0]};
 
 // True when `row` shows for a reducer of `kind` in mass mode `massMode`.
 constexpr bool ReducerRowShown(const ReducerRow& row, int kind, int massMode) {
     if (kind < 0 || kind > 2)
         return false;
     const Show show = row.byKind[static_cast<std::size_t>(kind)];
-    return show == Show::Yes || (show == Show::ForWeight && massMode == kReducerWeight);
+    return show == Show::Yes || (show == Show::ForWeight && massMode == kMassWeight);
 }
 
 }  // namespace torvex::layout

@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/GraphFrame.h"
-#include "dialog/Utf8Text.h"
+#include "engine/CaseInputs.h"
 #include "engine/SizingCase.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -52,24 +53,20 @@ void CTorvexDlg::OnInitDialog() {
     if (!m_hIcon.isNull())
         setWindowIcon(m_hIcon);
     Text(IDC_MOTOR_MODEL) = LoadString(IDS_SELECT_MOTOR);
-    for (int id : {IDC_RED1_TYPE, IDC_RED2_TYPE, IDC_RED1_MASS_MODE, IDC_RED2_MASS_MODE})
-        Select(id, 0);
-    Text(IDC_RED1_EFFICIENCY) = u"90"_s;
-    Text(IDC_RED2_EFFICIENCY) = u"90"_s;
-    for (int id : {IDC_FRICTION_MODE, IDC_ACCEL_MODE, IDC_DIRECTION, IDC_MOTION_BASIS})
-        Select(id, 0);
+    // The inputs of a new case: its texts, and the lists that start with an item chosen.
+    for (const CaseInput& input : kCaseInputs) {
+        const int id = ControlId(input.control);
+        if (input.text && !input.defaultText.empty())
+            Text(id) = FromUtf8(input.defaultText);
+        else if (input.selection && input.defaultSelection >= 0)
+            Select(id, input.defaultSelection);
+    }
     Text(IDC_FRICTION_UNIT) = u"N"_s;
     Text(IDC_MECH_FIELD4_UNIT) = u"kgcm^2"_s;
-    Text(IDC_DECEL_RATIO) = u"100"_s;
-    Text(IDC_MECH_FIELD7) = u"90"_s;
     for (int id : {IDC_R_EXT_TORQUE_UNIT, IDC_R_ACCEL_TORQUE_UNIT, IDC_R_FRICTION_TORQUE_UNIT,
                    IDC_R_GRAVITY_TORQUE_UNIT, IDC_R_TOTAL_TORQUE_UNIT})
         Text(id) = u"Nm"_s;
     Text(IDC_R_MAX_SPEED_UNIT) = u"min-1"_s;
-    Text(IDC_RESOLUTION) = u"1000"_s;
-    Text(IDC_PPS_UNIT) = u"100"_s;
-    Select(IDC_SPEED_GRAPH_UNIT, 0);
-    Select(IDC_TORQUE_GRAPH_UNIT, 0);
     Text(IDC_UNIT_SPEED_CAPTION) = LoadString(IDS_UNIT_SPEED_CAPTION);
     Text(IDC_UNIT_SPEED) = u"min-1"_s;
     Text(IDC_UNIT_TORQUE_CAPTION) = LoadString(IDS_UNIT_TORQUE_CAPTION);
@@ -100,7 +97,7 @@ RedrawCounts CTorvexDlg::Redraws() const {
 
 SizingCase CTorvexDlg::CaptureCase() const {
     SizingCase form;
-    for (const CaseField& field : kCaseFields) {
+    for (const CaseInput& field : kCaseInputs) {
         const int id = ControlId(field.control);
         if (field.selection)
             form.*field.selection = Selection(id);

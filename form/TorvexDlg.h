@@ -125,6 +125,8 @@ class CTorvexDlg : public TemplateDialog {
     void ShowMechanismPicture(int pictureId);
     void ApplyMechanismLayout(Mechanism mechanism);
     QString LayoutText(const layout::TextValue& value) const;
+    // The unit of case field `field` for `form` with `mechanism`'s layout, as kCaseInputs says.
+    QString InputUnit(const SizingCase& form, std::optional<Mechanism> mechanism, int field) const;
 
     // ---- Readiness --------------------------------------------------------------------------
     void RefreshCalculateButton();

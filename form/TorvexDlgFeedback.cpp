@@ -9,7 +9,8 @@
 #include <array>
 #include <vector>
 
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
+#include "engine/CaseInputs.h"
 #include "engine/SizingCase.h"
 #include "form/FieldMark.h"
 #include "form/InputFeedback.h"
@@ -90,8 +91,8 @@ void CTorvexDlg::RefreshInputFeedback() {
 
 void CTorvexDlg::ShowInputFeedback() {
     std::vector<InputState> inputs;
-    for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
-        const CaseField& input = kCaseFields[field];
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
+        const CaseInput& input = kCaseInputs[field];
         const int id = ControlId(input.control);
         const QWidget* control = Control(id);
         if (!control)

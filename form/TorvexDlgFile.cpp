@@ -10,9 +10,10 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/Utf.h"
+#include "engine/CaseInputs.h"
+#include "engine/InputReadyMask.h"
 #include "form/CaseFileStorage.h"
 #include "form/FileMessages.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -23,9 +24,6 @@ namespace torvex {
 using namespace res;
 
 namespace {
-
-// A case file stores the form's readiness mask as it is: both layers must mean the same values.
-static_assert(INPUT_READY_ALL == kCompleteInputMask && INPUT_READY_INITIAL == kInitialInputMask);
 
 using Handler = void (CTorvexDlg::*)();
 
@@ -208,8 +206,8 @@ void CTorvexDlg::ReplayCaseField(int field, const std::string& text) {
          &CTorvexDlg::ApplyAngleUnit},
     };
 
-    if (field < static_cast<int>(kCaseFields.size())) {
-        const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+    if (field < static_cast<int>(kCaseInputs.size())) {
+        const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
         const int id = ControlId(input.control);
         if (input.text) {
             Text(id) = QString::fromStdString(Latin1ToUtf8(text));

@@ -7,13 +7,14 @@
 #include <array>
 
 #include "dialog/GraphFrame.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
 #include "form/TorvexDlg.h"
-#include "form/VerdictColours.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
+#include "res/VerdictColours.h"
 
 namespace torvex {
 
@@ -52,7 +53,7 @@ void CTorvexDlg::ConnectResultsFreshness() {
         if (!InTransfer())
             MarkResultsOutOfDate();
     };
-    for (const CaseField& field : kCaseFields) {
+    for (const CaseInput& field : kCaseInputs) {
         if (IsDisplayOnly(field.control))
             continue;
         const int id = ControlId(field.control);
@@ -107,7 +108,8 @@ void CTorvexDlg::RefreshLoadFactorColour() {
     const bool overRated = ReadNumber(Text(IDC_R_LOAD_FACTOR).toStdString()) > kRatedLoadFactor;
     widget->setToolTip(overRated ? LoadString(IDS_LOAD_FACTOR_OVER_RATED) : QString());
     if (m_results != ResultsFreshness::OutOfDate)
-        SetTextColour(*widget, overRated ? kFailingColour : palette().color(QPalette::Text));
+        SetTextColour(*widget,
+                      overRated ? QColor(res::kFailingColour) : palette().color(QPalette::Text));
 }
 
 }  // namespace torvex

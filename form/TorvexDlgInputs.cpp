@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/CaseInputs.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 
@@ -16,7 +17,7 @@ CalculationInputs CTorvexDlg::CurrentInputs() {
 void CTorvexDlg::EnterInputs(const SizingCase& inputs) {
     UpdateData(true);
     // In case-file order: a mechanism comes before the fields it shows, a value before its unit.
-    for (const CaseField& input : kCaseFields) {
+    for (const CaseInput& input : kCaseInputs) {
         const int id = ControlId(input.control);
         if (input.text) {
             QLineEdit* edit = Edit(id);

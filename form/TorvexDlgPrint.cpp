@@ -17,11 +17,9 @@ void CTorvexDlg::OnFilePrint() {
     // The picture is drawn straight from the widgets, so the closing print dialog can never be
     // on it and no pause for the screen to repaint is needed.
     m_hPrintDib = CaptureWindowPicture(*this);
-    // A picture that could not be made (no memory for it) is a failed print as well.
-    if (m_hPrintDib.isNull() || !PrintPicture(m_hPrintDib, logicalDpiX(), logicalDpiY(), printer)) {
-        const QString target =
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        ShowFileError(PrintFailedMessage(target, m_resources));
+    if (const auto printed = PrintPicture(m_hPrintDib, logicalDpiX(), logicalDpiY(), printer);
+        !printed) {
+        ShowFileError(PrintFailedMessage(printed.error(), m_resources));
     }
 }
 

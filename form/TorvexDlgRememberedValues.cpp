@@ -13,8 +13,10 @@ QString CTorvexDlg::ShownUnit(int control) const {
 
 ValuesWithUnits CTorvexDlg::ShownValuesWithUnits() const {
     ValuesWithUnits values;
-    for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i)
-        values[i] = {Text(kValuesWithUnits[i].field), ShownUnit(kValuesWithUnits[i].unit)};
+    for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i) {
+        const CaseInput& input = kCaseInputs[static_cast<std::size_t>(kValuesWithUnits[i])];
+        values[i] = {Text(ControlId(input.control)), ShownUnit(ControlId(input.unitControl))};
+    }
     return values;
 }
 
@@ -24,14 +26,15 @@ void CTorvexDlg::RestoreValuesWithUnits(const ValuesWithUnits& before) {
         return;
     UpdateData(true);
     for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i) {
-        const ValueWithUnit& input = kValuesWithUnits[i];
+        const CaseInput& input = kCaseInputs[static_cast<std::size_t>(kValuesWithUnits[i])];
+        const int control = ControlId(input.control);
         const RememberedValue& kept = (*memory->values)[i];
-        const QString unit = ShownUnit(input.unit);
+        const QString unit = ShownUnit(ControlId(input.unitControl));
         if (unit == before[i].unit || unit != kept.unit)
             continue;
-        Text(input.field) = kept.text;
-        if (input.readyBit != 0)
-            SetReady(input.readyBit, IsNonZero(input.field));
+        Text(control) = kept.text;
+        if (const unsigned bit = ReadyBitOf(input); bit != 0)
+            SetReady(bit, IsNonZero(control));
     }
     RefreshCalculateButton();
     UpdateData(false);

@@ -1,6 +1,7 @@
 // Selection handlers of the motor, the reducers, the mechanism and its modes.
 #include <QComboBox>
 
+#include "engine/ResultCaptions.h"
 #include "form/MechanismLayout.h"
 #include "form/ReducerLayout.h"
 #include "form/TorvexDlg.h"
@@ -12,7 +13,6 @@
 namespace torvex {
 
 using namespace res;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -54,7 +54,7 @@ void CTorvexDlg::OnCbnSelchangeReducerType(const layout::ReducerControls& reduce
     UpdateData(true);
     const int kind = Selection(reducer.type);
     const bool first = reducer.type == layout::kReducer1.type;
-    const bool present = kind == layout::kReducerGear || kind == layout::kReducerPulley;
+    const bool present = kind == kReducerGear || kind == kReducerPulley;
     const int massMode = Selection(reducer.massMode);
     if (IsReducerKind(kind)) {
         SetReady(reducer.bitIn, !present || IsNonZero(reducer.in));
@@ -68,16 +68,15 @@ void CTorvexDlg::OnCbnSelchangeReducerType(const layout::ReducerControls& reduce
     if (present) {
         Text(reducer.ratioLabel) =
             LoadString(layout::kRatioLabelString[static_cast<std::size_t>(kind)]);
-        if (massMode == layout::kReducerInertia || massMode == layout::kReducerWeight)
-            Text(reducer.massUnit) =
-                QString::fromLatin1(layout::kReducerMassUnit[static_cast<std::size_t>(massMode)]);
+        if (massMode == kMassInertia || massMode == kMassWeight)
+            Text(reducer.massUnit) = UnitName(MassModeUnit(massMode));
     }
     if (first) {
         // Reducer 2 exists only behind reducer 1; without reducer 1 it is reset to none.
         ShowControl(IDC_RED2_GROUP, present);
         ShowControl(IDC_RED2_TYPE, present);
-        if (kind == layout::kReducerNone) {
-            Select(IDC_RED2_TYPE, layout::kReducerNone);
+        if (kind == kReducerNone) {
+            Select(IDC_RED2_TYPE, kReducerNone);
             OnCbnSelchangeRed2Type();
         }
     }
@@ -88,12 +87,11 @@ void CTorvexDlg::OnCbnSelchangeReducerType(const layout::ReducerControls& reduce
 void CTorvexDlg::OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer) {
     UpdateData(true);
     const int massMode = Selection(reducer.massMode);
-    const bool gear = Selection(reducer.type) == layout::kReducerGear;
-    if (massMode == layout::kReducerInertia || massMode == layout::kReducerWeight) {
-        Text(reducer.massUnit) =
-            QString::fromLatin1(layout::kReducerMassUnit[static_cast<std::size_t>(massMode)]);
-        const bool pcdShown = massMode == layout::kReducerWeight && gear;
-        if (massMode == layout::kReducerInertia || pcdShown)
+    const bool gear = Selection(reducer.type) == kReducerGear;
+    if (massMode == kMassInertia || massMode == kMassWeight) {
+        Text(reducer.massUnit) = UnitName(MassModeUnit(massMode));
+        const bool pcdShown = massMode == kMassWeight && gear;
+        if (massMode == kMassInertia || pcdShown)
             for (int id : {reducer.pcdLabel, reducer.inPcd, reducer.outPcd, reducer.pcdUnit})
                 ShowControl(id, pcdShown);
     }
@@ -102,23 +100,20 @@ void CTorvexDlg::OnCbnSelchangeReducerMassMode(const layout::ReducerControls& re
 
 // ---- Mechanism --------------------------------------------------------------------------------
 
+QString CTorvexDlg::InputUnit(const SizingCase& form, std::optional<Mechanism> mechanism,
+                              int field) const {
+    return UnitName(InputUnitText(form, mechanism, m_state.displayUnits, field));
+}
+
 QString CTorvexDlg::LayoutText(const layout::TextValue& value) const {
     const DisplayUnits& units = m_state.displayUnits;
     switch (value.from) {
-        case layout::TextFrom::String:
-            return LoadString(value.string);
         case layout::TextFrom::Literal:
             return QString::fromLatin1(value.literal);
-        case layout::TextFrom::TorqueUnit:
-            return UnitName(TorqueUnitName(units.torque));
         case layout::TextFrom::AngleUnit:
             return UnitName(AngleUnitName(units.angle));
         case layout::TextFrom::SpeedUnit:
             return UnitName(SpeedUnitName(units.speed));
-        case layout::TextFrom::FrictionByMode:
-            return Selection(IDC_FRICTION_MODE) == 0 ? u"N"_s : QString();
-        case layout::TextFrom::Keep:
-            break;
     }
     return QString();
 }
@@ -142,11 +137,26 @@ void CTorvexDlg::ApplyMechanismLayout(Mechanism mechanism) {
         Select(IDC_MECH_MASS_MODE, memory.massMode);
     }
 
-    for (const layout::TextRow& row : layout::kMechanismTexts) {
-        const layout::TextValue& value = row.byFamily[family];
-        if (value.from != layout::TextFrom::Keep)
-            Text(row.control) = LayoutText(value);
+    // The captions and units of the inputs whose meaning follows the family, as the lists
+    // chosen above make them; a field the family leaves unused keeps its texts.
+    const SizingCase form = CaptureCase();
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
+        const CaseInput& input = kCaseInputs[field];
+        const InputMeaning& meaning = input.meanings[family];
+        if (input.decidedBy != DecidedBy::Family || meaning.key.empty())
+            continue;
+        if (input.name.from == NameFrom::Label && meaning.captions[0] != 0)
+            Text(ControlId(input.name.control)) = LoadString(meaning.captions[0]);
+        if (UnitFollowsChoice(input))
+            Text(ControlId(input.unitControl)) =
+                InputUnit(form, mechanism, static_cast<int>(field));
     }
+    for (const ResultCaption& caption : kResultCaptions) {
+        if (caption.byFamily[family] != 0)
+            Text(ControlId(caption.label)) = LoadString(caption.byFamily[family]);
+    }
+    for (const layout::TextRow& row : layout::kMechanismTexts)
+        Text(row.control) = LayoutText(row.byFamily[family]);
     Text(layout::kAppSpeedUnitText.control) =
         LayoutText(layout::kAppSpeedUnitText.byFamily[family]);
 
@@ -202,7 +212,8 @@ void CTorvexDlg::OnCbnSelchangeFrictionMode() {
     UpdateData(true);
     const int mode = Selection(IDC_FRICTION_MODE);
     if (IsLinear(m_state.currentMechanism))
-        Text(IDC_FRICTION_UNIT) = mode == 0 ? u"N"_s : QString();
+        Text(IDC_FRICTION_UNIT) =
+            InputUnit(CaptureCase(), m_state.currentMechanism, CaseFieldOf("IDC_FRICTION"));
     if (MechanismMemory* memory = m_state.CurrentMemory())
         memory->frictionMode = mode;
     UpdateData(false);
@@ -215,8 +226,9 @@ void CTorvexDlg::OnCbnSelchangeMechMassMode() {
     if (mode >= 0 && mode <= 2 && mechanism) {
         const layout::MassModeRule& rule =
             layout::kMassModeRules[static_cast<std::size_t>(mode)][ColumnOf(FamilyOf(*mechanism))];
-        if (rule.field4Unit.from != layout::TextFrom::Keep)
-            Text(IDC_MECH_FIELD4_UNIT) = LayoutText(rule.field4Unit);
+        if (IsLinear(mechanism))
+            Text(IDC_MECH_FIELD4_UNIT) =
+                InputUnit(CaptureCase(), mechanism, CaseFieldOf("IDC_MECH_FIELD4"));
         const std::pair<layout::Row, const std::array<int, 3>&> rows[] = {
             {rule.field5, layout::kField5Row}, {rule.field6, layout::kField6Row}};
         for (const auto& [show, ids] : rows)

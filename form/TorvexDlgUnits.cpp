@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <optional>
 
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
@@ -117,13 +118,18 @@ void CTorvexDlg::ApplyTorqueUnit() {
         Select(IDC_TORQUE_GRAPH_UNIT, graphItem);
     }
 
-    // Only the rotary table takes friction and external force as torques.
-    if (IsRotary(m_state.currentMechanism)) {
-        Text(IDC_FRICTION_UNIT) = name;
-        Text(IDC_EXT_FORCE_UNIT) = name;
-        const auto conversion = TorqueConversion(units.previousTorque, units.torque);
-        ConvertText(Text(IDC_FRICTION), conversion);
-        ConvertText(Text(IDC_EXT_FORCE), conversion);
+    // The inputs the mechanism takes as torques (the rotary table's friction and external
+    // force) follow the unit.
+    const SizingCase form = CaptureCase();
+    const auto conversion = TorqueConversion(units.previousTorque, units.torque);
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
+        const CaseInput& input = kCaseInputs[field];
+        if (input.text &&
+            MeaningOf(static_cast<int>(field), form, m_state.currentMechanism).quantity ==
+                Quantity::Torque) {
+            Text(ControlId(input.unitControl)) = name;
+            ConvertText(Text(ControlId(input.control)), conversion);
+        }
     }
     UpdateData(false);
     RecalculateWhenComplete();

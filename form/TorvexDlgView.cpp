@@ -7,10 +7,10 @@
 #include "form/FormPictures.h"
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"
-#include "form/VerdictColours.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
+#include "res/VerdictColours.h"
 
 namespace torvex {
 
@@ -36,10 +36,10 @@ constexpr VerdictColourRule kVerdictColours[] = {
 
 QColor VerdictColour(const VerdictColourRule& rule, unsigned flags) {
     if (flags & rule.redBit)
-        return kFailingColour;
+        return QColor(res::kFailingColour);
     if (flags & rule.orangeBit)
-        return kCautionColour;
-    return kPassingColour;
+        return QColor(res::kCautionColour);
+    return QColor(res::kPassingColour);
 }
 
 // The 150-pixel drawings are shown a little smaller, so that the picture with its sunken edge

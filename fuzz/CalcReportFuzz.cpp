@@ -18,32 +18,11 @@ namespace {
 
 using namespace torvex;
 using namespace torvex::calc;
+using fuzz::IsCleanJsonLine;
 using fuzz::Require;
 
 // Enough files to carry one case's state into the next ones.
 constexpr std::size_t kMaxFiles = 3;
-
-// Well-formed UTF-8 without control characters: a JSON line a reader accepts.
-bool IsCleanJsonLine(const std::string& line) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        if (lead < 0x20) {
-            return false;
-        }
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if ((lead >= 0x80 && lead < 0xC2) || lead > 0xF4 || i + length > line.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
 
 }  // namespace
 

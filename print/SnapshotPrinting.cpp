@@ -27,19 +27,30 @@ void PreparePrinter(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-bool PrintPicture(const QImage& picture, double screenDpiX, double screenDpiY, QPrinter& printer) {
+QString PrintTarget(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+Expected<void, QString> PrintPicture(const QImage& picture, double screenDpiX, double screenDpiY,
+                                     QPrinter& printer) {
+    if (picture.isNull()) {
+        return Unexpected(PrintTarget(printer));
+    }
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setFromTo(0, 0);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return false;
+        return Unexpected(PrintTarget(printer));
     }
     const QSizeF pixels = picture.deviceIndependentSize();
     const QRectF target(0, 0, pixels.width() * printer.logicalDpiX() / screenDpiX,
                         pixels.height() * printer.logicalDpiY() / screenDpiY);
     painter.drawImage(target, picture);
-    return painter.end();
+    if (!painter.end()) {
+        return Unexpected(PrintTarget(printer));
+    }
+    return {};
 }
 
 }  // namespace torvex

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
+#include "engine/CaseInputs.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 
@@ -22,55 +22,8 @@ struct FieldLabel {
 
 using enum LabelFrom;
 
-// In case-file order. Fields whose caption changes with a choice (reducer and mechanism masses)
-// are named by the group that frames them.
-constexpr std::array<FieldLabel, 50> kFieldLabels{{
-    {PlainBefore, IDC_MOTOR_MODEL},
-    {PlainBefore, IDC_RED1_TYPE},
-    {Text, IDC_RED1_RATIO_LABEL},
-    {Text, IDC_RED1_RATIO_LABEL},
-    {PlainBefore, IDC_RED1_TYPE},
-    {PlainBefore, IDC_RED1_TYPE},
-    {PlainBefore, IDC_RED1_TYPE},
-    {Text, IDC_RED1_PCD_LABEL},
-    {Text, IDC_RED1_PCD_LABEL},
-    {Text, IDC_RED1_BELT_WEIGHT_LABEL},
-    {Text, IDC_RED1_EFFICIENCY_LABEL},
-    {Text, IDC_RED2_GROUP},
-    {Text, IDC_RED2_RATIO_LABEL},
-    {Text, IDC_RED2_RATIO_LABEL},
-    {Text, IDC_RED2_GROUP},
-    {Text, IDC_RED2_GROUP},
-    {Text, IDC_RED2_GROUP},
-    {Text, IDC_RED2_PCD_LABEL},
-    {Text, IDC_RED2_PCD_LABEL},
-    {Text, IDC_RED2_BELT_WEIGHT_LABEL},
-    {Text, IDC_RED2_EFFICIENCY_LABEL},
-    {PlainBefore, IDC_MECHANISM},
-    {Text, IDC_LOAD_WEIGHT_LABEL},
-    {FirstItem, IDC_FRICTION_MODE},
-    {FirstItem, IDC_FRICTION_MODE},
-    {Text, IDC_MECH_FIELD3_LABEL},
-    {PlainBefore, IDC_MECH_DETAIL},
-    {PlainBefore, IDC_MECH_DETAIL},
-    {Text, IDC_MECH_FIELD5_LABEL},
-    {Text, IDC_MECH_FIELD6_LABEL},
-    {Text, IDC_MECH_FIELD7_LABEL},
-    {PlainBefore, IDC_COND_DETAIL},
-    {Text, IDC_EXT_FORCE_LABEL},
-    {Text, IDC_SPEED_LABEL},
-    {Text, IDC_SPEED_LABEL},
-    {FirstItem, IDC_ACCEL_MODE},
-    {FirstItem, IDC_ACCEL_MODE},
-    {FirstItem, IDC_ACCEL_MODE},
-    {Text, IDC_DECEL_RATIO_LABEL},
-    {Text, IDC_DISTANCE_LABEL},
-    {Text, IDC_DISTANCE_LABEL},
-    {Text, IDC_DIRECTION_LABEL},
-    {PlainBefore, IDC_RESOLUTION},
-    {PlainBefore, IDC_PPS_UNIT},
-    {FirstItem, IDC_SPEED_GRAPH_UNIT},
-    {FirstItem, IDC_TORQUE_GRAPH_UNIT},
+// The fields that follow the inputs in a case file.
+constexpr std::array<FieldLabel, 4> kValueFieldLabels{{
     {Text, IDC_CALCULATE},  // the record of which inputs are ready for Calculate
     {String, IDS_UNIT_SPEED_CAPTION},
     {String, IDS_UNIT_TORQUE_CAPTION},
@@ -82,22 +35,26 @@ bool IsPlainLabel(const ControlTemplate& control) {
            (control.kind == ControlKind::Static || control.kind == ControlKind::GroupBox);
 }
 
-std::string_view FromTemplate(const DialogTemplate& dialog, FieldLabel label) {
-    const auto controls = dialog.controls;
-    const auto control = std::find_if(controls.begin(), controls.end(),
-                                      [&](const ControlTemplate& c) { return c.id == label.id; });
-    if (control == controls.end()) {
+const ControlTemplate* FindControl(const DialogTemplate& dialog, auto matches) {
+    const auto control = std::ranges::find_if(dialog.controls, matches);
+    return control == dialog.controls.end() ? nullptr : &*control;
+}
+
+std::string_view FromTemplate(const DialogTemplate& dialog, LabelFrom from,
+                              const ControlTemplate* control) {
+    if (!control) {
         return {};
     }
-    switch (label.from) {
+    switch (from) {
         case Text:
             return control->text;
         case FirstItem:
             return control->items.empty() ? std::string_view{} : control->items.front();
         case PlainBefore: {
-            const auto before =
-                std::find_if(std::make_reverse_iterator(control), controls.rend(), IsPlainLabel);
-            return before == controls.rend() ? std::string_view{} : before->text;
+            const auto place = dialog.controls.begin() + (control - dialog.controls.data());
+            const auto before = std::find_if(std::make_reverse_iterator(place),
+                                             dialog.controls.rend(), IsPlainLabel);
+            return before == dialog.controls.rend() ? std::string_view{} : before->text;
         }
         case String:
             break;
@@ -105,103 +62,76 @@ std::string_view FromTemplate(const DialogTemplate& dialog, FieldLabel label) {
     return {};
 }
 
-// The captions that follow a choice of the case: a string per row and column of `strings`, the
-// row and column chosen as `choice` says (0: the field's fixed label).
-enum class Choice { Family, FamilyAndFriction, FamilyAndMass, Reducer1Kind, Reducer2Kind };
-
-struct ChoiceCaption {
-    int field;
-    Choice choice;
-    std::array<std::array<int, 3>, 3> strings;
-};
-
-using enum Choice;
-
-constexpr std::array<ChoiceCaption, 11> kChoiceCaptions{{
-    {CaseFieldOf("IDC_RED1_IN"), Reducer1Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
-    {CaseFieldOf("IDC_RED1_OUT"), Reducer1Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
-    {CaseFieldOf("IDC_RED2_IN"), Reducer2Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
-    {CaseFieldOf("IDC_RED2_OUT"), Reducer2Kind, {{{0, IDS_REDUCTION_RATIO, IDS_PULLEY_DIAMETER}}}},
-    // Rows: belt, ball screw, rotary table.
-    {CaseFieldOf("IDC_LOAD_WEIGHT"),
-     Family,
-     {{{IDS_TABLE_WEIGHT}, {IDS_TABLE_WEIGHT}, {IDS_LOAD_WEIGHT}}}},
-    {CaseFieldOf("IDC_FRICTION"),
-     FamilyAndFriction,
-     {{{IDS_FRICTION_FORCE, IDS_FRICTION_COEFFICIENT},
-       {IDS_FRICTION_FORCE, IDS_FRICTION_COEFFICIENT},
-       {IDS_FRICTION_TORQUE, IDS_FRICTION_TORQUE}}}},
-    {CaseFieldOf("IDC_MECH_FIELD3"),
-     Family,
-     {{{IDS_BELT_WEIGHT}, {IDS_SCREW_PITCH}, {IDS_LOAD_INERTIA}}}},
-    {CaseFieldOf("IDC_MECH_FIELD4"),
-     FamilyAndMass,
-     {{{IDS_PULLEY_INERTIA, IDS_PULLEY_WEIGHT, IDS_PULLEY_SPECIFIC_GRAVITY},
-       {IDS_SCREW_INERTIA, IDS_SCREW_WEIGHT, IDS_SCREW_SPECIFIC_GRAVITY},
-       {}}}},
-    {CaseFieldOf("IDC_MECH_FIELD5"), Family, {{{IDS_PULLEY_DIAMETER}, {IDS_SCREW_DIAMETER}, {}}}},
-    {CaseFieldOf("IDC_MECH_FIELD6"), Family, {{{IDS_PULLEY_LENGTH}, {IDS_SCREW_LENGTH}, {}}}},
-    {CaseFieldOf("IDC_EXT_FORCE"), Family, {{{IDS_EXT_FORCE}, {IDS_EXT_FORCE}, {IDS_EXT_TORQUE}}}},
-}};
-
-// The row and column of `caption` that the case chooses; an index outside 0-2 chooses none.
-std::pair<int, int> ChosenPlace(const ChoiceCaption& caption, const SizingCase& form,
-                                std::optional<Mechanism> mechanism) {
-    const int family = static_cast<int>(mechanism ? FamilyOf(*mechanism) : MechanismFamily::Belt);
-    switch (caption.choice) {
-        case Family:
-            return {family, 0};
-        case FamilyAndFriction:
-            return {family, form.frictionMode};
-        case FamilyAndMass:
-            return {family, form.mechMassMode};
-        case Reducer1Kind:
-            return {0, form.red1Type};
-        case Reducer2Kind:
-            return {0, form.red2Type};
+constexpr LabelFrom LabelFromName(NameFrom from) {
+    switch (from) {
+        case NameFrom::Label:
+            return Text;
+        case NameFrom::PlainBefore:
+            return PlainBefore;
+        case NameFrom::FirstItem:
+            return FirstItem;
     }
-    return {-1, -1};
+    return Text;
 }
 
-bool InTable(int index) {
-    return index >= 0 && index < 3;
+// The item `index` of the template's list `control`, if it has one.
+std::optional<std::string_view> ListItem(const DialogTemplate& dialog, std::string_view control,
+                                         int index) {
+    const ControlTemplate* list =
+        FindControl(dialog, [&](const ControlTemplate& c) { return c.name == control; });
+    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->items.size()) {
+        return std::nullopt;
+    }
+    return list->items[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
 std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& form,
                                 std::optional<Mechanism> mechanism, int field) {
-    if (field == CaseFieldOf("IDC_ACCEL")) {
-        // An acceleration or an acceleration time, as the mode list names them.
-        const auto mode =
-            std::ranges::find(resources.mainDialog->controls, IDC_ACCEL_MODE, &ControlTemplate::id);
-        const auto index = static_cast<std::size_t>(form.accelMode);
-        if (mode != resources.mainDialog->controls.end() && form.accelMode >= 0 &&
-            index < mode->items.size()) {
-            return mode->items[index];
-        }
+    if (field < 0 || static_cast<std::size_t>(field) >= kCaseInputs.size()) {
+        return CaseFieldLabel(resources, field);
     }
-    const auto caption = std::ranges::find(kChoiceCaptions, field, &ChoiceCaption::field);
-    if (caption != kChoiceCaptions.end()) {
-        const auto [row, column] = ChosenPlace(*caption, form, mechanism);
-        if (InTable(row) && InTable(column)) {
-            const int id =
-                caption->strings[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (id != 0) {
-                return resources.string(id);
-            }
+    const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
+    // The caption list's chosen item picks the caption; without a list, the first is the one.
+    int item = 0;
+    if (!input.captionList.empty()) {
+        const auto list = std::ranges::find(kCaseInputs, input.captionList, &CaseInput::control);
+        item = form.*list->selection;
+    }
+    const std::array<int, 3>& captions =
+        input.meanings[MeaningColumn(input, form, mechanism)].captions;
+    if (item >= 0 && static_cast<std::size_t>(item) < captions.size() &&
+        captions[static_cast<std::size_t>(item)] != 0) {
+        return resources.string(captions[static_cast<std::size_t>(item)]);
+    }
+    if (!input.captionList.empty()) {
+        if (const auto listed = ListItem(*resources.mainDialog, input.captionList, item)) {
+            return *listed;
         }
     }
     return CaseFieldLabel(resources, field);
 }
 
 std::string_view CaseFieldLabel(const ResourceSet& resources, int field) {
-    if (field < 0 || static_cast<std::size_t>(field) >= kFieldLabels.size()) {
+    if (field < 0 ||
+        static_cast<std::size_t>(field) >= kCaseInputs.size() + kValueFieldLabels.size()) {
         return {};
     }
-    const FieldLabel label = kFieldLabels[static_cast<std::size_t>(field)];
+    const DialogTemplate& dialog = *resources.mainDialog;
+    if (static_cast<std::size_t>(field) < kCaseInputs.size()) {
+        const InputName& name = kCaseInputs[static_cast<std::size_t>(field)].name;
+        return FromTemplate(
+            dialog, LabelFromName(name.from),
+            FindControl(dialog, [&](const ControlTemplate& c) { return c.name == name.control; }));
+    }
+    const FieldLabel label =
+        kValueFieldLabels[static_cast<std::size_t>(field) - kCaseInputs.size()];
     return label.from == String ? resources.string(label.id)
-                                : FromTemplate(*resources.mainDialog, label);
+                                : FromTemplate(dialog, label.from,
+                                               FindControl(dialog, [&](const ControlTemplate& c) {
+                                                   return c.id == label.id;
+                                               }));
 }
 
 }  // namespace torvex::res

@@ -1,7 +1,5 @@
 #include "res/EnglishLibrary.h"
 
-#include <dlfcn.h>
-
 #include "res/EnglishLibraryEntry.h"
 #include "res/MessageIds.h"
 #include "res/ResourceIds.h"
@@ -44,47 +42,25 @@ std::string EnglishSetProblem(const ResourceSet& set) {
     return {};
 }
 
-namespace {
-
-// The library's resource set in `set` when it is complete; otherwise what is wrong.
-std::string CheckedSet(void* handle, const ResourceSet*& set) {
+Expected<EnglishLibrary, std::string> EnglishLibrary::Load(const std::filesystem::path& file) {
+    auto library = SharedLibrary::Open(file);
+    if (!library) {
+        return Unexpected(std::move(library).error());
+    }
     // A library built with other resource structures would be read wrongly: refuse it.
-    const auto layout =
-        reinterpret_cast<EnglishLayoutFunction>(dlsym(handle, kEnglishLayoutSymbol));
+    const auto layout = library->Entry<EnglishLayoutFunction>(kEnglishLayoutSymbol);
     if (layout == nullptr || layout() != kResourceLayout) {
-        return Named("was built for another version of the program");
+        return Unexpected(Named("was built for another version of the program"));
     }
-    const auto entry =
-        reinterpret_cast<EnglishResourcesFunction>(dlsym(handle, kEnglishResourcesSymbol));
-    const ResourceSet* found = entry != nullptr ? entry() : nullptr;
-    std::string problem =
-        found != nullptr ? EnglishSetProblem(*found) : Named("holds no English resources");
-    if (problem.empty()) {
-        set = found;
+    const auto entry = library->Entry<EnglishResourcesFunction>(kEnglishResourcesSymbol);
+    const ResourceSet* set = entry != nullptr ? entry() : nullptr;
+    if (set == nullptr) {
+        return Unexpected(Named("holds no English resources"));
     }
-    return problem;
-}
-
-}  // namespace
-
-EnglishLibrary::EnglishLibrary(const std::filesystem::path& file)
-    : m_handle(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    if (m_handle == nullptr) {
-        const char* why = dlerror();
-        m_problem = why != nullptr ? why : file.string() + " cannot be loaded";
-        return;
+    if (std::string problem = EnglishSetProblem(*set); !problem.empty()) {
+        return Unexpected(std::move(problem));
     }
-    m_problem = CheckedSet(m_handle, m_set);
-    if (m_set == nullptr) {
-        dlclose(m_handle);
-        m_handle = nullptr;
-    }
-}
-
-EnglishLibrary::~EnglishLibrary() {
-    if (m_handle != nullptr) {
-        dlclose(m_handle);
-    }
+    return EnglishLibrary(std::move(*library), *set);
 }
 
 }  // namespace torvex::res

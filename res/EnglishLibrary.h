@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Expected.h"
+#include "base/SharedLibrary.h"
 #include "res/Resources.h"
 
 namespace torvex::res {
@@ -18,25 +20,23 @@ std::span<const std::pair<int, int>> EnglishStringRanges();
 // What keeps `set` from serving as the English resources; "" when it is complete.
 std::string EnglishSetProblem(const ResourceSet& set);
 
-// The English resource library loaded from `file` with the standard loader and checked. The
-// resource set lives inside the library, so this object keeps it loaded for as long as it lives
-// and unloads it when destroyed: whoever uses the set keeps its owner alive longer.
+// The English resource library, loaded and checked. The resource set lives inside the library,
+// so this object keeps it loaded for as long as it lives and unloads it when destroyed: whoever
+// uses the set keeps its owner alive longer.
 class EnglishLibrary {
   public:
-    explicit EnglishLibrary(const std::filesystem::path& file);
-    ~EnglishLibrary();
-    EnglishLibrary(const EnglishLibrary&) = delete;
-    EnglishLibrary& operator=(const EnglishLibrary&) = delete;
+    // The library in `file`, or why it cannot serve: it cannot be loaded, was built with other
+    // resource structures, or its set is incomplete. A refused library is unloaded at once.
+    static Expected<EnglishLibrary, std::string> Load(const std::filesystem::path& file);
 
-    // nullptr when the file cannot be loaded, was built with other resource structures, or its
-    // set is incomplete; Problem() then says which.
-    const ResourceSet* Set() const { return m_set; }
-    const std::string& Problem() const { return m_problem; }
+    const ResourceSet& Set() const { return *m_set; }
 
   private:
-    void* m_handle = nullptr;
-    const ResourceSet* m_set = nullptr;
-    std::string m_problem;
+    EnglishLibrary(SharedLibrary library, const ResourceSet& set)
+        : m_library(std::move(library)), m_set(&set) {}
+
+    SharedLibrary m_library;
+    const ResourceSet* m_set;
 };
 
 }  // namespace torvex::res

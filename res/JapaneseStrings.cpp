@@ -58,8 +58,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_FILE_IS_FOLDER, "\"%1\" はフォルダです。ファイルを指定してください。"},
     {IDS_FILE_ACCESS_DENIED, "ファイル \"%1\" にアクセスする権限がありません。"},
     {IDS_FILE_READ_FAILED, "ファイル \"%1\" を読み込めませんでした。"},
-    {IDS_FILE_WRITE_FAILED, "ファイル \"%1\" に書き込めませんでした。ディスクの空き容量を確認してください。"},
-    {IDS_FILE_NOT_REGULAR, "\"%1\" は通常のファイルではありません（デバイス、パイプまたはソケットです）。ケースファイルを指定してください。"},
+    {IDS_FILE_WRITE_FAILED, "ファイル \"%1\" に書き込めませんでした。"},
+    {IDS_FILE_NOT_REGULAR, "\"%1\" は通常のファイルではありません（デバイス、パイプまたはソケットです）。通常のファイルを指定してください。"},
     {IDS_FILE_NAME_TOO_LONG, "ファイル名 \"%1\" は、システムで使える長さを超えています。"},
     {IDS_FILE_FOLDER_ACCESS_DENIED, "ファイル \"%1\" のフォルダを開く権限がありません。"},
     {IDS_FILE_FOLDER_NOT_WRITABLE, "ファイル \"%1\" のフォルダに書き込む権限がありません。保存ではフォルダに新しいファイルを作り、元のファイルと置き換えます。"},
@@ -117,6 +117,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_CASE_CHANGED_SAVE, "保存"},
     {IDS_CASE_CHANGED_DISCARD, "保存しない"},
     {IDS_CASE_CHANGED_CANCEL, "キャンセル"},
+    {IDS_FILE_READ_ONLY_FS, "ファイル \"%1\" に書き込めませんでした。読み取り専用のファイルシステム（ディスク）にあります。"},
+    {IDS_FILE_DISK_FULL, "ファイル \"%1\" に書き込めませんでした。ディスクの空き容量が足りません。"},
+    {IDS_FILE_NOT_A_CASE, "\"%1\" はケースファイルではないため、上書きしませんでした。ファイルは変更されていません。別の名前を指定してください。"},
     {IDS_MOTORS_TITLE, "全モータ比較"},
     {IDS_MOTORS_MOTOR, "モータ"},
     {IDS_MOTORS_INERTIA_RATIO, "イナーシャ比"},
@@ -176,6 +179,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_MAP_EXPORT_FAILED, "画像を保存できません：\n%1"},
     {IDS_MAP_EXPORT_FILTER, "PNG 画像 (*.png);;SVG 画像 (*.svg)"},
     {IDS_MAP_INCOMPLETE, "入力が揃い計算できるようになると、マップを表示します。"},
+    {IDS_MAP_NO_DEFAULT_RANGE, "「%1」の値（%2）の周りには範囲を描けません：範囲を入力してください。"},
     {IDS_ENGLISH_LIBRARY_MISSING, "The English interface is not available: the folder\n%1\nholds no usable library libEngLishRes.so. TorvexTool continues in Japanese.\n\n上記のフォルダに使用できる英語表示用ライブラリ libEngLishRes.so がないため、日本語で表示します。"},
 };
 // clang-format on

@@ -71,9 +71,14 @@ inline constexpr int IDS_CASE_CHANGED_QUESTION = 250;
 inline constexpr int IDS_CASE_CHANGED_SAVE = 251;
 inline constexpr int IDS_CASE_CHANGED_DISCARD = 252;
 inline constexpr int IDS_CASE_CHANGED_CANCEL = 253;
+// More file problems, as the File commands; %1 is the file's path: a read-only file system, a
+// full disk, and an existing file that is not a case, which saving a case leaves as it is.
+inline constexpr int IDS_FILE_READ_ONLY_FS = 254;
+inline constexpr int IDS_FILE_DISK_FULL = 255;
+inline constexpr int IDS_FILE_NOT_A_CASE = 256;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_CASE_CHANGED_CANCEL;
+inline constexpr int IDS_LAST_MESSAGE = IDS_FILE_NOT_A_CASE;
 
 // Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
 // beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in
@@ -150,7 +155,8 @@ inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
 inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
 
 // The verdict map window: its title, controls, legend and messages. In IDS_MAP_BAD_RANGE %1 is
-// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why.
+// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why; in IDS_MAP_NO_DEFAULT_RANGE %1 is the
+// input's label and %2 its text in the form.
 inline constexpr int IDS_MAP_TITLE = 360;
 inline constexpr int IDS_MAP_X_AXIS = 361;
 inline constexpr int IDS_MAP_Y_AXIS = 362;
@@ -170,9 +176,10 @@ inline constexpr int IDS_MAP_NO_INPUTS = 375;
 inline constexpr int IDS_MAP_EXPORT_FAILED = 376;
 inline constexpr int IDS_MAP_EXPORT_FILTER = 377;
 inline constexpr int IDS_MAP_INCOMPLETE = 378;
+inline constexpr int IDS_MAP_NO_DEFAULT_RANGE = 379;
 
 inline constexpr int IDS_FIRST_MAP_TEXT = IDS_MAP_TITLE;
-inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_INCOMPLETE;
+inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_NO_DEFAULT_RANGE;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

@@ -19,6 +19,16 @@ inline constexpr int kMotorMotion = 1;
 
 // Items of the acceleration-mode list.
 inline constexpr int kAccelerationGiven = 0;
+inline constexpr int kAccelerationTimeGiven = 1;
+
+// Items of the reducer-kind lists.
+enum ReducerKind : int { kReducerNone = 0, kReducerGear = 1, kReducerPulley = 2 };
+
+// Items of the mass-mode lists: the pulleys' or screw's mass, or a reducer's (the first two).
+enum MassMode : int { kMassInertia = 0, kMassWeight = 1, kMassSpecificGravity = 2 };
+
+// Items of the friction-mode list of the belts and ball screws.
+enum FrictionMode : int { kFrictionForce = 0, kFrictionCoefficient = 1 };
 
 // The acceleration unit list in acceleration-time mode.
 inline constexpr std::array<std::string_view, 1> kAccelTimeUnits{"sec"};

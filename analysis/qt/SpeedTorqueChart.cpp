@@ -1,17 +1,17 @@
 #include "analysis/qt/SpeedTorqueChart.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "analysis/AxisTicks.h"
+#include "analysis/qt/PictureBytes.h"
+#include "base/qt/Utf8Text.h"
 #include "simulation/TorqueCurve.h"
 
 namespace torvex {
@@ -22,9 +22,9 @@ constexpr double kMarginLeft = 66;
 constexpr double kMarginRight = 16;
 constexpr double kMarginTop = 30;
 constexpr double kMarginBottom = 46;
-constexpr double kHeadroom = 1.15;  // space right of the highest speed
-constexpr int kTargetTicks = 6;
-constexpr int kMaxTicks = 2 * kTargetTicks;
+constexpr double kHeadroom = 1.15;     // space right of the highest speed
+constexpr int kMostTicks = 7;          // six steps along an axis at most
+constexpr double kLabelSpacing = 1.6;  // speed labels stand this many label widths apart
 constexpr int kFontPixels = 12;
 constexpr double kMarker = 4;
 constexpr double kLabelGap = 10;
@@ -51,30 +51,6 @@ struct Scale {
 
 double Finite(double value) {
     return std::isfinite(value) ? value : 0;
-}
-
-// 1, 2 or 5 times a power of ten, giving about kTargetTicks steps over `range`.
-double NiceStep(double range) {
-    const double rough = range / kTargetTicks;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
-
-// The multiples of `step` from 0 up to `max`, at most kMaxTicks + 1 of them.
-std::vector<double> Ticks(double max, double step) {
-    std::vector<double> ticks;
-    for (int i = 0; i <= kMaxTicks && i * step <= max; ++i)
-        ticks.push_back(i * step);
-    return ticks;
-}
-
-QString TickText(double value, double step) {
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 6);
-    return QString::number(value, 'f', decimals);
 }
 
 struct OperatingPoint {
@@ -160,33 +136,38 @@ void PaintZones(QPainter& painter, const Scale& s, const SpeedTorqueView& view, 
 void PaintAxes(QPainter& painter, const Scale& s, const SpeedTorqueTexts& texts) {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::DotLine));
-    const double speedStep = NiceStep(s.speedMax);
-    const double torqueStep = NiceStep(s.torqueMax);
-    for (const double v : Ticks(s.speedMax, speedStep))
-        painter.drawLine(s.At(v, 0), s.At(v, s.torqueMax));
-    for (const double v : Ticks(s.torqueMax, torqueStep))
-        painter.drawLine(s.At(0, v), s.At(s.speedMax, v));
+    const std::vector<AxisTick> speedTicks =
+        FittingTicks(AxisScale::Linear, 0, s.speedMax, kMostTicks, s.plot.width(),
+                     [&](const std::string& label) {
+                         return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;
+                     });
+    const std::vector<AxisTick> torqueTicks =
+        AxisTicks(AxisScale::Linear, 0, s.torqueMax, kMostTicks);
+    for (const AxisTick& tick : speedTicks)
+        painter.drawLine(s.At(tick.value, 0), s.At(tick.value, s.torqueMax));
+    for (const AxisTick& tick : torqueTicks)
+        painter.drawLine(s.At(0, tick.value), s.At(s.speedMax, tick.value));
     painter.setPen(Qt::black);
     painter.drawRect(s.plot);
-    for (const double v : Ticks(s.speedMax, speedStep)) {
-        const QString text = TickText(v, speedStep);
-        const QPointF at = s.At(v, 0);
+    for (const AxisTick& tick : speedTicks) {
+        const QString text = FromUtf8(tick.text);
+        const QPointF at = s.At(tick.value, 0);
         painter.drawText(
             QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() + 4),
             text);
     }
-    for (const double v : Ticks(s.torqueMax, torqueStep)) {
-        const QString text = TickText(v, torqueStep);
-        const QPointF at = s.At(0, v);
+    for (const AxisTick& tick : torqueTicks) {
+        const QString text = FromUtf8(tick.text);
+        const QPointF at = s.At(0, tick.value);
         painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(text) - 4,
                                  at.y() + metrics.ascent() / 2 - 1),
                          text);
     }
-    const QString speedTitle = QString::fromStdString(texts.speedAxis);
+    const QString speedTitle = FromUtf8(texts.speedAxis);
     painter.drawText(QPointF(s.plot.center().x() - metrics.horizontalAdvance(speedTitle) / 2,
                              s.plot.bottom() + 2 * metrics.height() + 6),
                      speedTitle);
-    const QString torqueTitle = QString::fromStdString(texts.torqueAxis);
+    const QString torqueTitle = FromUtf8(texts.torqueAxis);
     painter.save();
     painter.translate(s.plot.left() - kMarginLeft + metrics.ascent() + 2, s.plot.center().y());
     painter.rotate(-90);
@@ -225,8 +206,7 @@ void PaintLimits(QPainter& painter, const Scale& s, const SpeedTorqueView& view,
 }
 
 QString PointText(const OperatingPoint& p) {
-    return QString::fromStdString(*p.name) + QStringLiteral(" ") +
-           QString::number(p.torque, 'f', 3);
+    return FromUtf8(*p.name) + QStringLiteral(" ") + QString::number(p.torque, 'f', 3);
 }
 
 // The points with one column of labels, highest torque first, right of the rightmost point (left
@@ -298,7 +278,7 @@ std::array<LegendEntry, 5> LegendEntries(const SpeedTorqueTexts& texts) {
 QSizeF LegendSize(const QFontMetricsF& metrics, const SpeedTorqueTexts& texts) {
     double width = 0;
     for (const LegendEntry& e : LegendEntries(texts))
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(*e.text)));
+        width = std::max(width, metrics.horizontalAdvance(FromUtf8(*e.text)));
     return {kSwatch + width + 16, (metrics.height() + 2) * 5 + 6};
 }
 
@@ -324,7 +304,7 @@ void PaintLegend(QPainter& painter, const Scale& s, const SpeedTorqueTexts& text
         }
         painter.setPen(Qt::black);
         painter.drawText(QRectF(mark.right() + 6, y, box.right() - mark.right() - 6, row),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(*e.text));
+                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(*e.text));
         y += row;
     }
     painter.setBrush(Qt::NoBrush);
@@ -351,7 +331,7 @@ void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTor
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(area.left() + kMarginLeft, area.top(), area.width() - kMarginLeft, kMarginTop),
-        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texts.title));
+        Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(texts.title));
     painter.save();
     painter.setClipRect(scale.plot);
     PaintZones(painter, scale, view, unit);
@@ -363,54 +343,12 @@ void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTor
     painter.restore();
 }
 
-namespace {
-
-bool IsSvgName(const std::string& path) {
-    return QString::fromStdString(path).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-}
-
-QByteArray ChartBytes(bool svg, QSize size, const SpeedTorqueView& view,
-                      const SpeedTorqueTexts& texts) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(QString::fromStdString(texts.title));
-        QPainter painter(&generator);
-        PaintSpeedTorqueChart(painter, QRectF(QPointF(0, 0), size), view, texts);
-    } else {
-        QImage image(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintSpeedTorqueChart(painter, QRectF(QPointF(0, 0), size), view, texts);
-        }
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
-}
-
-}  // namespace
-
-Expected<void, std::string> SaveSpeedTorqueChart(const std::string& path, QSize size,
-                                                 const SpeedTorqueView& view,
-                                                 const SpeedTorqueTexts& texts) {
-    const QByteArray bytes = ChartBytes(IsSvgName(path), size, view, texts);
-    if (bytes.isEmpty())
-        return Unexpected(path + ": the picture cannot be encoded");
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    if (!file.commit())
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    return {};
+QByteArray SpeedTorqueChartBytes(PictureFormat format, QSize size, const SpeedTorqueView& view,
+                                 const SpeedTorqueTexts& texts) {
+    return PictureBytes(format, size, FromUtf8(texts.title),
+                        [&](QPainter& painter, const QRectF& area) {
+                            PaintSpeedTorqueChart(painter, area, view, texts);
+                        });
 }
 
 }  // namespace torvex

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
-#include <string>
 
+#include "analysis/PictureFormat.h"
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
-#include "base/Expected.h"
 
 namespace torvex {
 
@@ -20,10 +19,8 @@ inline constexpr QSize kSpeedTorqueChartSize{640, 420};
 void PaintSpeedTorqueChart(QPainter& painter, const QRectF& area, const SpeedTorqueView& view,
                            const SpeedTorqueTexts& texts);
 
-// Writes the chart at `size` to `path`, as SVG when the name ends in ".svg" (any case) and as
-// PNG otherwise; the file is replaced as a whole, never left half written. Says why not.
-Expected<void, std::string> SaveSpeedTorqueChart(const std::string& path, QSize size,
-                                                 const SpeedTorqueView& view,
-                                                 const SpeedTorqueTexts& texts);
+// The chart at `size` encoded in `format`, for the file writer; empty when it cannot be made.
+QByteArray SpeedTorqueChartBytes(PictureFormat format, QSize size, const SpeedTorqueView& view,
+                                 const SpeedTorqueTexts& texts);
 
 }  // namespace torvex

@@ -4,29 +4,30 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
-namespace torvex::analysis {
+#include "analysis/AxisTicks.h"
+#include "analysis/qt/PictureBytes.h"
+#include "base/qt/Utf8Text.h"
+#include "res/VerdictColours.h"
+
+namespace torvex {
 namespace {
 
 constexpr double kMargin = 8;           // px around the picture's parts
 constexpr double kTickLength = 5;       // px
 constexpr double kLabelSpacing = 1.6;   // tick labels stand this many label widths apart
+constexpr double kLineSpacing = 2.5;    // vertical tick labels stand this many lines apart
 constexpr double kFillStrength = 0.45;  // share of the verdict colour in a cell's fill
 constexpr double kMarkerRadius = 6;
 constexpr int kLegendRows = 4;  // three verdicts and the current case
 constexpr double kLegendTextIndent = kMarkerRadius * 4 + 6;
 
 const QColor kBoundaryColour(32, 32, 32);
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QColor ColourOf(const MapPalette& palette, Verdict verdict) {
     const std::array<QColor, 3> colours{palette.usable, palette.caution, palette.unusable};
@@ -45,11 +46,7 @@ struct AxisPlacement {
         return scale == AxisScale::Logarithmic ? std::log(value) : value;
     }
     double Pixel(double value) const {
-        return pixelFrom + (Position(value) - from) / (to - from) * (pixelTo - pixelFrom);
-    }
-    bool Covers(double value) const {
-        const double position = Position(value);
-        return position >= std::min(from, to) && position <= std::max(from, to);
+        return pixelFrom + AxisShare(from, to, Position(value)) * (pixelTo - pixelFrom);
     }
 };
 
@@ -69,53 +66,32 @@ AxisPlacement VerticalAxis(const VerdictMapPicture& picture, const QRectF& plot)
     return PlacementOf(picture.yScale, picture.map.y, plot.bottom(), plot.top());
 }
 
-// Tick values on a 1-2-5 sequence, at most `most` of them, within the axis.
-std::vector<double> Ticks(const AxisPlacement& axis, const std::vector<double>& edges, int most) {
-    const double low = std::min(edges.front(), edges.back());
-    const double high = std::max(edges.front(), edges.back());
-    std::vector<double> ticks;
-    most = std::max(most, 2);
-    if (axis.scale == AxisScale::Logarithmic) {
-        for (const std::vector<double>& steps :
-             {std::vector<double>{1, 2, 5}, std::vector<double>{1, 3}, std::vector<double>{1}}) {
-            ticks.clear();
-            for (double decade = std::pow(10.0, std::floor(std::log10(low)));
-                 decade <= high && ticks.size() <= static_cast<std::size_t>(most); decade *= 10) {
-                for (const double step : steps) {
-                    if (axis.Covers(decade * step)) {
-                        ticks.push_back(decade * step);
-                    }
-                }
-            }
-            if (ticks.size() <= static_cast<std::size_t>(most) && ticks.size() >= 2) {
-                return ticks;
-            }
-        }
-        return ticks.size() > static_cast<std::size_t>(most) ? std::vector<double>{} : ticks;
+// The vertical axis's ticks on a plot `height` pixels high, their labels kLineSpacing lines
+// apart.
+std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double height,
+                                    const QFontMetricsF& metrics) {
+    const AxisCells& cells = picture.map.y;
+    if (cells.edges.empty()) {
+        return {};
     }
-    const double rough = (high - low) / most;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = decade * 10;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (decade * factor >= rough) {
-            step = decade * factor;
-            break;
-        }
-    }
-    // Counted, so that a step lost in the values' precision cannot loop forever.
-    const double first = std::ceil(low / step) * step;
-    for (int i = 0; i <= most * 2; ++i) {
-        const double tick = first + i * step;
-        if (!(tick <= high)) {
-            break;
-        }
-        ticks.push_back(std::abs(tick) < step * 1e-9 ? 0 : tick);
-    }
-    return ticks;
+    const int most = static_cast<int>(height / (metrics.height() * kLineSpacing));
+    return AxisTicks(picture.yScale, cells.edges.front(), cells.edges.back(), most);
 }
 
-QString TickText(double value) {
-    return Text(AxisValueText(value));
+// The horizontal axis's ticks on a plot `width` pixels wide, their labels kLabelSpacing label
+// widths apart.
+std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
+                                      const QFontMetricsF& metrics) {
+    const AxisCells& cells = picture.map.x;
+    if (cells.edges.empty()) {
+        return {};
+    }
+    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
+    const int most = static_cast<int>(width / (widest * kLabelSpacing));
+    return FittingTicks(picture.xScale, cells.edges.front(), cells.edges.back(), most, width,
+                        [&](const std::string& label) {
+                            return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;
+                        });
 }
 
 void PaintCells(QPainter& painter, const QRectF& plot, const VerdictMapPicture& picture,
@@ -163,34 +139,31 @@ void PaintAxes(QPainter& painter, const MapLayout& layout, const VerdictMapPictu
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
-    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
     const AxisPlacement x = HorizontalAxis(picture, plot);
-    const int xMost = static_cast<int>(plot.width() / (widest * kLabelSpacing));
-    for (const double tick : Ticks(x, picture.map.x.edges, xMost)) {
-        const double at = x.Pixel(tick);
+    for (const AxisTick& tick : HorizontalTicks(picture, plot.width(), metrics)) {
+        const double at = x.Pixel(tick.value);
         painter.drawLine(QLineF(at, plot.bottom(), at, plot.bottom() + kTickLength));
-        const QString text = TickText(tick);
+        const QString text = FromUtf8(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(at - textWidth / 2, plot.bottom() + kTickLength + metrics.ascent()), text);
     }
     const AxisPlacement y = VerticalAxis(picture, plot);
-    const int yMost = static_cast<int>(plot.height() / (metrics.height() * 2.5));
-    for (const double tick : Ticks(y, picture.map.y.edges, yMost)) {
-        const double at = y.Pixel(tick);
+    for (const AxisTick& tick : VerticalTicks(picture, plot.height(), metrics)) {
+        const double at = y.Pixel(tick.value);
         painter.drawLine(QLineF(plot.left() - kTickLength, at, plot.left(), at));
-        const QString text = TickText(tick);
+        const QString text = FromUtf8(tick.text);
         const double textWidth = metrics.horizontalAdvance(text);
         painter.drawText(
             QPointF(plot.left() - kTickLength - 2 - textWidth, at + metrics.ascent() / 2 - 1),
             text);
     }
     // Titles: below the horizontal ticks, and turned along the vertical axis.
-    const QString xTitle = Text(picture.xTitle);
+    const QString xTitle = FromUtf8(picture.xTitle);
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(xTitle) / 2,
                              plot.bottom() + kTickLength + metrics.height() * 2 + 2),
                      xTitle);
-    const QString yTitle = Text(picture.yTitle);
+    const QString yTitle = FromUtf8(picture.yTitle);
     painter.save();
     painter.translate(kMargin + metrics.ascent(), plot.center().y());
     painter.rotate(-90);
@@ -238,15 +211,19 @@ void PaintLegend(QPainter& painter, const QRectF& legend, const VerdictMapPictur
         painter.setBrush(MapFill(ColourOf(palette, verdict)));
         painter.drawRect(box);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(*text));
+        painter.drawText(QPointF(textLeft, y + metrics.ascent()), FromUtf8(*text));
         y += row;
     }
     PaintMarker(painter, QPointF(centre, y + swatch / 2));
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(textLeft, y + metrics.ascent()), Text(picture.current));
+    painter.drawText(QPointF(textLeft, y + metrics.ascent()), FromUtf8(picture.current));
 }
 
 }  // namespace
+
+MapPalette FormPalette() {
+    return {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)};
+}
 
 QColor MapFill(const QColor& colour) {
     const auto mix = [](int channel) {
@@ -260,16 +237,20 @@ MapLayout MapLayoutOf(const QRectF& bounds, const QFont& font, const VerdictMapP
     double legendWidth = 0;
     for (const std::string* text :
          {&picture.usable, &picture.caution, &picture.unusable, &picture.current}) {
-        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(Text(*text)));
+        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(FromUtf8(*text)));
     }
     legendWidth += kLegendTextIndent;
-    const double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
+    const double top = bounds.top() + kMargin + metrics.height() * 1.5;
+    const double bottom =
+        std::max(top + 1, bounds.bottom() - kMargin - metrics.height() * 2 - kTickLength - 4);
+    // Room left of the plot for the widest label of the vertical axis.
+    double tickWidth = metrics.horizontalAdvance(QStringLiteral("0.00000"));
+    for (const AxisTick& tick : VerticalTicks(picture, bottom - top, metrics)) {
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(FromUtf8(tick.text)));
+    }
     const double left = bounds.left() + kMargin + metrics.height() + tickWidth + kTickLength;
     const double right = bounds.right() - kMargin * 2 - legendWidth;
-    const double top = bounds.top() + kMargin + metrics.height() * 1.5;
-    const double bottom = bounds.bottom() - kMargin - metrics.height() * 2 - kTickLength - 4;
-    const QRectF plot(QPointF(left, top),
-                      QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+    const QRectF plot(QPointF(left, top), QPointF(std::max(left + 1, right), bottom));
     const QRectF legend(plot.right() + kMargin * 2, plot.top(), legendWidth,
                         metrics.height() * 1.6 * kLegendRows);
     return {plot, legend};
@@ -282,7 +263,7 @@ void PaintVerdictMap(QPainter& painter, const QRectF& bounds, const VerdictMapPi
     const MapLayout layout = MapLayoutOf(bounds, painter.font(), picture);
     const QFontMetricsF metrics(painter.font());
     painter.setPen(Qt::black);
-    const QString title = Text(picture.title);
+    const QString title = FromUtf8(picture.title);
     painter.drawText(QPointF(layout.plot.center().x() - metrics.horizontalAdvance(title) / 2,
                              bounds.top() + kMargin + metrics.ascent()),
                      title);
@@ -313,38 +294,12 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
     return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
 }
 
-Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
-                                           const VerdictMapPicture& picture,
-                                           const MapPalette& palette) {
-    const QString name = QString::fromStdString(path);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    const QRectF bounds(0, 0, width, height);
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(bounds);
-        svg.setTitle(Text(picture.title));
-        QPainter painter(&svg);
-        PaintVerdictMap(painter, bounds, picture, palette);
-    } else {
-        QImage image(width, height, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintVerdictMap(painter, bounds, picture, palette);
-        }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return Unexpected(path + ": the picture cannot be encoded as PNG");
-        }
-    }
-    if (!file.commit()) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    return {};
+QByteArray VerdictMapBytes(PictureFormat format, int width, int height,
+                           const VerdictMapPicture& picture, const MapPalette& palette) {
+    return PictureBytes(format, QSize(width, height), FromUtf8(picture.title),
+                        [&](QPainter& painter, const QRectF& bounds) {
+                            PaintVerdictMap(painter, bounds, picture, palette);
+                        });
 }
 
-}  // namespace torvex::analysis
+}  // namespace torvex

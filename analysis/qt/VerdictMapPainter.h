@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <optional>
-#include <string>
 #include <utility>
 
+#include "analysis/PictureFormat.h"
 #include "analysis/VerdictMapPicture.h"
-#include "base/Expected.h"
 
-namespace torvex::analysis {
+namespace torvex {
 
 // The fill colours of the three verdicts, in the order of Verdict.
 struct MapPalette {
@@ -19,6 +19,9 @@ struct MapPalette {
     QColor caution;
     QColor unusable;
 };
+
+// The colours the form shows the verdicts in (res/VerdictColours.h), for maps.
+MapPalette FormPalette();
 
 // The fill of a cell of a verdict's colour: the colour lightened, so lines and marks stand out.
 QColor MapFill(const QColor& colour);
@@ -46,10 +49,9 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
 inline constexpr int kMapPictureWidth = 900;
 inline constexpr int kMapPictureHeight = 650;
 
-// Writes the picture of `width` x `height` pixels to `path`, as SVG when the name ends in
-// ".svg" (any case), else as PNG; replaced as a whole, never left half written.
-Expected<void, std::string> SaveVerdictMap(const std::string& path, int width, int height,
-                                           const VerdictMapPicture& picture,
-                                           const MapPalette& palette);
+// The picture of `width` x `height` pixels encoded in `format`, for the file writer; empty when
+// it cannot be made.
+QByteArray VerdictMapBytes(PictureFormat format, int width, int height,
+                           const VerdictMapPicture& picture, const MapPalette& palette);
 
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -61,8 +61,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_FILE_IS_FOLDER, "\"%1\" is a folder, not a file."},
     {IDS_FILE_ACCESS_DENIED, "You have no permission to access the file \"%1\"."},
     {IDS_FILE_READ_FAILED, "The file \"%1\" could not be read."},
-    {IDS_FILE_WRITE_FAILED, "The file \"%1\" could not be written. Check the free space on the disk."},
-    {IDS_FILE_NOT_REGULAR, "\"%1\" is not a regular file but a device, pipe or socket. Choose a case file."},
+    {IDS_FILE_WRITE_FAILED, "The file \"%1\" could not be written."},
+    {IDS_FILE_NOT_REGULAR, "\"%1\" is not a regular file but a device, pipe or socket. Choose a regular file."},
     {IDS_FILE_NAME_TOO_LONG, "The name \"%1\" is longer than the system allows."},
     {IDS_FILE_FOLDER_ACCESS_DENIED, "You have no permission to open the folder of \"%1\"."},
     {IDS_FILE_FOLDER_NOT_WRITABLE, "You have no permission to write in the folder of \"%1\". Saving writes a new file there that replaces the old one."},
@@ -120,6 +120,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_CASE_CHANGED_SAVE, "Save"},
     {IDS_CASE_CHANGED_DISCARD, "Don't Save"},
     {IDS_CASE_CHANGED_CANCEL, "Cancel"},
+    {IDS_FILE_READ_ONLY_FS, "The file \"%1\" could not be written: it lies on a read-only file system (disk)."},
+    {IDS_FILE_DISK_FULL, "The file \"%1\" could not be written: there is not enough free space on the disk."},
+    {IDS_FILE_NOT_A_CASE, "\"%1\" is not a case file, so the case was not saved over it; the file was left as it was. Choose another name."},
     {IDS_MOTORS_TITLE, "All Motors"},
     {IDS_MOTORS_MOTOR, "Motor"},
     {IDS_MOTORS_INERTIA_RATIO, "Inertia ratio"},
@@ -179,6 +182,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_MAP_EXPORT_FAILED, "The picture cannot be saved:\n%1"},
     {IDS_MAP_EXPORT_FILTER, "PNG image (*.png);;SVG image (*.svg)"},
     {IDS_MAP_INCOMPLETE, "The map appears once the inputs are complete and the case can be calculated."},
+    {IDS_MAP_NO_DEFAULT_RANGE, "No range can be drawn around the value of \"%1\" (%2): enter a range."},
 };
 // clang-format on
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtMath>
 
+#include "base/qt/Utf8Text.h"
+
 namespace torvex {
 namespace {
 
@@ -23,10 +25,6 @@ QPen PenFor(PenKind kind) {
         default:
             return QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap);
     }
-}
-
-QString LabelText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool IsThin(PenKind kind) {
@@ -134,12 +132,12 @@ void ImageCanvas::FlushPolyline() {
 }
 
 int ImageCanvas::LabelWidth(std::string_view text) const {
-    return qCeil(labelMetrics_.horizontalAdvance(LabelText(text)));
+    return qCeil(labelMetrics_.horizontalAdvance(FromUtf8(text)));
 }
 
 void ImageCanvas::Label(Point at, TextAnchor anchor, std::string_view text) {
     FlushPolyline();
-    const QString label = LabelText(text);
+    const QString label = FromUtf8(text);
     const QFontMetricsF& metrics = labelMetrics_;
     const double width = metrics.horizontalAdvance(label);
     double left = anchor == TextAnchor::TopCentre ? at.x - width / 2 : at.x - width;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 TEST(AxisValueText, KeepsFourSignificantDigitsWithoutExponent) {
@@ -17,6 +21,14 @@ TEST(AxisValueText, KeepsFourSignificantDigitsWithoutExponent) {
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(AxisValueText(value), text) << value;
+    }
+}
+
+TEST(AxisValueText, ReadsBackAsTheValueEvenForTheSmallestDoubles) {
+    for (const double value : {4.9e-324, 2e-323, 1e-310, -3e-320, 1e-300, 1.7e308}) {
+        const double read = ReadNumber(AxisValueText(value));
+        EXPECT_TRUE(std::isfinite(read)) << value;
+        EXPECT_NEAR(read / value, 1, 0.01) << value;
     }
 }
 
@@ -74,6 +86,75 @@ TEST(AxisCells, AreNoneForARangeThatCannotBeDrawn) {
     }
 }
 
+TEST(AxisCells, StayFiniteAndInOrderForAnyDrawableRange) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    const std::pair<AxisRange, const char*> cases[] = {
+        {{-kMax, kMax, AxisScale::Linear}, "0"},
+        {{kMax, -kMax, AxisScale::Linear}, "1e308"},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, "1e-323"},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, "1.7e308"},
+        {{kSmallest, 1e-323, AxisScale::Logarithmic}, "4.9e-324"},
+        {{0, kSmallest, AxisScale::Linear}, "0"},
+    };
+    for (const auto& [range, current] : cases) {
+        SCOPED_TRACE(testing::Message() << range.from << " to " << range.to << " at " << current);
+        ASSERT_TRUE(IsUsableRange(range));
+        const AxisCells axis = AxisCellsOf(range, current, 50);
+        ASSERT_EQ(axis.edges.size(), 51u);
+        EXPECT_TRUE(std::is_sorted(axis.edges.begin(), axis.edges.end()) ||
+                    std::is_sorted(axis.edges.rbegin(), axis.edges.rend()));
+        EXPECT_TRUE(IsUsableRange({axis.edges.front(), axis.edges.back(), range.scale}));
+        for (const double value : axis.values) {
+            EXPECT_TRUE(std::isfinite(value));
+        }
+    }
+}
+
+TEST(AxisRange, OfTwoNeighbouringDoublesWithOneLogarithmCannotBeDrawn) {
+    const double value = 1e300;
+    EXPECT_FALSE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Logarithmic}));
+    EXPECT_TRUE(IsUsableRange({value, std::nextafter(value, 2e300), AxisScale::Linear}));
+}
+
+struct RangeEndCase {
+    const char* text;
+    std::optional<double> value;
+    RangeEndFault fault;
+};
+
+// A range end is read as the form reads a number, and a number beyond the doubles is named so.
+TEST(RangeEnd, IsReadAsTheFormReadsNumbers) {
+    const RangeEndCase cases[] = {
+        {"+1", 1, {}},
+        {" 2.5 ", 2.5, {}},
+        {"-3e2", -300, {}},
+        {"4.9e-324", std::numeric_limits<double>::denorm_min(), {}},
+        {"", std::nullopt, RangeEndFault::Empty},
+        {"  ", std::nullopt, RangeEndFault::Empty},
+        {"1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"-1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"+1e400", std::nullopt, RangeEndFault::TooLarge},
+        {"1e-400", std::nullopt, RangeEndFault::TooSmall},
+        {"abc", std::nullopt, RangeEndFault::NotANumber},
+        {"+-1", std::nullopt, RangeEndFault::NotANumber},
+        {"1e400x", std::nullopt, RangeEndFault::NotANumber},
+        {"inf", std::nullopt, RangeEndFault::NotANumber},
+        {"nan", std::nullopt, RangeEndFault::NotANumber},
+        {"0x10", std::nullopt, RangeEndFault::NotANumber},
+    };
+    for (const RangeEndCase& c : cases) {
+        const auto read = ReadRangeEnd(c.text);
+        if (c.value) {
+            ASSERT_TRUE(read.has_value()) << c.text;
+            EXPECT_EQ(*read, *c.value) << c.text;
+        } else {
+            ASSERT_FALSE(read.has_value()) << c.text;
+            EXPECT_EQ(read.error(), c.fault) << c.text;
+        }
+    }
+}
+
 TEST(MapInputs, AreTheMappableInputsTheCaseReads) {
     const CalculationInputs belt = testing_cases::UsableBeltCase();
     const std::vector<int> fields = MapInputsOf(belt);
@@ -97,4 +178,4 @@ TEST(MapInputs, CarryTheUnitsTheFormShows) {
 }
 
 }  // namespace
-}  // namespace torvex::analysis
+}  // namespace torvex

@@ -36,7 +36,7 @@ CalculationInputs InputsOf(const CalcSession& session) {
 std::map<std::string_view, std::string> ToolReport(CalcSession session, int motor,
                                                    unsigned& verdictFlags) {
     session.record.form.motorModel = motor;
-    session.record.inputReadyMask = kCompleteInputMask;
+    session.record.inputReadyMask = INPUT_READY_ALL;
     const calc::CaseReport report = calc::SizeOpenedCase("case", session, kMessages, {});
     verdictFlags = report.verdictFlags;
     return {report.results.begin(), report.results.end()};

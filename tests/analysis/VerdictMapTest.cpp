@@ -6,10 +6,11 @@
 
 #include "analysis/VerdictMap.h"
 #include "engine/Calculate.h"
+#include "engine/CaseInputs.h"
 #include "engine/NumberText.h"
 #include "tests/engine/VerdictCases.h"
 
-namespace torvex::analysis {
+namespace torvex {
 namespace {
 
 using testing_cases::NamedInputs;
@@ -44,9 +45,9 @@ TEST_P(VerdictMapCells, EqualSingleCalculatesOfTheirCases) {
             for (std::size_t column = 0; column < map->columns(); ++column) {
                 EXPECT_EQ(map->at(column, row),
                           CalculatedVerdict(inputs, CellCase(request, *map, column, row)))
-                    << kCaseFields[static_cast<std::size_t>(x)].control << "="
+                    << kCaseInputs[static_cast<std::size_t>(x)].control << "="
                     << map->x.texts[column] << " "
-                    << kCaseFields[static_cast<std::size_t>(y)].control << "=" << map->y.texts[row];
+                    << kCaseInputs[static_cast<std::size_t>(y)].control << "=" << map->y.texts[row];
             }
         }
     }
@@ -120,4 +121,4 @@ TEST(VerdictMap, StopsWhenCancelled) {
 }
 
 }  // namespace
-}  // namespace torvex::analysis
+}  // namespace torvex

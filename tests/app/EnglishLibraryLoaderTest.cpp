@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,26 +5,22 @@
 #include <QTemporaryDir>
 
 #include "app/EnglishLibraryLoader.h"
+#include "tests/LoadedLibrary.h"
 
 namespace torvex {
 namespace {
 
-// Whether the library file is loaded in this process now (the check loads nothing).
-bool IsLoaded(const QString& file) {
-    void* handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
+using test::IsLoaded;
 
 TEST(EnglishLibrary, StaysLoadedWhileItsOwnerLivesAndIsUnloadedWithIt) {
     const QString folder = QCoreApplication::applicationDirPath();
-    const QString file = QDir(folder).filePath(QStringLiteral("libEngLishRes.so"));
+    const std::filesystem::path file =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral("libEngLishRes.so"))).toStdString();
     ASSERT_FALSE(IsLoaded(file));
     {
-        const EnglishResources english(folder);
-        ASSERT_NE(english.Set(), nullptr);
-        EXPECT_EQ(english.Set()->language, res::Language::English);
+        const auto english = LoadEnglishLibrary(folder);
+        ASSERT_TRUE(english) << english.error();
+        EXPECT_EQ(english->Set().language, res::Language::English);
         EXPECT_TRUE(IsLoaded(file));
     }
     EXPECT_FALSE(IsLoaded(file));
@@ -33,8 +28,9 @@ TEST(EnglishLibrary, StaysLoadedWhileItsOwnerLivesAndIsUnloadedWithIt) {
 
 TEST(EnglishLibrary, IsMissingInAFolderWithoutIt) {
     QTemporaryDir empty;
-    const EnglishResources english(empty.path());
-    EXPECT_EQ(english.Set(), nullptr);
+    const auto english = LoadEnglishLibrary(empty.path());
+    ASSERT_FALSE(english);
+    EXPECT_NE(english.error().find(res::kEnglishLibraryFile), std::string::npos) << english.error();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/qt/Utf8Text.h"
 #include "res/ControlIds.h"
 #include "res/EnglishLibrary.h"
 #include "res/EnglishLibraryEntry.h"
@@ -21,6 +22,7 @@
 #include "res/Resources.h"
 
 using namespace torvex::res;
+using torvex::FromUtf8;
 
 namespace {
 
@@ -28,10 +30,11 @@ constexpr double kPixelsPerDialogUnit = 1.5;
 
 // The library as the program loads it: from the folder of the running program.
 const ResourceSet* LoadEnglish() {
-    static const EnglishLibrary library(QFile::encodeName(QCoreApplication::applicationDirPath() +
-                                                          QStringLiteral("/libEngLishRes.so"))
-                                            .toStdString());
-    return library.Set();
+    static const auto library =
+        EnglishLibrary::Load(QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                               QStringLiteral("/libEngLishRes.so"))
+                                 .toStdString());
+    return library ? &library->Set() : nullptr;
 }
 
 class EnglishResources : public ::testing::Test {
@@ -43,10 +46,6 @@ class EnglishResources : public ::testing::Test {
     const ResourceSet* english = nullptr;
     const ResourceSet& japanese = JapaneseResources();
 };
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool HasJapanese(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
@@ -168,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(All101To145, EnglishStrings, ::testing::ValuesIn(AllStr
 // --- Every English text fits the control that shows it, in the dialog's own font. ---
 
 QFont DialogFont(const DialogTemplate& dialog) {
-    return QFont(Text(dialog.fontFace), dialog.fontPoints);
+    return QFont(FromUtf8(dialog.fontFace), dialog.fontPoints);
 }
 
 int Pixels(int dialogUnits) {
@@ -176,7 +175,7 @@ int Pixels(int dialogUnits) {
 }
 
 QString Visible(std::string_view text) {
-    QString shown = Text(text);
+    QString shown = FromUtf8(text);
     shown.remove(QLatin1Char('&'));
     return shown;
 }
@@ -225,7 +224,7 @@ std::vector<Shown> EverythingShown(const DialogTemplate& dialog, const ResourceS
         const ControlTemplate& twin = japaneseDialog.controls[i];
         if (control.text == twin.text && std::ranges::equal(control.items, twin.items))
             continue;
-        const QString where = control.name.empty() ? Visible(control.text) : Text(control.name);
+        const QString where = control.name.empty() ? Visible(control.text) : FromUtf8(control.name);
         if (!control.text.empty() && control.kind != ControlKind::Picture &&
             control.kind != ControlKind::MultiLineEdit && control.id != IDC_VERDICT_MARK &&
             control.id != IDC_APP_DISTANCE && control.id != IDC_APP_SPEED)
@@ -279,12 +278,12 @@ std::vector<Shown> EverythingShown(const DialogTemplate& dialog, const ResourceS
     for (const auto& [stringId, controlId] : placed) {
         const ControlTemplate* control = Find(dialog, controlId);
         if (control)
-            shown.push_back(
-                {Text(control->name), Visible(set.string(stringId)), control->kind, control->w});
+            shown.push_back({FromUtf8(control->name), Visible(set.string(stringId)), control->kind,
+                             control->w});
     }
     // The rotary speed-graph item: the text joined to the longest unit name.
     if (const ControlTemplate* graph = Find(dialog, IDC_SPEED_GRAPH_UNIT))
-        shown.push_back({Text(graph->name),
+        shown.push_back({FromUtf8(graph->name),
                          Visible(set.string(IDS_SPEED_GRAPH_APP)) + QStringLiteral("(rad/s)"),
                          graph->kind, graph->w});
     return shown;

@@ -11,6 +11,7 @@
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
+#include "engine/CaseInputs.h"
 #include "engine/SizingResult.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -101,7 +102,7 @@ CaseRecord EveryFieldFilled() {
     form.speedGraphUnit = 1;
     form.torqueGraphUnit = 1;
     int value = 1;
-    for (const CaseField& field : kCaseFields)
+    for (const CaseInput& field : kCaseInputs)
         if (field.text)
             form.*field.text = std::to_string(value++) + ".5";
     form.red1Efficiency = "95";

@@ -324,10 +324,10 @@ void PrintTo(const AboutCase& c, std::ostream* os) {
 class About : public ::testing::TestWithParam<AboutCase> {};
 
 TEST_P(About, ShowsDialog100OfTheLanguageAndReturnsToTheUnchangedForm) {
-    const EnglishResources english(QCoreApplication::applicationDirPath());
+    const auto english = LoadEnglishLibrary(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(english) << english.error();
     const res::ResourceSet* resources =
-        GetParam().english ? english.Set() : &res::JapaneseResources();
-    ASSERT_NE(resources, nullptr);
+        GetParam().english ? &english->Set() : &res::JapaneseResources();
     ProgramState state;
     CTorvexDlg dialog(state, *resources);
     dialog.show();
@@ -376,10 +376,10 @@ TEST_F(ShellCommands, ExitEndsTheModalRunWithTheCancelCode) {
 // The dialog as the application makes it: each command of the Tools menu opens a window of
 // its own beside the dialog, titled in either language.
 TEST(MainDialog, EachToolsCommandOpensAWindowOfItsOwnBesideTheDialog) {
-    const EnglishResources english(QCoreApplication::applicationDirPath());
-    ASSERT_NE(english.Set(), nullptr);
-    for (const res::ResourceSet* resources : {&res::JapaneseResources(), english.Set()}) {
-        SCOPED_TRACE(resources == english.Set() ? "English" : "Japanese");
+    const auto english = LoadEnglishLibrary(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(english) << english.error();
+    for (const res::ResourceSet* resources : {&res::JapaneseResources(), &english->Set()}) {
+        SCOPED_TRACE(resources == &english->Set() ? "English" : "Japanese");
         ProgramState state;
         const auto dialog =
             MakeMainDialog(state, *resources, QCoreApplication::applicationDirPath());

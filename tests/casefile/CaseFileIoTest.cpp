@@ -1,5 +1,10 @@
 #include "casefile/CaseFileIo.h"
 
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
+#include "files/WriteAll.h"
+#include "tests/FailingWrites.h"
+#include "tests/ForeignFiles.h"
 #include "tests/SpecialFiles.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +54,26 @@ class CaseFileIo : public testing::Test {
         return image;
     }
 
+    // The bytes of a case file as the program writes it: a new form's case.
+    static std::vector<unsigned char> CaseBytes() {
+        const CaseFileImage image = *EncodeCaseFile(CaptureCaseTexts(CaseRecord{}));
+        return {image.begin(), image.end()};
+    }
+
   private:
     fs::path m_dir;
 };
 
 TEST_F(CaseFileIo, WritesExactly1000BytesIntoANewFile) {
-    ASSERT_TRUE(WriteCaseFileImage(Path("new.tvx"), Image(7)).has_value());
+    ASSERT_TRUE(SaveCaseFile(Path("new.tvx"), Image(7)).has_value());
     EXPECT_EQ(Contents(Path("new.tvx")), std::vector<unsigned char>(1000, 7));
 }
 
-TEST_F(CaseFileIo, SavingOverALongerFileReplacesOnlyItsFirst1000Bytes) {
-    std::vector<unsigned char> old(1200, 1);
+TEST_F(CaseFileIo, SavingOverALongerCaseFileReplacesOnlyItsFirst1000Bytes) {
+    std::vector<unsigned char> old = CaseBytes();
+    old.insert(old.end(), 200, 1);
     Write(Path("long.tvx"), old);
-    ASSERT_TRUE(WriteCaseFileImage(Path("long.tvx"), Image(2)).has_value());
+    ASSERT_TRUE(SaveCaseFile(Path("long.tvx"), Image(2)).has_value());
     std::vector<unsigned char> expected = old;
     std::fill_n(expected.begin(), 1000, 2);
     EXPECT_EQ(Contents(Path("long.tvx")), expected);
@@ -81,7 +93,7 @@ TEST_F(CaseFileIo, ReadsAShortFileAsItIs) {
 struct UnreadableCase {
     const char* name;
     bool makeFolder;
-    const char* reason;
+    files::FileProblem problem;
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) {
@@ -97,25 +109,103 @@ TEST_P(CaseFileUnreadable, NamesTheFileAndTheReasonAndCreatesNothing) {
     }
     const auto read = ReadCaseFileBytes(path);
     ASSERT_FALSE(read.has_value());
-    EXPECT_EQ(read.error().kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_EQ(read.error().field, -1);
-    EXPECT_NE(read.error().message.find(path.string()), std::string::npos);
-    EXPECT_NE(read.error().message.find(GetParam().reason), std::string::npos)
-        << read.error().message;
+    EXPECT_EQ(read.error().problem, GetParam().problem);
+    EXPECT_EQ(read.error().path, path);
     EXPECT_EQ(fs::exists(path), GetParam().makeFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, CaseFileUnreadable,
-                         testing::Values(UnreadableCase{"missing", false, "No such file"},
-                                         UnreadableCase{"folder", true, "folder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CaseFileUnreadable,
+    testing::Values(UnreadableCase{"missing", false, files::FileProblem::NotFound},
+                    UnreadableCase{"folder", true, files::FileProblem::IsFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseFileIo, AFolderThatDoesNotExistCannotBeWritten) {
-    const auto written = WriteCaseFileImage(Path("no-such-folder/case.tvx"), Image(0));
+    const auto written = SaveCaseFile(Path("no-such-folder/case.tvx"), Image(0));
     ASSERT_FALSE(written.has_value());
-    EXPECT_EQ(written.error().kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_NE(written.error().message.find("no-such-folder"), std::string::npos);
+    EXPECT_EQ(written.error().problem, files::FileProblem::FolderNotFound);
+    EXPECT_EQ(written.error().path, Path("no-such-folder/case.tvx"));
 }
+
+// ---- Saving over what is there -----------------------------------------------------------
+
+std::vector<unsigned char> Notes() {
+    const std::string notes = test::Notes();
+    return {notes.begin(), notes.end()};
+}
+
+// A case whose stored speed unit names no unit: the reader refuses it.
+std::vector<unsigned char> CaseWithUnknownUnit() {
+    CaseTexts texts = CaptureCaseTexts(CaseRecord{});
+    texts[47].assign(1, u'7');
+    const CaseFileImage image = *EncodeCaseFile(texts);
+    return {image.begin(), image.end()};
+}
+
+struct ForeignCase {
+    const char* name;
+    std::vector<unsigned char> (*content)();
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavingOverAFileThatIsNoCase : public CaseFileIo,
+                                    public testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(SavingOverAFileThatIsNoCase, RefusesAndLeavesItByteForByte) {
+    const std::vector<unsigned char> old = GetParam().content();
+    Write(Path("notes.txt"), old);
+    std::filesystem::create_symlink("notes.txt", Path("link.tvx"));
+    for (const char* name : {"notes.txt", "link.tvx"}) {
+        const auto saved =
+            SaveCaseFile(Path(name), *EncodeCaseFile(CaptureCaseTexts(CaseRecord{})));
+        ASSERT_FALSE(saved.has_value()) << name;
+        EXPECT_EQ(saved.error().problem, files::FileProblem::OtherContent) << name;
+        EXPECT_EQ(saved.error().path, Path(name));
+    }
+    EXPECT_EQ(Contents(Path("notes.txt")), old);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.tvx")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SavingOverAFileThatIsNoCase,
+    testing::Values(ForeignCase{"Notes", &Notes},
+                    ForeignCase{"Bytes", [] { return std::vector<unsigned char>(1200, 1); }},
+                    ForeignCase{"UnknownUnit", &CaseWithUnknownUnit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaseFileIo, SavesOverAnEmptyFile) {
+    Write(Path("empty.tvx"), {});
+    ASSERT_TRUE(SaveCaseFile(Path("empty.tvx"), Image(7)).has_value());
+    EXPECT_EQ(Contents(Path("empty.tvx")), std::vector<unsigned char>(1000, 7));
+}
+
+class RefusedWhileSaving : public CaseFileIo,
+                           public testing::WithParamInterface<test::RefusedWrite> {};
+
+// The disk fills while the old file's tail is copied: the case file stays as it was, tail and
+// all, and the problem is named.
+TEST_P(RefusedWhileSaving, LeavesTheOldCaseAndItsTail) {
+    std::vector<unsigned char> old = CaseBytes();
+    old.insert(old.end(), 300000, 't');
+    Write(Path("case.tvx"), old);
+    Expected<void, files::FileFailure> saved;
+    {
+        files::testing::ScopedWriteFunction refusing(test::FailAfter(1500, GetParam().error));
+        saved = SaveCaseFile(Path("case.tvx"), Image(2));
+    }
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().problem, GetParam().problem);
+    EXPECT_EQ(Contents(Path("case.tvx")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedWhileSaving, testing::ValuesIn(test::kRefusedWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SpecialCaseFile : public CaseFileIo, public testing::WithParamInterface<test::SpecialFile> {};
 
@@ -128,14 +218,12 @@ TEST_P(SpecialCaseFile, IsNeitherReadNorWritten) {
 
     const auto read = ReadCaseFileBytes(path);
     ASSERT_FALSE(read.has_value());
-    EXPECT_EQ(read.error().kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_NE(read.error().message.find("not a regular file"), std::string::npos)
-        << read.error().message;
+    EXPECT_EQ(read.error().problem, files::FileProblem::NotARegularFile);
 
-    const auto written = WriteCaseFileImage(path, Image(3));
+    const auto written = SaveCaseFile(path, Image(3));
     ASSERT_FALSE(written.has_value());
-    EXPECT_EQ(written.error().kind, CaseFileErrorKind::CannotOpen);
-    EXPECT_NE(written.error().message.find(path.string()), std::string::npos);
+    EXPECT_EQ(written.error().problem, files::FileProblem::NotARegularFile);
+    EXPECT_EQ(written.error().path, path);
     EXPECT_EQ(test::FileTypeOf(path), kind);
 }
 

@@ -1,4 +1,5 @@
 #include "casefile/CaseRecord.h"
+#include "engine/CaseInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace torvex {
 namespace {
 
 bool SameInputs(const SizingCase& a, const SizingCase& b) {
-    for (const CaseField& field : kCaseFields) {
+    for (const CaseInput& field : kCaseInputs) {
         if (field.selection != nullptr ? a.*field.selection != b.*field.selection
                                        : a.*field.text != b.*field.text) {
             return false;
@@ -41,7 +42,7 @@ std::vector<std::string> FieldsOfImage(const CaseRecord& record) {
 CaseRecord BeltCase() {
     CaseRecord record;
     record.form = testing_cases::WorkedBaseCase();
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     return record;
 }
 

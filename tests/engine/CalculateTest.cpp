@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Calculate.h"
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "tests/engine/EngineCases.h"
 
@@ -314,7 +315,7 @@ TEST(Calculate, AnyInputGivesACompleteConsistentResult) {
     const auto selection = [&] { return static_cast<int>(random() % 9) - 2; };
     for (int i = 0; i < 3000; ++i) {
         Inputs in;
-        for (const CaseField& field : kCaseFields) {
+        for (const CaseInput& field : kCaseInputs) {
             if (field.selection != nullptr) {
                 in.form.*field.selection = selection();
             } else {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "tests/ParamText.h"
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextFaultTest,
 // ---- Which fields a case reads
 
 std::string_view ControlOf(int field) {
-    return kCaseFields[static_cast<std::size_t>(field)].control;
+    return kCaseInputs[static_cast<std::size_t>(field)].control;
 }
 
 // The text fields that every case reads.
@@ -117,7 +118,7 @@ std::vector<std::string_view> With(std::vector<std::string_view> fields,
                                    std::initializer_list<std::string_view> more) {
     fields.insert(fields.end(), more);
     std::ranges::sort(fields, {}, [](std::string_view control) {
-        return std::ranges::find(kCaseFields, control, &CaseField::control) - kCaseFields.begin();
+        return std::ranges::find(kCaseInputs, control, &CaseInput::control) - kCaseInputs.begin();
     });
     return fields;
 }
@@ -141,7 +142,7 @@ TEST_P(InputUsedTest, ReadsExactlyTheFieldsItsFormulasUse) {
     form.mechanism = IndexOf(c.mechanism);
     c.arrange(form);
     std::vector<std::string_view> used;
-    for (int field = 0; field < static_cast<int>(kCaseFields.size()); ++field) {
+    for (int field = 0; field < static_cast<int>(kCaseInputs.size()); ++field) {
         if (InputUsed(form, c.mechanism, field)) {
             used.push_back(ControlOf(field));
         }

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "dialog/GraphFrame.h"
-#include "explore/AllMotorsCommand.h"
 #include "explore/AllMotorsModel.h"
-#include "form/VerdictColours.h"
+#include "explore/ToolWindows.h"
 #include "res/CommandIds.h"
 #include "res/MessageIds.h"
+#include "res/VerdictColours.h"
 #include "res/VerdictMessages.h"
 #include "tests/BuiltEnglish.h"
 #include "tests/form/FormUser.h"
@@ -29,7 +29,7 @@ void EnterBaseCase(FormUser& user) {
 }
 
 AllMotorsWindow* OpenFromMenu(FormUser& user) {
-    ConnectAllMotorsCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_ALL_MOTORS);
     return user.dialog->findChild<AllMotorsWindow*>();
 }
@@ -156,11 +156,11 @@ TEST(AllMotorsWindow, MarksTheSmallestPassingMotorsAndColoursTheVerdicts) {
     const AllMotorsModel& model = window->Model();
     // Worked case: KX10-S1 fails on inertia; KX10-S3 passes and is its family's smallest.
     EXPECT_EQ(model.index(0, AllMotorsModel::Verdict).data(Qt::ForegroundRole).value<QColor>(),
-              kFailingColour);
+              QColor(res::kFailingColour));
     EXPECT_EQ(model.index(0, AllMotorsModel::InertiaRatio).data(Qt::ForegroundRole).value<QColor>(),
-              kFailingColour);
+              QColor(res::kFailingColour));
     EXPECT_EQ(model.index(4, AllMotorsModel::Verdict).data(Qt::ForegroundRole).value<QColor>(),
-              kPassingColour);
+              QColor(res::kPassingColour));
     EXPECT_TRUE(model.index(4, AllMotorsModel::Motor).data().toString().startsWith(u"★"));
     EXPECT_FALSE(model.index(5, AllMotorsModel::Motor).data().toString().startsWith(u"★"));
     EXPECT_FALSE(model.index(4, AllMotorsModel::Motor).data(Qt::ToolTipRole).toString().isEmpty());

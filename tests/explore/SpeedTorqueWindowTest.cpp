@@ -12,10 +12,15 @@
 
 #include "analysis/SpeedTorque.h"
 #include "analysis/qt/SpeedTorqueChart.h"
+#include "explore/ToolWindows.h"
+#include "files/WriteAll.h"
+#include "form/FileMessages.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
 #include "tests/BuiltEnglish.h"
+#include "tests/FailingWrites.h"
+#include "tests/explore/RefusedPictureWrites.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex {
@@ -32,7 +37,7 @@ void EnterBaseCase(FormUser& user) {
 
 // The window as the Tools menu opens it.
 SpeedTorqueWindow* OpenFromMenu(FormUser& user) {
-    ConnectSpeedTorqueCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_SPEED_TORQUE);
     return user.dialog->findChild<SpeedTorqueWindow*>();
 }
@@ -125,8 +130,8 @@ TEST(SpeedTorqueWindow, SavesThePictureAsPngOrSvgAndSaysWhyNot) {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     const QString svg = dir.filePath(QStringLiteral("chart.SVG"));
-    EXPECT_EQ(window->SaveTo(png), QString());
-    EXPECT_EQ(window->SaveTo(svg), QString());
+    EXPECT_TRUE(window->SaveTo(png).has_value());
+    EXPECT_TRUE(window->SaveTo(svg).has_value());
     QFile pngFile(png);
     ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pngFile.read(8).startsWith("\x89PNG"));
@@ -137,8 +142,26 @@ TEST(SpeedTorqueWindow, SavesThePictureAsPngOrSvgAndSaysWhyNot) {
     EXPECT_TRUE(svgText.contains(QStringLiteral("連続使用領域")));
 
     const QString missing = dir.filePath(QStringLiteral("no-such-folder/chart.png"));
-    EXPECT_NE(window->SaveTo(missing), QString());
+    const auto refused = window->SaveTo(missing);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("のフォルダが見つかりません")))
+        << refused.error().toStdString();
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// The disk fills or turns read-only while the chart is saved: the picture saved before stays byte
+// for byte, and the message names the true reason.
+TEST(SpeedTorqueWindow, AFailedSaveKeepsThePreviousPictureAndSaysWhy) {
+    ProgramState state;
+    FormUser user(state);
+    SpeedTorqueWindow* window = OpenFromMenu(user);
+    EnterBaseCase(user);
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("chart.png"), QStringLiteral("chart.svg")}) {
+        const QString path = dir.filePath(name);
+        test::ExpectRefusedWritesKeepThePicture(path, 500, [&] { return window->SaveTo(path); });
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // Values at the ends of the number range, or no numbers at all, still give a picture.
@@ -150,9 +173,10 @@ TEST(SpeedTorqueChart, PaintsExtremeAndNonFiniteValues) {
     view.topSpeed = largest;
     view.rmsTorque = INFINITY;
     view.meanSpeed = NAN;
-    QTemporaryDir dir;
-    const std::string path = dir.filePath(QStringLiteral("extreme.png")).toStdString();
-    EXPECT_TRUE(SaveSpeedTorqueChart(path, kSpeedTorqueChartSize, view, SpeedTorqueTexts{}));
+    for (const auto format : {PictureFormat::Png, PictureFormat::Svg}) {
+        EXPECT_FALSE(SpeedTorqueChartBytes(format, kSpeedTorqueChartSize, view, SpeedTorqueTexts{})
+                         .isEmpty());
+    }
 }
 
 TEST(SpeedTorqueWindow, SpeaksTheDialogsLanguage) {

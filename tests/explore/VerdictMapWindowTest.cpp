@@ -2,6 +2,7 @@
 // point into the form, following the form, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -9,22 +10,26 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "analysis/qt/VerdictMapPainter.h"
+#include "engine/CaseInputs.h"
 #include "explore/MapView.h"
+#include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
-#include "form/VerdictColours.h"
 #include "res/CommandIds.h"
+#include "res/VerdictColours.h"
+#include "res/VerdictMapTexts.h"
 #include "tests/BuiltEnglish.h"
+#include "tests/engine/VerdictCases.h"
+#include "tests/explore/RefusedPictureWrites.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
 namespace {
 
 using namespace res;
-using analysis::Verdict;
-using explore::VerdictMapWindow;
 
 constexpr int kKx20A = 6;
 
@@ -41,13 +46,19 @@ void EnterUsableCase(FormUser& user) {
 }
 
 VerdictMapWindow* OpenMap(FormUser& user) {
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(*user.dialog);
     window->WaitForMap();
     return window;
 }
 
+bool StatusSays(const VerdictMapWindow& window, const QString& text) {
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel* label) { return label->text().contains(text); });
+}
+
 Verdict CurrentCell(const VerdictMapWindow& window) {
-    const analysis::VerdictMap& map = window.Picture()->map;
+    const VerdictMap& map = window.Picture()->map;
     return map.at(*map.x.current, *map.y.current);
 }
 
@@ -55,13 +66,13 @@ TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
-    explore::ConnectVerdictMapCommand(*user.dialog);
+    ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_VERDICT_MAP);
     VerdictMapWindow* window = user.dialog->findChild<VerdictMapWindow*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     window->WaitForMap();
-    EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
+    EXPECT_EQ(&ShowToolWindow<VerdictMapWindow>(*user.dialog), window);
     EXPECT_EQ(window->parentWidget(), user.dialog.get());
     EXPECT_TRUE(window->isWindow());
     ASSERT_NE(window->Picture(), nullptr);
@@ -91,7 +102,7 @@ TEST(VerdictMapWindow, AClickEntersThePointsValuesAndCalculates) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
-    const analysis::VerdictMap map = window->Picture()->map;
+    const VerdictMap map = window->Picture()->map;
     // A failing point: the far corner, four times the acceleration and the load.
     const std::size_t column = map.columns() - 3;
     const std::size_t row = map.rows() - 3;
@@ -112,21 +123,47 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
-    const analysis::MapRequest before = *window->ShownRequest();
+    const MapRequest before = *window->ShownRequest();
     window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
                        true);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text().contains(QStringLiteral("範囲を描けません"));
-    }));
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("範囲を描けません")));
     // A linear range from 0 is fine.
     window->ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0"), QStringLiteral("2"),
                        false);
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, 0);
-    EXPECT_EQ(window->ShownRequest()->y.range.scale, analysis::AxisScale::Linear);
+    EXPECT_EQ(window->ShownRequest()->y.range.scale, AxisScale::Linear);
+}
+
+TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("5e-324"),
+                       QStringLiteral("1e-323"), true);
+    window->WaitForMap();
+    ASSERT_NE(window->Picture(), nullptr);
+    EXPECT_EQ(window->ShownRequest()->x.range.from, 5e-324);
+    EXPECT_EQ(window->Picture()->map.columns(), 200u);
+    EXPECT_FALSE(window->grab().isNull());  // painted, axes and all
+}
+
+TEST(VerdictMapWindow, SaysSoWhenTheCasesValueLeavesNoRangeAroundIt) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    user.Type(IDC_ACCEL, QStringLiteral("1e308"));
+    VerdictMapWindow* window = OpenMap(user);
+    EXPECT_EQ(window->Picture(), nullptr);
+    EXPECT_TRUE(StatusSays(*window, QStringLiteral("（1e308）の周りには範囲を描けません")));
+    // A range the user enters is drawn.
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("1000"),
+                       QStringLiteral("100000"), true);
+    window->WaitForMap();
+    EXPECT_NE(window->Picture(), nullptr);
 }
 
 TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
@@ -144,7 +181,7 @@ TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
 TEST(VerdictMapWindow, MapsOnlyACaseThatCanBeCalculated) {
     ProgramState state;
     FormUser user(state);  // nothing chosen yet: no mechanism, no conditions
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(*user.dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(*user.dialog);
     window->WaitForMap();
     EXPECT_EQ(window->Picture(), nullptr);
     EnterUsableCase(user);
@@ -166,7 +203,7 @@ TEST(VerdictMapWindow, ComputesOnlyWhileShown) {
     user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.6"));
     user.Type(IDC_SPEED, QStringLiteral("1200"));
     EXPECT_FALSE(window->PendingRequest().has_value());
-    EXPECT_EQ(VerdictMapWindow::ShowFor(*user.dialog), window);
+    EXPECT_EQ(&ShowToolWindow<VerdictMapWindow>(*user.dialog), window);
     window->WaitForMap();
     ASSERT_TRUE(window->ShownRequest().has_value());
     EXPECT_EQ(window->ShownRequest()->inputs.form, user.dialog->CurrentInputs().form);
@@ -179,18 +216,18 @@ TEST(VerdictMapWindow, ComputesOnlyWhileShown) {
 // Runs `change` once, just before the window hears that a map has been computed.
 class BeforeMapArrives : public QObject {
   public:
-    explicit BeforeMapArrives(std::function<void()> change) : change_(std::move(change)) {}
+    explicit BeforeMapArrives(std::function<void()> change) : m_change(std::move(change)) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MetaCall && change_) {
-            std::exchange(change_, nullptr)();
+        if (event->type() == QEvent::MetaCall && m_change) {
+            std::exchange(m_change, nullptr)();
         }
         return false;
     }
 
   private:
-    std::function<void()> change_;
+    std::function<void()> m_change;
 };
 
 // A map finished while the form changed is not the form's any more: the case it was drawn for
@@ -215,7 +252,7 @@ TEST(VerdictMapWindow, AMapFinishedJustBeforeTheFormChangedIsNotShown) {
         FormUser user(state);
         EnterUsableCase(user);
         VerdictMapWindow* window = OpenMap(user);
-        const analysis::MapRequest before = *window->ShownRequest();
+        const MapRequest before = *window->ShownRequest();
         BeforeMapArrives filter([&] { change.make(user, *window); });
         window->installEventFilter(&filter);
         user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.6"));  // a new map is computed
@@ -252,15 +289,16 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     wanted.accel = "40000";
     wanted.distance = "100";
     dialog.EnterInputs(wanted);
-    VerdictMapWindow* window = VerdictMapWindow::ShowFor(dialog);
+    VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(dialog);
     window->resize(820, 640);
     window->WaitForMap();
     const QImage shot = window->grab().toImage();
-    for (const QColor& colour : {kPassingColour, kCautionColour, kFailingColour}) {
+    for (const QColor& colour :
+         {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)}) {
         bool found = false;
         for (int y = 0; y < shot.height() && !found; y += 2) {
             for (int x = 0; x < shot.width() && !found; x += 2) {
-                found = shot.pixel(x, y) == analysis::MapFill(colour).rgb();
+                found = shot.pixel(x, y) == MapFill(colour).rgb();
             }
         }
         EXPECT_TRUE(found) << colour.name().toStdString();
@@ -279,25 +317,64 @@ TEST(VerdictMapWindow, PaintsTheVerdictColoursInEnglish) {
     ExpectPaintedInColours(BuiltEnglish(), "en");
 }
 
+// Maps of the belt case over ranges at the ends of the doubles, painted: every axis gets its
+// ticks and the painting ends.
+TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+    const std::pair<AxisRange, AxisRange> ranges[] = {
+        {{kSmallest, 1e-323, AxisScale::Logarithmic}, {0.1, 10, AxisScale::Logarithmic}},
+        {{kSmallest, kMax, AxisScale::Logarithmic}, {-kMax, kMax, AxisScale::Linear}},
+        {{1, 1e9, AxisScale::Linear}, {1, 1e9, AxisScale::Logarithmic}},
+        {{0, kSmallest, AxisScale::Linear}, {kMax, kMax / 2, AxisScale::Logarithmic}},
+    };
+    for (const auto& [x, y] : ranges) {
+        SCOPED_TRACE(testing::Message() << x.from << " " << x.to << ", " << y.from << " " << y.to);
+        MapRequest request{testing_cases::UsableBeltCase(),
+                           {CaseFieldOf("IDC_ACCEL"), x},
+                           {CaseFieldOf("IDC_LOAD_WEIGHT"), y},
+                           20,
+                           20};
+        const VerdictMapPicture picture =
+            res::VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
+        ASSERT_EQ(picture.map.columns(), 20u);
+        QImage image(900, 650, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PaintVerdictMap(painter, QRectF(image.rect()), picture, FormPalette());
+    }
+}
+
 TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
     QTemporaryDir folder;
-    const std::string png = folder.filePath(QStringLiteral("map.png")).toStdString();
-    const std::string svg = folder.filePath(QStringLiteral("map.SVG")).toStdString();
-    const analysis::MapPalette palette = explore::FormPalette();
-    ASSERT_TRUE(analysis::SaveVerdictMap(png, 900, 650, *window->Picture(), palette));
-    ASSERT_TRUE(analysis::SaveVerdictMap(svg, 900, 650, *window->Picture(), palette));
-    const QImage image(QString::fromStdString(png));
+    const QString png = folder.filePath(QStringLiteral("map.png"));
+    const QString svg = folder.filePath(QStringLiteral("map.SVG"));
+    ASSERT_TRUE(window->ExportTo(png).has_value());
+    ASSERT_TRUE(window->ExportTo(svg).has_value());
+    const QImage image(png);
     EXPECT_EQ(image.size(), QSize(900, 650));
-    QSvgRenderer renderer(QString::fromStdString(svg));
+    QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
-    const auto refused =
-        analysis::SaveVerdictMap(folder.filePath(QStringLiteral("no/such/map.png")).toStdString(),
-                                 900, 650, *window->Picture(), palette);
-    EXPECT_FALSE(refused);
+    const auto refused = window->ExportTo(folder.filePath(QStringLiteral("no/such/map.svg")));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("のフォルダが見つかりません")))
+        << refused.error().toStdString();
+}
+
+// The disk fills or turns read-only while the map is exported as SVG: the picture exported
+// before stays byte for byte, and the message names the true reason, not an unknown error.
+TEST(VerdictMapPicture, AFailedExportKeepsThePreviousPictureAndSaysWhy) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("map.svg"));
+    ExpectRefusedWritesKeepThePicture(path, 4096, [&] { return window->ExportTo(path); });
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseRecord.h"
 #include "form/CaseFileStorage.h"
 #include "tests/SpecialFiles.h"
 #include "tests/UnprivilegedChild.h"
@@ -39,6 +41,17 @@ CaseFileImage Image(char fill) {
 QByteArray Bytes(const CaseFileImage& image) {
     return QByteArray(reinterpret_cast<const char*>(image.data()),
                       static_cast<qsizetype>(image.size()));
+}
+
+// A case file as the program writes it: a new form's case.
+QByteArray CaseBytes() {
+    return Bytes(*EncodeCaseFile(CaptureCaseTexts(CaseRecord{})));
+}
+
+using files::FileProblem;
+
+QString PathOf(const files::FileFailure& failure) {
+    return QString::fromStdString(failure.path.string());
 }
 
 // A temporary folder with a file "case.tvx" of the given content (none when null), a folder
@@ -126,7 +139,7 @@ TEST_P(BadCasePath, IsReportedAndCreatesNothing) {
     const auto read = ReadCaseFileStart(path);
     ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().problem, c.readProblem);
-    EXPECT_EQ(read.error().path, path);
+    EXPECT_EQ(PathOf(read.error()), path);
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     if (c.target != Target::MissingFile) {
@@ -144,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   FileProblem::NotFound},
                       BadPathCase{"MissingFolder", Target::MissingFolder,
                                   FileProblem::FolderNotFound, FileProblem::FolderNotFound},
-                      BadPathCase{"FolderChosen", Target::Folder, FileProblem::IsDirectory,
-                                  FileProblem::IsDirectory}),
+                      BadPathCase{"FolderChosen", Target::Folder, FileProblem::IsFolder,
+                                  FileProblem::IsFolder}),
     [](const ::testing::TestParamInfo<BadPathCase>& info) { return std::string(info.param.name); });
 
 struct WriteCase {
@@ -173,15 +186,15 @@ TEST_P(WritingACaseFile, ReplacesTheFirst1000BytesAndKeepsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Files, WritingACaseFile,
     ::testing::Values(WriteCase{"NewFile", QByteArray(), QByteArray()},
-                      WriteCase{"ShorterFile", QByteArray(12, 'o'), QByteArray()},
-                      WriteCase{"SameSize", QByteArray(1000, 'o'), QByteArray()},
-                      WriteCase{"LongerFileKeepsItsTail",
-                                QByteArray(1000, 'o') + QByteArray("tail bytes"),
+                      WriteCase{"EmptyFile", QByteArray(""), QByteArray()},
+                      WriteCase{"ShortCaseFile", QByteArray("1\0\r\0", 4), QByteArray()},
+                      WriteCase{"CaseFile", CaseBytes(), QByteArray()},
+                      WriteCase{"CaseFileKeepsItsTail", CaseBytes() + QByteArray("tail bytes"),
                                 QByteArray("tail bytes")}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST(WritingACaseFile, KeepsTheFilePermissions) {
-    StorageDir dir(QByteArray(1000, 'o'));
+    StorageDir dir(CaseBytes());
     const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     QFile::setPermissions(dir.CasePath(), mode);
     ASSERT_TRUE(SaveCaseFileImage(dir.CasePath(), Image('n')).has_value());
@@ -191,7 +204,7 @@ TEST(WritingACaseFile, KeepsTheFilePermissions) {
 }
 
 TEST(WritingACaseFile, WritesThroughALinkAndKeepsIt) {
-    StorageDir dir(QByteArray(1000, 'o') + QByteArray("tail"));
+    StorageDir dir(CaseBytes() + QByteArray("tail"));
     const QString link = QDir(dir.Root()).filePath(QStringLiteral("link.tvx"));
     ASSERT_TRUE(QFile::link(dir.CasePath(), link));
     ASSERT_TRUE(SaveCaseFileImage(link, Image('n')).has_value());
@@ -217,16 +230,16 @@ class FileSizeLimit {
 };
 
 TEST(WritingACaseFile, AWriteThatFailsHalfwayLeavesThePreviousFile) {
-    const QByteArray previous = QByteArray(1000, 'o') + QByteArray(500, 't');
+    const QByteArray previous = CaseBytes() + QByteArray(500, 't');
     StorageDir dir(previous);
-    Expected<void, FileFailure> saved;
+    Expected<void, files::FileFailure> saved;
     {
         FileSizeLimit limit(1200);
         saved = SaveCaseFileImage(dir.CasePath(), Image('n'));
     }
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().problem, FileProblem::WriteFailed);
-    EXPECT_FALSE(saved.error().systemText.isEmpty());
+    EXPECT_FALSE(saved.error().SystemText().empty());
     EXPECT_EQ(ReadAll(dir.CasePath()), previous);
     EXPECT_EQ(QDir(dir.Root()).entryList(QDir::Files).size(), 1);
 }
@@ -236,7 +249,7 @@ TEST(WritingACaseFile, AWriteThatFailsHalfwayLeavesThePreviousFile) {
 constexpr int kNoProblem = 254;
 
 template <typename T>
-int ProblemCode(const Expected<T, FileFailure>& result) {
+int ProblemCode(const Expected<T, files::FileFailure>& result) {
     return result ? kNoProblem : static_cast<int>(result.error().problem);
 }
 
@@ -245,13 +258,14 @@ int Code(FileProblem problem) {
 }
 
 TEST(WritingACaseFile, RefusesAReadOnlyFileAndLeavesIt) {
-    StorageDir dir(QByteArray(1200, 'o'));
+    const QByteArray previous = CaseBytes() + QByteArray(200, 't');
+    StorageDir dir(previous);
     const int problem = test::RunAsUnprivilegedUser(dir.Root().toStdString(), [&] {
         QFile::setPermissions(dir.CasePath(), QFileDevice::ReadOwner);
         return ProblemCode(SaveCaseFileImage(dir.CasePath(), Image('n')));
     });
     EXPECT_EQ(problem, Code(FileProblem::AccessDenied));
-    EXPECT_EQ(ReadAll(dir.CasePath()), QByteArray(1200, 'o'));
+    EXPECT_EQ(ReadAll(dir.CasePath()), previous);
 }
 
 struct FolderCase {
@@ -285,7 +299,7 @@ TEST_P(SavingInAReadOnlyFolder, BlamesTheFolderAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SavingInAReadOnlyFolder,
                          ::testing::Values(FolderCase{"NewFile", QByteArray()},
-                                           FolderCase{"WritableFile", QByteArray(1200, 'o')}),
+                                           FolderCase{"WritableFile", CaseBytes()}),
                          [](const ::testing::TestParamInfo<FolderCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -341,7 +355,7 @@ TEST_P(LongCasePath, IsReportedAsTooLongOnOpenAndSave) {
     const auto saved = SaveCaseFileImage(path, Image('n'));
     ASSERT_FALSE(saved.has_value());
     EXPECT_EQ(saved.error().problem, FileProblem::NameTooLong);
-    EXPECT_FALSE(saved.error().systemText.isEmpty());
+    EXPECT_FALSE(saved.error().SystemText().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LongCasePath,
@@ -425,6 +439,7 @@ TEST(WritingACaseFile, KeepsTheTailOfALargeFileWithoutHoldingIt) {
     {
         QFile file(dir.CasePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(CaseBytes());
         ASSERT_TRUE(file.resize(kFileBytes));  // sparse: no disk space for the zeros
         ASSERT_TRUE(file.seek(kFileBytes / 2));
         file.write("middle");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+
+#include <QStringList>
 
 #include "form/FileMessages.h"
 #include "tests/BuiltEnglish.h"
@@ -16,6 +20,8 @@ const res::ResourceSet& English() {
     return test::BuiltEnglish();
 }
 
+using files::FileProblem;
+
 struct ProblemCase {
     const char* name;
     FileProblem problem;
@@ -24,47 +30,69 @@ struct ProblemCase {
 };
 
 void PrintTo(const ProblemCase& c, std::ostream* os) {
-    *os << c.englishWords;
+    *os << c.name;
 }
 
-class FileFailureText : public ::testing::TestWithParam<ProblemCase> {};
+class FileFailureMessages : public ::testing::TestWithParam<ProblemCase> {};
 
-TEST_P(FileFailureText, NamesTheFileAndTheReasonInTheInterfaceLanguage) {
+TEST_P(FileFailureMessages, NameTheFileAndTheReasonInTheInterfaceLanguage) {
     const ProblemCase& c = GetParam();
-    const FileFailure failure{c.problem, QStringLiteral("/cases/a b.tvx"),
-                              QStringLiteral("system words")};
+    const files::FileFailure failure{c.problem, "/cases/a b.tvx", EIO};
     const QString japanese = FileFailureMessage(failure, Japanese());
     const QString english = FileFailureMessage(failure, English());
     for (const QString& message : {japanese, english}) {
         EXPECT_TRUE(message.contains(QStringLiteral("\"/cases/a b.tvx\"")))
             << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("system words"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(std::strerror(EIO))))
+            << message.toStdString();
     }
     EXPECT_TRUE(japanese.contains(QString::fromUtf8(c.japaneseWords))) << japanese.toStdString();
     EXPECT_TRUE(english.contains(QString::fromUtf8(c.englishWords))) << english.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryProblem, FileFailureText,
-    ::testing::Values(
-        ProblemCase{"NotFound", FileProblem::NotFound, "見つかりません", "does not exist"},
-        ProblemCase{"FolderNotFound", FileProblem::FolderNotFound, "フォルダが見つかりません",
-                    "folder"},
-        ProblemCase{"IsDirectory", FileProblem::IsDirectory, "フォルダです", "is a folder"},
-        ProblemCase{"AccessDenied", FileProblem::AccessDenied, "権限", "permission"},
-        ProblemCase{"ReadFailed", FileProblem::ReadFailed, "読み込めません", "could not be read"},
-        ProblemCase{"WriteFailed", FileProblem::WriteFailed, "書き込めません",
-                    "could not be written"},
-        ProblemCase{"NotARegularFile", FileProblem::NotARegularFile, "通常のファイルではありません",
-                    "not a regular file but a device, pipe or socket"},
-        ProblemCase{"NameTooLong", FileProblem::NameTooLong, "長さを超えています",
-                    "longer than the system allows"},
-        ProblemCase{"FolderAccessDenied", FileProblem::FolderAccessDenied, "フォルダを開く権限",
-                    "no permission to open the folder"},
-        ProblemCase{"FolderNotWritable", FileProblem::FolderNotWritable, "フォルダに書き込む権限",
-                    "no permission to write in the folder"},
-        ProblemCase{"Unusable", FileProblem::Unusable, "使用できません", "cannot be used"}),
-    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+constexpr ProblemCase kProblemCases[] = {
+    {"NotFound", FileProblem::NotFound, "見つかりません", "does not exist"},
+    {"FolderNotFound", FileProblem::FolderNotFound, "フォルダが見つかりません", "folder"},
+    {"IsFolder", FileProblem::IsFolder, "フォルダです", "is a folder"},
+    {"NotARegularFile", FileProblem::NotARegularFile, "通常のファイルではありません",
+     "not a regular file but a device, pipe or socket"},
+    {"AccessDenied", FileProblem::AccessDenied, "権限", "permission"},
+    {"FolderAccessDenied", FileProblem::FolderAccessDenied, "フォルダを開く権限",
+     "no permission to open the folder"},
+    {"FolderNotWritable", FileProblem::FolderNotWritable, "フォルダに書き込む権限",
+     "no permission to write in the folder"},
+    {"ReadOnlyFileSystem", FileProblem::ReadOnlyFileSystem, "読み取り専用のファイルシステム",
+     "read-only file system"},
+    {"DiskFull", FileProblem::DiskFull, "ディスクの空き容量が足りません",
+     "not enough free space on the disk"},
+    {"NameTooLong", FileProblem::NameTooLong, "長さを超えています",
+     "longer than the system allows"},
+    {"ReadFailed", FileProblem::ReadFailed, "読み込めません", "could not be read"},
+    {"WriteFailed", FileProblem::WriteFailed, "書き込めません", "could not be written"},
+    {"OtherContent", FileProblem::OtherContent, "ケースファイルではない", "is not a case file"},
+    {"Unusable", FileProblem::Unusable, "使用できません", "cannot be used"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryProblem, FileFailureMessages, ::testing::ValuesIn(kProblemCases),
+                         [](const ::testing::TestParamInfo<ProblemCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Each problem is told in words of its own: a read-only disk or a missing folder is never blamed
+// on the free space, and no two problems share a message.
+TEST(FileFailureMessages, AreDistinctAndBlameTheFreeSpaceOnlyForAFullDisk) {
+    for (const res::ResourceSet* resources : {&Japanese(), &English()}) {
+        QStringList seen;
+        for (const ProblemCase& c : kProblemCases) {
+            const QString message = FileFailureMessage({c.problem, "/cases/a.tvx"}, *resources);
+            EXPECT_FALSE(seen.contains(message)) << message.toStdString();
+            seen << message;
+            const bool blamesSpace = message.contains(QStringLiteral("空き容量")) ||
+                                     message.contains(QStringLiteral("free space"));
+            EXPECT_EQ(blamesSpace, c.problem == FileProblem::DiskFull) << message.toStdString();
+        }
+    }
+}
 
 // A case the file cannot hold or a file that holds no case names the field by the label the user
 // sees, never by the control's internal name.
@@ -120,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-// A problem with the file as a whole keeps the codec's account of it.
-TEST(CaseErrorText, OfTheWholeFileKeepsTheCodecsWords) {
-    const CaseFileError error{CaseFileErrorKind::ReadFailed, -1, "a.tvx: input/output error"};
+// A problem that names no field keeps the codec's account of it.
+TEST(CaseErrorText, WithoutAFieldKeepsTheCodecsWords) {
+    const CaseFileError error{CaseFileErrorKind::TextTooLong, -1, "the texts take 600 characters"};
     for (const res::ResourceSet* resources : {&Japanese(), &English()}) {
         EXPECT_TRUE(CaseNotReadMessage(QStringLiteral("a.tvx"), error, *resources)
-                        .endsWith(QStringLiteral("\na.tvx: input/output error")));
+                        .endsWith(QStringLiteral("\nthe texts take 600 characters")));
     }
 }
 

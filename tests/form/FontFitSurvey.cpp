@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
         out << "usage: font_fit_survey ENGLISH_LIBRARY FAMILY...\n";
         return 2;
     }
-    const res::EnglishLibrary english(argv[1]);
-    if (!english.Set()) {
-        out << "cannot load " << argv[1] << "\n";
+    const auto english = res::EnglishLibrary::Load(argv[1]);
+    if (!english) {
+        out << "cannot load " << argv[1] << ": " << QString::fromStdString(english.error()) << "\n";
         return 1;
     }
     std::map<std::string, std::set<Shown>> texts;  // per language
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         };
     };
     WalkLayouts(res::JapaneseResources(), collect(texts["Japanese"]));
-    WalkLayouts(*english.Set(), collect(texts["English"]));
+    WalkLayouts(english->Set(), collect(texts["English"]));
 
     out << "| font | language | texts | narrowed | beyond 70% | narrowest | mean stretch | "
            "pixels missing |\n|---|---|---|---|---|---|---|---|\n";

@@ -261,11 +261,11 @@ TEST(FormFeedback, AnOpenedCaseIsMarked) {
     record.form.speed = "12abc";
     record.form.accel = "1000";
     record.form.distance = "100";
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     const auto image = EncodeCaseFile(CaptureCaseTexts(record));
     ASSERT_TRUE(image.has_value());
     const QString path = QDir(folder.path()).filePath(u"letters.tvx"_s);
-    ASSERT_TRUE(WriteCaseFileImage(path.toStdString(), *image).has_value());
+    ASSERT_TRUE(SaveCaseFile(path.toStdString(), *image).has_value());
 
     ProgramState state;
     FormUser user(state);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
 #include "res/CommandIds.h"
 #include "res/MessageIds.h"
@@ -23,8 +24,7 @@ using namespace Qt::StringLiterals;
 const QColor kFailingRed(255, 0, 0);
 
 QString JapaneseString(int id) {
-    const std::string_view text = JapaneseResources().string(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FromUtf8(JapaneseResources().string(id));
 }
 
 void Activate(CTorvexDlg& dialog) {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dialog/Utf8Text.h"
+#include "base/qt/Utf8Text.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
 #include "tests/form/FormUser.h"

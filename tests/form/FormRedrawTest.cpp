@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "dialog/GraphFrame.h"
-#include "form/InputReadyMask.h"
+#include "engine/InputReadyMask.h"
 #include "form/RedrawCounts.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "form/MechanismLayout.h"
 #include "form/ReducerLayout.h"
@@ -25,8 +26,8 @@ std::string_view NameOf(int control) {
 // The case-file field of a control, if it is a text input of the case.
 std::optional<int> TextFieldOf(int control) {
     const std::string_view name = NameOf(control);
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].control == name && kCaseFields[i].text) {
+    for (std::size_t i = 0; i < kCaseInputs.size(); ++i) {
+        if (kCaseInputs[i].control == name && kCaseInputs[i].text) {
             return static_cast<int>(i);
         }
     }
@@ -107,8 +108,8 @@ Fields FieldsUsed(const SizingCase& form, Mechanism mechanism, const Fields& amo
 
 Fields AllTextFields() {
     Fields all;
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].text) {
+    for (std::size_t i = 0; i < kCaseInputs.size(); ++i) {
+        if (kCaseInputs[i].text) {
             all.insert(static_cast<int>(i));
         }
     }
@@ -145,7 +146,7 @@ TEST(InputDomainsLayout, TheReducerFieldsReadAreThoseShown) {
                 << "reducer 1 kind " << kind << ", mass mode " << massMode;
             // Reducer 2 is chosen behind a reducer 1 (choosing none for reducer 1 resets it).
             SizingCase second;
-            second.red1Type = layout::kReducerPulley;
+            second.red1Type = kReducerPulley;
             second.red2Type = kind;
             second.red2MassMode = massMode;
             EXPECT_EQ(FieldsUsed(second, Mechanism::RotaryTable, ReducerFields(layout::kReducer2)),

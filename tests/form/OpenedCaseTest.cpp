@@ -12,6 +12,7 @@
 
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
+#include "engine/CaseInputs.h"
 #include "engine/SelectionLists.h"
 #include "form/ProgramState.h"
 #include "res/CommandIds.h"
@@ -92,7 +93,7 @@ CaseRecord RotaryPulseCase(const DisplayUnits& units, const AccelGiven& accel) {
     form.distanceUnit = kPulseItem;
     form.resolution = "2000";
     form.ppsUnit = "1";
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     record.units = units;
     return record;
 }
@@ -151,8 +152,8 @@ class OpenedCase : public ::testing::Test {
 
     // Every input, unit and result text of the window against the tool's view of the file.
     void ExpectWindowShows(const ToolView& tool) {
-        for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-            const CaseField& field = kCaseFields[i];
+        for (std::size_t i = 0; i < kCaseInputs.size(); ++i) {
+            const CaseInput& field = kCaseInputs[i];
             const int id = form.dialog->ControlId(field.control);
             // A list the case's mechanism leaves hidden and unfilled keeps the items of an
             // earlier mechanism; the tool cannot know them, and the case does not read it.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +18,12 @@
 #include "casefile/CaseRecord.h"
 #include "casefile/Utf.h"
 #include "engine/SizingResult.h"
+#include "files/WriteAll.h"
 #include "form/FileCommandSteps.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "tests/FailingWrites.h"
+#include "tests/ForeignFiles.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/UnprivilegedChild.h"
 #include "tests/form/FormUser.h"
@@ -508,6 +513,134 @@ TEST_F(FileCommands, RefuseToReplaceAReadOnlyCase) {
     EXPECT_EQ(outcome, 0) << "1: not one message, 2: the message does not name the file";
     EXPECT_EQ(ReadAll(path), bytes);
 }
+
+// ---- Saving never destroys a file that is not a case ----------------------------------------
+
+const QByteArray kNotes = QByteArray::fromStdString(test::Notes());
+const QString kNotACase = QStringLiteral("ケースファイルではない");
+
+TEST_F(FileCommands, RefuseToSaveAsOverAFileThatIsNoCase) {
+    CompleteRotaryCase(form);
+    form.Click(IDC_CALCULATE);
+    WriteAll(Path("notes.txt"), kNotes);
+    SaveAs(form, Path("notes.txt"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(kNotACase)) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("notes.txt")));
+    EXPECT_EQ(ReadAll(Path("notes.txt")), kNotes);
+    // A failed Save As leaves its path current, as any failed Save As does.
+    EXPECT_EQ(state.currentCasePath, Path("notes.txt"));
+}
+
+struct ReplacedCase {
+    const char* name;
+    bool byLink;  // the case file became a link to the notes, else the notes themselves
+};
+
+void PrintTo(const ReplacedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveOverAReplacedCase : public FileCommands,
+                              public ::testing::WithParamInterface<ReplacedCase> {};
+
+// The case file opened or saved earlier was replaced since: Save finds no case there and leaves
+// what it finds.
+TEST_P(SaveOverAReplacedCase, RefusesAndLeavesTheFile) {
+    const QString path = SaveCompleteCase(form);
+    ASSERT_TRUE(QFile::remove(path));
+    if (GetParam().byLink) {
+        WriteAll(Path("notes.txt"), kNotes);
+        ASSERT_TRUE(QFile::link(Path("notes.txt"), path));
+    } else {
+        WriteAll(path, kNotes);
+    }
+    form.Type(IDC_SPEED, QStringLiteral("61"));
+    form.Command(IDM_FILE_SAVE);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(kNotACase)) << messages.front().toStdString();
+    EXPECT_EQ(ReadAll(path), kNotes);
+    EXPECT_EQ(QFileInfo(path).isSymLink(), GetParam().byLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, SaveOverAReplacedCase,
+                         ::testing::Values(ReplacedCase{"ByNotes", false},
+                                           ReplacedCase{"ByALinkToNotes", true}),
+                         [](const ::testing::TestParamInfo<ReplacedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Root may save over a read-only case; the file stays read-only.
+TEST_F(FileCommands, SaveAsOverAReadOnlyCaseAsRootKeepsItReadOnly) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root saves over a file it may not write";
+    }
+    const QString path = SaveCompleteCase(form);
+    const QByteArray before = ReadAll(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    form.Type(IDC_SPEED, QStringLiteral("61"));
+    SaveAs(form, path);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_NE(ReadAll(path), before);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+}
+
+// ---- Each reason in its own words -------------------------------------------------------
+
+struct ReasonCase {
+    const char* name;
+    const char* saveAs;  // the path chosen in Save As; nullptr: Save to the current file
+    const char* linkTo;  // what `saveAs` is made a link to first; nullptr: no link
+    int refusedWith;     // the error every write meets; 0: writes pass
+    const char* words;   // what only this reason's message says
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr ReasonCase kReasonCases[] = {
+    {"MissingFolder", "gone/new.tvx", nullptr, 0, "のフォルダが見つかりません"},
+    {"LinkIntoAMissingFolder", "link.tvx", "gone/new.tvx", 0, "のフォルダが見つかりません"},
+    {"ReadOnlyFileSystem", nullptr, nullptr, EROFS, "読み取り専用のファイルシステム"},
+    {"DiskFull", nullptr, nullptr, ENOSPC, "ディスクの空き容量が足りません"},
+};
+
+class SaveFailureReason : public FileCommands, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(SaveFailureReason, IsToldInItsOwnWordsAndTheCaseFileIsKept) {
+    const ReasonCase& c = GetParam();
+    const QString path = SaveCompleteCase(form);
+    const QByteArray saved = ReadAll(path);
+    if (c.linkTo != nullptr) {
+        ASSERT_TRUE(QFile::link(Path(c.linkTo), Path(c.saveAs)));
+    }
+    form.Type(IDC_SPEED, QStringLiteral("61"));
+    {
+        files::testing::ScopedWriteFunction refusing(c.refusedWith != 0
+                                                         ? test::FailAfter(100, c.refusedWith)
+                                                         : files::testing::WriteFunction(&::write));
+        if (c.saveAs != nullptr) {
+            SaveAs(form, Path(c.saveAs));
+        } else {
+            form.Command(IDM_FILE_SAVE);
+        }
+    }
+    ASSERT_EQ(messages.size(), 1);
+    for (const ReasonCase& other : kReasonCases) {
+        EXPECT_EQ(messages.front().contains(QString::fromUtf8(other.words)),
+                  std::string_view(other.words) == c.words)
+            << other.name << ": " << messages.front().toStdString();
+    }
+    EXPECT_EQ(ReadAll(path), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SaveFailureReason, ::testing::ValuesIn(kReasonCases),
+                         [](const ::testing::TestParamInfo<ReasonCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace torvex

@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <array>
 
+#include "base/qt/Utf8Text.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/VerdictMessages.h"
@@ -110,9 +111,7 @@ std::optional<QString> BrokenResultRule(CTorvexDlg& dialog, const FormSnapshot& 
         const QString want = QString::fromStdString(expected.*kResultFields[i].text);
         if (shown[static_cast<qsizetype>(i)] != want)
             return QStringLiteral("result %1 shows \"%2\", the inputs give \"%3\"")
-                .arg(QString::fromUtf8(kResultFields[i].control.data(),
-                                       static_cast<qsizetype>(kResultFields[i].control.size())),
-                     shown[static_cast<qsizetype>(i)], want);
+                .arg(FromUtf8(kResultFields[i].control), shown[static_cast<qsizetype>(i)], want);
     }
     return std::nullopt;
 }

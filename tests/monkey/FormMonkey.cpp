@@ -146,8 +146,8 @@ void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedC
         m_state = std::make_unique<ProgramState>();
     const bool inEnglish = language == res::Language::English;
     if (inEnglish && !m_english)
-        m_english = std::make_unique<EnglishResources>(QCoreApplication::applicationDirPath());
-    const res::ResourceSet* english = inEnglish ? m_english->Set() : nullptr;
+        m_english.emplace(LoadEnglishLibrary(QCoreApplication::applicationDirPath()));
+    const res::ResourceSet* english = inEnglish && *m_english ? &(*m_english)->Set() : nullptr;
     m_dialog = MakeMainDialog(*m_state, english ? *english : res::JapaneseResources(),
                               QCoreApplication::applicationDirPath());
     m_dialog->SetInterfaceLanguage(language);

@@ -89,7 +89,7 @@ class FormMonkey {
     std::unique_ptr<ProgramState> m_state;
     // Loaded at the first switch to English and kept, as the application keeps it, for every
     // dialog after it.
-    std::unique_ptr<EnglishResources> m_english;
+    std::optional<Expected<res::EnglishLibrary, std::string>> m_english;
     std::unique_ptr<CTorvexDlg> m_dialog;
     QString m_lastError;
     QString m_exampleToOpen;  // the path File > Open is given, when it is not a random one

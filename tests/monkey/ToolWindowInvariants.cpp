@@ -12,18 +12,20 @@
 #include "analysis/MapAxis.h"
 #include "analysis/MotorComparison.h"
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMap.h"
+#include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
+#include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "explore/AllMotorsModel.h"
 #include "explore/AllMotorsWindow.h"
 #include "explore/SpeedTorqueWindow.h"
 #include "explore/VerdictMapWindow.h"
-#include "form/InputReadyMask.h"
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
+#include "res/SpeedTorqueTexts.h"
 #include "res/VerdictMessages.h"
 #include "simulation/GraphGeometry.h"
 
@@ -31,17 +33,9 @@ namespace torvex::monkey {
 
 namespace {
 
-using analysis::AxisRange;
-using analysis::MapRequest;
-using explore::VerdictMapWindow;
-
 // Of a finished map, every this many cells along each axis are checked against a Calculate of
 // their own, besides the current one.
 constexpr std::size_t kCellStride = 8;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Number(double value) {
     return QString::number(value, 'g', 17);
@@ -84,10 +78,9 @@ std::optional<AxisShown> ShownAxis(const VerdictMapWindow& map, const QString& n
     axis.field = input->currentData().isValid() ? input->currentData().toInt() : -1;
     const std::optional<double> low = RangeEnd(*from);
     const std::optional<double> high = RangeEnd(*to);
-    const AxisRange range{
-        low.value_or(NAN), high.value_or(NAN),
-        log->isChecked() ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear};
-    if (analysis::IsUsableRange(range))
+    const AxisRange range{low.value_or(NAN), high.value_or(NAN),
+                          log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear};
+    if (IsUsableRange(range))
         axis.range = range;
     const QWidget* focus = QApplication::focusWidget();
     axis.editing = focus == from || focus == to;
@@ -108,7 +101,7 @@ std::optional<QString> BrokenAxisList(const VerdictMapWindow& map, const QString
     return std::nullopt;
 }
 
-std::optional<QString> BrokenRequestAxis(const analysis::MapAxis& axis, const AxisShown& shown,
+std::optional<QString> BrokenRequestAxis(const MapAxis& axis, const AxisShown& shown,
                                          const QString& name) {
     if (axis.field != shown.field)
         return QStringLiteral("map: the %1 axis maps input %2, its list shows %3")
@@ -132,14 +125,14 @@ std::optional<QString> BrokenRequestAxis(const analysis::MapAxis& axis, const Ax
 
 // The first input in which two cases differ, with both values.
 QString CaseDifference(const SizingCase& shown, const SizingCase& form) {
-    for (const CaseField& field : kCaseFields) {
+    for (const CaseInput& field : kCaseInputs) {
         const QString a =
-            field.text ? Text(shown.*field.text) : QString::number(shown.*field.selection);
+            field.text ? FromUtf8(shown.*field.text) : QString::number(shown.*field.selection);
         const QString b =
-            field.text ? Text(form.*field.text) : QString::number(form.*field.selection);
+            field.text ? FromUtf8(form.*field.text) : QString::number(form.*field.selection);
         if (a != b)
             return QStringLiteral("%1 \"%2\" where the form has \"%3\"")
-                .arg(Text(field.control), a.left(40), b.left(40));
+                .arg(FromUtf8(field.control), a.left(40), b.left(40));
     }
     return {};
 }
@@ -151,7 +144,7 @@ bool SameUnits(const DisplayUnits& a, const DisplayUnits& b) {
 // The map's latest request is the form's case over the axes its controls show.
 std::optional<QString> BrokenMapRule(CTorvexDlg& dialog, const VerdictMapWindow& map,
                                      const CalculationInputs& inputs) {
-    const std::vector<int> fields = analysis::MapInputsOf(inputs);
+    const std::vector<int> fields = MapInputsOf(inputs);
     const bool mappable = dialog.State().inputReadyMask == INPUT_READY_ALL && fields.size() >= 2;
     const std::optional<MapRequest> pending = map.PendingRequest();
     if (!mappable) {
@@ -196,20 +189,20 @@ std::optional<QString> BrokenMapRule(CTorvexDlg& dialog, const VerdictMapWindow&
 }
 
 // The verdict a Calculate of `form` gives, as a map cell holds it.
-analysis::Verdict CalculatedVerdict(const SizingCase& form, const CalculationInputs& of) {
+Verdict CalculatedVerdict(const SizingCase& form, const CalculationInputs& of) {
     const CalculatedMove move = CalculateMove({form, of.currentMechanism, of.units});
-    return analysis::VerdictOfMark(move.result.verdictMark);
+    return VerdictOfMark(move.result.verdictMark);
 }
 
-std::optional<QString> BrokenCell(const MapRequest& request, const analysis::VerdictMap& map,
+std::optional<QString> BrokenCell(const MapRequest& request, const VerdictMap& map,
                                   std::size_t column, std::size_t row) {
-    const SizingCase cell = analysis::CellCase(request, map, column, row);
-    const analysis::Verdict want = CalculatedVerdict(cell, request.inputs);
+    const SizingCase cell = CellCase(request, map, column, row);
+    const Verdict want = CalculatedVerdict(cell, request.inputs);
     if (map.at(column, row) != want)
         return QStringLiteral("map: cell %1,%2 (%3, %4) holds verdict %5, a Calculate gives %6")
             .arg(column)
             .arg(row)
-            .arg(Text(map.x.texts[column]), Text(map.y.texts[row]))
+            .arg(FromUtf8(map.x.texts[column]), FromUtf8(map.y.texts[row]))
             .arg(static_cast<int>(map.at(column, row)))
             .arg(static_cast<int>(want));
     return std::nullopt;
@@ -217,9 +210,8 @@ std::optional<QString> BrokenCell(const MapRequest& request, const analysis::Ver
 
 // The cells of one axis: as many as asked, each value the one its text reads as, and the
 // current cell, when the form's value lies inside the range, holding the form's own text.
-std::optional<QString> BrokenAxisCells(const analysis::AxisCells& cells, const AxisRange& range,
-                                       int count, const std::string& formText,
-                                       const QString& name) {
+std::optional<QString> BrokenAxisCells(const AxisCells& cells, const AxisRange& range, int count,
+                                       const std::string& formText, const QString& name) {
     if (cells.texts.size() != static_cast<std::size_t>(count) ||
         cells.values.size() != cells.texts.size() || cells.edges.size() != cells.texts.size() + 1)
         return QStringLiteral("map: the %1 axis has %2 cells, %3 values and %4 edges for %5")
@@ -234,10 +226,10 @@ std::optional<QString> BrokenAxisCells(const analysis::AxisCells& cells, const A
             return QStringLiteral("map: %1 cell %2 reads \"%3\" as %4")
                 .arg(name)
                 .arg(i)
-                .arg(Text(cells.texts[i]), Number(cells.values[i]));
+                .arg(FromUtf8(cells.texts[i]), Number(cells.values[i]));
     }
     // Where the form's value lies along the range, from 0 to 1 on the axis's scale.
-    const bool log = range.scale == analysis::AxisScale::Logarithmic;
+    const bool log = range.scale == AxisScale::Logarithmic;
     const auto scaled = [log](double v) { return log ? std::log10(v) : v; };
     const double value = ReadNumber(formText);
     const double along =
@@ -249,11 +241,11 @@ std::optional<QString> BrokenAxisCells(const analysis::AxisCells& cells, const A
         return QStringLiteral(
                    "map: the form's %1 value %2 lies in the range %3 to %4 (%5) but "
                    "has no cell")
-            .arg(name, Text(formText), Number(range.from), Number(range.to))
+            .arg(name, FromUtf8(formText), Number(range.from), Number(range.to))
             .arg(static_cast<int>(range.scale));
     if (cells.current && cells.texts[*cells.current] != formText)
         return QStringLiteral("map: the current %1 cell holds \"%2\", the form \"%3\"")
-            .arg(name, Text(cells.texts[*cells.current]), Text(formText));
+            .arg(name, FromUtf8(cells.texts[*cells.current]), FromUtf8(formText));
     return std::nullopt;
 }
 
@@ -263,12 +255,12 @@ QString SizingDifference(const MotorSizing& shown, const MotorSizing& want) {
     for (const ResultField& field : kResultFields) {
         if (shown.result.*field.text != want.result.*field.text)
             return QStringLiteral("%1 \"%2\" where the case gives \"%3\"")
-                .arg(Text(field.control), Text(shown.result.*field.text),
-                     Text(want.result.*field.text));
+                .arg(FromUtf8(field.control), FromUtf8(shown.result.*field.text),
+                     FromUtf8(want.result.*field.text));
     }
     if (shown.loadFactor != want.loadFactor)
         return QStringLiteral("load factor \"%1\" where the case gives \"%2\"")
-            .arg(Text(shown.loadFactor), Text(want.loadFactor));
+            .arg(FromUtf8(shown.loadFactor), FromUtf8(want.loadFactor));
     if (shown.motorMaxSpeed != want.motorMaxSpeed || shown.verdictFlags != want.verdictFlags ||
         shown.smallestPassing != want.smallestPassing)
         return QStringLiteral("maximum speed, verdict flags or smallest mark differ");
@@ -308,32 +300,34 @@ std::optional<QString> BrokenSpeedTorqueRule(CTorvexDlg& dialog, const SpeedTorq
             return QStringLiteral("speed-torque: a move is shown for a form that is not complete");
         if (shown.motor != MotorCurveView(inputs.form.motorModel, unit).motor)
             return QStringLiteral("speed-torque: the curve of motor %1 is shown, the form has %2")
-                .arg(Text(shown.motor))
+                .arg(FromUtf8(shown.motor))
                 .arg(inputs.form.motorModel);
         return std::nullopt;
     }
     const CalculatedMove move = CalculateMove(inputs);
     const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
-    const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(dialog.Resources().string, view);
-    if (window.RmsText() != Text(readouts.rms) || window.DwellText() != Text(readouts.dwell))
+    const res::SpeedTorqueReadouts readouts = res::SpeedTorqueReadoutsOf(dialog.Resources(), view);
+    if (window.RmsText() != FromUtf8(readouts.rms) ||
+        window.DwellText() != FromUtf8(readouts.dwell))
         return QStringLiteral(
                    "speed-torque: RMS \"%1\" and rest \"%2\", the form's move gives "
                    "\"%3\" and \"%4\"")
-            .arg(window.RmsText(), window.DwellText(), Text(readouts.rms), Text(readouts.dwell));
+            .arg(window.RmsText(), window.DwellText(), FromUtf8(readouts.rms),
+                 FromUtf8(readouts.dwell));
     if (shown.motor != view.motor || !shown.hasMove || !Same(shown.topSpeed, view.topSpeed) ||
         shown.torqueDisplayUnit != view.torqueDisplayUnit)
         return QStringLiteral(
                    "speed-torque: the chart shows motor %1 at %2 min-1 in unit %3, "
                    "the form's move is motor %4 at %5 in unit %6")
-            .arg(Text(shown.motor), Number(shown.topSpeed))
+            .arg(FromUtf8(shown.motor), Number(shown.topSpeed))
             .arg(shown.torqueDisplayUnit)
-            .arg(Text(view.motor), Number(view.topSpeed))
+            .arg(FromUtf8(view.motor), Number(view.topSpeed))
             .arg(view.torqueDisplayUnit);
     const QSize graph = TorqueGraphSize(dialog);
     const double loadFactor =
         SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
     if (std::isfinite(loadFactor) &&
-        window.LoadFactorText() != Text(FormatResult(loadFactor)) + QStringLiteral(" %"))
+        window.LoadFactorText() != FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %"))
         return QStringLiteral("speed-torque: load factor \"%1\", the form's move gives %2")
             .arg(window.LoadFactorText(), Number(loadFactor));
     return std::nullopt;
@@ -352,27 +346,27 @@ std::optional<QString> BrokenAgreement(CTorvexDlg& dialog, const AllMotorsWindow
     const bool percent =
         speedTorque && speedTorque->LoadFactorText().endsWith(QStringLiteral(" %"));
     if (row && percent &&
-        speedTorque->LoadFactorText() != Text(row->loadFactor) + QStringLiteral(" %"))
+        speedTorque->LoadFactorText() != FromUtf8(row->loadFactor) + QStringLiteral(" %"))
         return QStringLiteral(
                    "the load factor of motor %1 is \"%2\" in all motors, \"%3\" in "
                    "the speed-torque view")
             .arg(motor)
-            .arg(Text(row->loadFactor), speedTorque->LoadFactorText());
+            .arg(FromUtf8(row->loadFactor), speedTorque->LoadFactorText());
     if (!before.calculatedFrom || *before.calculatedFrom != inputs.form)
         return std::nullopt;
     const QString shownLoadFactor = dialog.Text(res::IDC_R_LOAD_FACTOR);
     if (row) {
         for (const ResultField& field : kResultFields) {
             const QString shown = dialog.Text(dialog.ControlId(field.control));
-            if (shown != Text(row->result.*field.text))
+            if (shown != FromUtf8(row->result.*field.text))
                 return QStringLiteral("all motors: motor %1 has %2 \"%3\", the form shows \"%4\"")
                     .arg(motor)
-                    .arg(Text(field.control), Text(row->result.*field.text), shown);
+                    .arg(FromUtf8(field.control), FromUtf8(row->result.*field.text), shown);
         }
-        if (Text(row->loadFactor) != shownLoadFactor)
+        if (FromUtf8(row->loadFactor) != shownLoadFactor)
             return QStringLiteral("all motors: motor %1 has load factor \"%2\", the form \"%3\"")
                 .arg(motor)
-                .arg(Text(row->loadFactor), shownLoadFactor);
+                .arg(FromUtf8(row->loadFactor), shownLoadFactor);
     }
     if (percent && speedTorque->LoadFactorText() != shownLoadFactor + QStringLiteral(" %"))
         return QStringLiteral("speed-torque: load factor \"%1\", the form shows \"%2\"")
@@ -421,28 +415,28 @@ std::optional<QString> BrokenFinishedMap(CTorvexDlg& dialog, const std::function
         return broken;
     if (window->PendingRequest())
         return QStringLiteral("map: still computing once it was waited for");
-    const analysis::VerdictMapPicture* picture = window->Picture();
+    const VerdictMapPicture* picture = window->Picture();
     const std::optional<MapRequest>& request = window->ShownRequest();
     if (!picture || !request)
         return std::nullopt;
-    const analysis::VerdictMap& map = picture->map;
+    const VerdictMap& map = picture->map;
     if (map.cells.size() != map.columns() * map.rows())
         return QStringLiteral("map: %1 cells for %2 x %3")
             .arg(map.cells.size())
             .arg(map.columns())
             .arg(map.rows());
-    if (auto broken = BrokenAxisCells(map.x, request->x.range, request->columns,
-                                      analysis::InputText(request->inputs.form, request->x.field),
-                                      QStringLiteral("x")))
+    if (auto broken =
+            BrokenAxisCells(map.x, request->x.range, request->columns,
+                            InputText(request->inputs.form, request->x.field), QStringLiteral("x")))
         return broken;
-    if (auto broken = BrokenAxisCells(map.y, request->y.range, request->rows,
-                                      analysis::InputText(request->inputs.form, request->y.field),
-                                      QStringLiteral("y")))
+    if (auto broken =
+            BrokenAxisCells(map.y, request->y.range, request->rows,
+                            InputText(request->inputs.form, request->y.field), QStringLiteral("y")))
         return broken;
     if (map.x.current && map.y.current) {
         ++cellsChecked;
         // The current cell is the form's own case.
-        const analysis::Verdict want = CalculatedVerdict(request->inputs.form, request->inputs);
+        const Verdict want = CalculatedVerdict(request->inputs.form, request->inputs);
         if (map.at(*map.x.current, *map.y.current) != want)
             return QStringLiteral("map: the current cell holds verdict %1, the form's case %2")
                 .arg(static_cast<int>(map.at(*map.x.current, *map.y.current)))

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/CaseInputs.h"
 #include "explore/AllMotorsWindow.h"
 #include "explore/MapView.h"
 #include "explore/SpeedTorqueWindow.h"
@@ -28,7 +29,6 @@ namespace torvex::monkey {
 
 namespace {
 
-using explore::VerdictMapWindow;
 using WindowAction = void (ToolWindowMonkey::*)(CTorvexDlg&, QWidget&);
 
 // The commands of the menu-bar popup that holds `member`, in menu order.
@@ -101,7 +101,7 @@ std::string NameOf(const QWidget& widget) {
 }
 
 bool HoldsLongText(const SizingCase& form) {
-    return std::any_of(kCaseFields.begin(), kCaseFields.end(), [&](const CaseField& field) {
+    return std::any_of(kCaseInputs.begin(), kCaseInputs.end(), [&](const CaseInput& field) {
         return field.text && (form.*field.text).size() > kLongestText;
     });
 }
@@ -268,11 +268,11 @@ void ToolWindowMonkey::ClickScale(QWidget& map, const QString& axis) {
 // not drawn.
 void ToolWindowMonkey::ClickCell(QWidget& window, const QString&) {
     auto& map = static_cast<VerdictMapWindow&>(window);
-    explore::MapView& view = *map.View();
+    MapView& view = *map.View();
     constexpr int kPlaces = 256;  // more than the cells of an axis, so a place may be no cell
     const int column = Pick(kPlaces);
     const int row = Pick(kPlaces);
-    const analysis::VerdictMapPicture* picture = map.Picture();
+    const VerdictMapPicture* picture = map.Picture();
     if (picture != nullptr && static_cast<std::size_t>(column) < picture->map.columns() &&
         static_cast<std::size_t>(row) < picture->map.rows()) {
         Record("map: click cell " + std::to_string(column) + "," + std::to_string(row));

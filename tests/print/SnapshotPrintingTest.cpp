@@ -99,7 +99,8 @@ TEST_P(PrintingToPdf, GivesOneLandscapePageWithTheWindowAtPhysicalSize) {
         return true;
     };
     ASSERT_TRUE(toPdf(printer, &window));
-    ASSERT_TRUE(PrintPicture(picture, 96, 96, printer));
+    const auto printed = PrintPicture(picture, 96, 96, printer);
+    ASSERT_TRUE(printed) << printed.error().toStdString();
 
     const QString info = RunPoppler(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
@@ -135,16 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"WiderThanThePageIsCutOff", QSize(1400, 900), QPageLayout::Landscape}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
-TEST(PrintPicture, ReportsAnOutputFileThatCannotBeWritten) {
+struct RefusedPrint {
+    const char* name;
+    const char* file;  // the PDF to print to, in a fresh folder
+    bool picture;      // false: the window picture could not be made
+};
+
+void PrintTo(const RefusedPrint& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedPrints : public ::testing::TestWithParam<RefusedPrint> {};
+
+// A print that fails names the file it was not printed to, and leaves no file behind.
+TEST_P(RefusedPrints, NameTheFileAndLeaveNone) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("missing-folder/window.pdf")));
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    EXPECT_FALSE(PrintPicture(picture, 96, 96, printer));
+    const QString pdf = dir.filePath(QString::fromUtf8(GetParam().file));
+    printer.setOutputFileName(pdf);
+    QImage picture;
+    if (GetParam().picture) {
+        picture = QImage(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+    }
+    const auto printed = PrintPicture(picture, 96, 96, printer);
+    ASSERT_FALSE(printed);
+    EXPECT_EQ(printed.error(), pdf);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RefusedPrints,
+    ::testing::Values(RefusedPrint{"FileThatCannotBeWritten", "missing-folder/window.pdf", true},
+                      RefusedPrint{"PictureThatCouldNotBeMade", "window.pdf", false}),
+    [](const ::testing::TestParamInfo<RefusedPrint>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(StandardPrintDialog, OffersTheWholeDocumentOnlyAndReportsACancel) {
     QPrinter printer(QPrinter::HighResolution);

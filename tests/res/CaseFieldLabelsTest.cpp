@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casefile/CaseFileLayout.h"
+#include "engine/CaseInputs.h"
 #include "res/CaseFieldLabels.h"
 #include "tests/BuiltEnglish.h"
 
@@ -87,9 +88,9 @@ TEST_P(CaseInputLabels, FollowTheChoicesOfTheCase) {
     const InputLabelCase& c = GetParam();
     SizingCase form;
     c.arrange(form);
-    const auto place = std::ranges::find(kCaseFields, c.control, &CaseField::control);
-    ASSERT_NE(place, kCaseFields.end());
-    const int field = static_cast<int>(place - kCaseFields.begin());
+    const auto place = std::ranges::find(kCaseInputs, c.control, &CaseInput::control);
+    ASSERT_NE(place, kCaseInputs.end());
+    const int field = static_cast<int>(place - kCaseInputs.begin());
     EXPECT_EQ(CaseInputLabel(JapaneseResources(), form, c.mechanism, field), c.japanese);
     EXPECT_EQ(CaseInputLabel(English(), form, c.mechanism, field), c.english);
 }

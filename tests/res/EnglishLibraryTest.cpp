@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,29 +7,23 @@
 
 #include "res/EnglishLibrary.h"
 #include "res/MessageIds.h"
+#include "tests/LoadedLibrary.h"
 
 namespace torvex::res {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the library file is loaded in this process now (the check loads nothing).
-bool IsLoaded(const fs::path& file) {
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) {
-        dlclose(handle);
-    }
-    return handle != nullptr;
-}
+using test::IsLoaded;
 
 TEST(EnglishLibrary, GivesTheCompleteEnglishSetWhileItLivesAndUnloadsAfter) {
     const fs::path file = TORVEX_ENGLISH_LIBRARY;
     ASSERT_FALSE(IsLoaded(file));
     {
-        const EnglishLibrary library(file);
-        ASSERT_NE(library.Set(), nullptr) << library.Problem();
-        EXPECT_EQ(library.Set()->language, Language::English);
-        EXPECT_EQ(EnglishSetProblem(*library.Set()), "");
+        const auto library = EnglishLibrary::Load(file);
+        ASSERT_TRUE(library) << library.error();
+        EXPECT_EQ(library->Set().language, Language::English);
+        EXPECT_EQ(EnglishSetProblem(library->Set()), "");
         EXPECT_TRUE(IsLoaded(file));
     }
     EXPECT_FALSE(IsLoaded(file));
@@ -55,7 +48,7 @@ TEST(EnglishLibrary, RequiresTheMessagesAsWellAsTheDialogStrings) {
 struct RefusedCase {
     const char* name;
     fs::path file;        // empty: a text file made by the test
-    std::string problem;  // part of Problem()
+    std::string problem;  // part of the reason
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -71,9 +64,9 @@ TEST_P(RefusedLibrary, GivesNoSetAndSaysWhy) {
         std::ofstream(text) << "not a library";
         file = text;
     }
-    const EnglishLibrary library(file);
-    EXPECT_EQ(library.Set(), nullptr);
-    EXPECT_NE(library.Problem().find(GetParam().problem), std::string::npos) << library.Problem();
+    const auto library = EnglishLibrary::Load(file);
+    ASSERT_FALSE(library);
+    EXPECT_NE(library.error().find(GetParam().problem), std::string::npos) << library.error();
     EXPECT_FALSE(IsLoaded(file)) << "a refused library is unloaded at once";
     fs::remove(text);
 }

@@ -1,3 +1,4 @@
+#include "engine/CaseInputs.h"
 #include "engine/SelectionLists.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ const res::ControlTemplate* TemplateOf(std::string_view control) {
 
 // torvex-calc counts the items of the lists the dialog template fills; both must agree.
 TEST(SelectionListSize, OfEveryTemplateListIsItsNumberOfItems) {
-    for (std::size_t field = 0; field < kCaseFields.size(); ++field) {
-        const CaseField& input = kCaseFields[field];
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
+        const CaseInput& input = kCaseInputs[field];
         if (input.selection == nullptr) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/CaseInputs.h"
 #include "res/Resources.h"
 #include "res/StringEntry.h"
 #include "res/VerdictMessages.h"

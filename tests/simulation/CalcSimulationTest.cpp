@@ -18,6 +18,7 @@
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/Messages.h"
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/plot/QtGraphPicture.h"
 
 namespace torvex::test {
@@ -176,8 +177,10 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
 
     QTemporaryDir dir;
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("graphs.png")).toStdString();
-    calc::QtGraphPicture written({297, 170}, {297, 164});
-    ASSERT_TRUE(calc::WriteGraphPicture(written, path, in, {297, 164}).has_value());
+    calc::QtGraphPicture drawn({297, 170}, {297, 164});
+    const auto png = calc::DrawGraphPicture(drawn, in, {297, 164});
+    ASSERT_TRUE(png.has_value()) << png.error();
+    ASSERT_TRUE(calc::WritePictureFile(path, *png, JapaneseResources()).has_value());
     const QImage picture(QString::fromStdString(path));
     ASSERT_EQ(picture.size(), QSize(297, 170 + 6 + 164));
     const QImage speed = user.dialog->Graph(GraphKind::Speed)->Image();
@@ -186,8 +189,10 @@ TEST(CalcSimulation, PlotHoldsTheTwoGraphsAsTheDialogDrawsThem) {
     EXPECT_EQ(picture.copy(0, 176, 297, 164).convertToFormat(QImage::Format_RGB32), torque);
 
     const std::string unwritable = dir.path().toStdString() + "/missing/graphs.png";
-    calc::QtGraphPicture refused({297, 170}, {297, 164});
-    EXPECT_FALSE(calc::WriteGraphPicture(refused, unwritable, in, {297, 164}).has_value());
+    const auto refused = calc::WritePictureFile(unwritable, *png, JapaneseResources());
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_NE(refused.error().find("のフォルダが見つかりません"), std::string::npos)
+        << refused.error();
 }
 
 }  // namespace

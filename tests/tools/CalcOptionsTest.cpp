@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/CaseInputs.h"
+
 namespace torvex::calc {
 namespace {
 
@@ -204,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              PlotView::Graphs}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --map-x and --map-y name an input by its key; the map runs along the inputs the table marks.
+TEST(CalcOptionsMapAxis, TakesTheKeyOfEveryMapInputAndNoOther) {
+    for (const CaseInput& input : kCaseInputs) {
+        for (const std::string_view key : KeysOf(input)) {
+            for (const std::string_view option : {"--map-x", "--map-y"}) {
+                const auto parsed = Parse({"--map", "m.svg", option, key, "a.tvx"});
+                EXPECT_EQ(parsed.has_value(), input.mapAxis > 0) << option << " " << key;
+                if (parsed.has_value()) {
+                    const auto& axis = option == "--map-x" ? parsed->mapX : parsed->mapY;
+                    ASSERT_TRUE(axis.has_value());
+                    EXPECT_EQ(axis->input, key);
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace torvex::calc

@@ -54,9 +54,10 @@ class TorvexCalc : public testing::Test {
 
     CalcRun Calc(const std::vector<std::string>& args) const { return Run(TORVEX_CALC, args); }
 
-    // Runs `tool` with `args`, from `workDir` when one is given.
+    // Runs `tool` with `args`, from `workDir` when one is given, its standard output sent to
+    // `outputTo` when one is given (then `out` stays empty).
     CalcRun Run(const fs::path& tool, const std::vector<std::string>& args,
-                const fs::path& workDir = {}) const {
+                const fs::path& workDir = {}, const fs::path& outputTo = {}) const {
         std::string command = workDir.empty() ? "" : "cd " + Quoted(workDir.string()) + " && ";
         command += Quoted(tool.string());
         for (const std::string& arg : args) {
@@ -65,7 +66,9 @@ class TorvexCalc : public testing::Test {
         }
         const fs::path out = m_dir / "stdout";
         const fs::path err = m_dir / "stderr";
-        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+        fs::remove(out);
+        command += " >" + Quoted((outputTo.empty() ? out : outputTo).string()) + " 2>" +
+                   Quoted(err.string());
         const int raw = std::system(command.c_str());
         CalcRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -83,7 +86,7 @@ class TorvexCalc : public testing::Test {
         const auto image = EncodeCaseFile(CaptureCaseTexts(record));
         EXPECT_TRUE(image.has_value());
         const fs::path path = m_dir / name;
-        EXPECT_TRUE(WriteCaseFileImage(path, *image).has_value());
+        EXPECT_TRUE(SaveCaseFile(path, *image).has_value());
         return path.string();
     }
 

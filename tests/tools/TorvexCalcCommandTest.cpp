@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CaseInputs.h"
 #include "tests/tools/CalcRunner.h"
 #include "version/TorvexVersion.h"
 
@@ -54,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // Help wins over the rest of the line, which is not acted on.
                     InfoCase{"help_with_plot", {"--plot", "g.png", "a.tvx", "--help"}, kHelpTexts}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every input key of a case, each as a word of the help; those a map runs along marked with *.
+TEST_F(TorvexCalc, HelpListsEveryInputKey) {
+    const CalcRun run = Calc({"--help"});
+    ASSERT_EQ(run.status, 0);
+    const auto listed = [&run](const std::string& entry) {
+        for (auto at = run.out.find(entry); at != std::string::npos;
+             at = run.out.find(entry, at + 1)) {
+            const char before = at == 0 ? ' ' : run.out[at - 1];
+            const char after =
+                at + entry.size() < run.out.size() ? run.out[at + entry.size()] : ' ';
+            if ((before == ' ' || before == '|') && (after == ' ' || after == '|' || after == '\n'))
+                return true;
+        }
+        return false;
+    };
+    for (const CaseInput& input : kCaseInputs) {
+        for (const std::string_view key : KeysOf(input)) {
+            const std::string entry = std::string(key) + (input.mapAxis > 0 ? "*" : "");
+            EXPECT_TRUE(listed(entry)) << entry << "\n" << run.out;
+        }
+    }
+}
 
 TEST_F(TorvexCalc, VersionIsOneLineWithTheProgramsVersion) {
     const CalcRun run = Calc({"--version"});

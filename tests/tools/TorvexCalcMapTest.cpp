@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "casefile/CaseRecord.h"
+#include "tests/engine/WorkedCase.h"
 #include "tests/tools/CalcRunner.h"
 
 namespace torvex {
@@ -75,6 +77,76 @@ TEST_F(TorvexCalcMap, ARangeThatCannotBeDrawnIsRefused) {
     EXPECT_FALSE(fs::exists(picture));
 }
 
+TEST_F(TorvexCalcMap, ARangeOfTheSmallestDoublesIsDrawn) {
+    const fs::path picture = Dir() / "map.png";
+    const CalcRun map =
+        Calc({"--map", picture.string(), "--map-x", "accel:4.9e-324:1e-323", kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    EXPECT_TRUE(Contents(picture).starts_with("\x89PNG\r\n"));
+}
+
+TEST_F(TorvexCalcMap, AnEndWithAPlusSignIsReadAsTheFormReadsIt) {
+    const fs::path picture = Dir() / "map.svg";
+    const CalcRun map =
+        Calc({"--map", picture.string(), "--map-x", "speed:+20:+500:linear", kBeltCase});
+    EXPECT_EQ(map.status, 0) << map.err;
+    EXPECT_NE(Contents(picture).find("<svg"), std::string::npos);
+}
+
+struct NoDefaultRange {
+    const char* name;
+    const char* accel;
+    const char* loadWeight;
+    const char* extForce;
+    std::vector<std::string> axes;
+    const char* says;
+};
+
+void PrintTo(const NoDefaultRange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TorvexCalcMapNoDefaultRange : public TorvexCalcMap,
+                                    public testing::WithParamInterface<NoDefaultRange> {};
+
+// A case whose own value leaves no range around it is refused, never drawn as an empty map.
+TEST_P(TorvexCalcMapNoDefaultRange, IsRefusedWithTheInputAndTheWayOut) {
+    const NoDefaultRange& c = GetParam();
+    CaseRecord record;
+    record.form = testing_cases::WorkedBaseCase();
+    record.form.accel = c.accel;
+    record.form.loadWeight = c.loadWeight;
+    record.form.extForce = c.extForce;
+    record.inputReadyMask = INPUT_READY_ALL;
+    const std::string file = CaseFile("case.tvx", record);
+    const fs::path picture = Dir() / "map.png";
+    std::vector<std::string> args{"--map", picture.string()};
+    args.insert(args.end(), c.axes.begin(), c.axes.end());
+    args.push_back(file);
+    const CalcRun map = Calc(args);
+    EXPECT_EQ(map.status, 1);
+    EXPECT_NE(map.err.find(c.says), std::string::npos) << map.err;
+    EXPECT_NE(map.err.find("around which no range can be drawn"), std::string::npos) << map.err;
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_FALSE(map.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseValues, TorvexCalcMapNoDefaultRange,
+    testing::Values(
+        NoDefaultRange{"HugeAcceleration", "1e308", "1", "0", {}, "--map-x accel:FROM:TO"},
+        NoDefaultRange{
+            "SmallestLoadWeight", "1000", "4.9e-324", "0", {}, "--map-y load-weight:FROM:TO"},
+        NoDefaultRange{"HugePull",
+                       "1000",
+                       "1",
+                       "-1e308",
+                       {"--map-y", "ext-force"},
+                       "the case's ext-force is '-1e308'"}),
+    [](const testing::TestParamInfo<NoDefaultRange>& info) {
+        return std::string(info.param.name);
+    });
+
 struct MapUsage {
     const char* name;
     std::vector<std::string> args;
@@ -102,11 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
         MapUsage{
             "UnknownInput", {"--map", "m.png", "--map-x", "colour", kBeltCase}, "INPUT one of"},
         MapUsage{"OneEnd", {"--map", "m.png", "--map-x", "speed:10", kBeltCase}, "INPUT one of"},
-        MapUsage{
-            "NotANumber", {"--map", "m.png", "--map-y", "speed:a:b", kBeltCase}, "INPUT one of"},
+        MapUsage{"NotANumber",
+                 {"--map", "m.png", "--map-y", "speed:a:b", kBeltCase},
+                 "--map-y speed:a:b: FROM 'a' is not a number"},
+        MapUsage{"EmptyEnd",
+                 {"--map", "m.png", "--map-y", "speed:1:", kBeltCase},
+                 "--map-y speed:1:: TO is empty"},
+        MapUsage{"BeyondTheLargestNumber",
+                 {"--map", "m.png", "--map-x", "speed:1:1e400", kBeltCase},
+                 "TO '1e400' is out of range: the largest number is about 1.8e308"},
+        MapUsage{"RoundsToZero",
+                 {"--map", "m.png", "--map-x", "speed:1e-400:1", kBeltCase},
+                 "FROM '1e-400' is out of range: too close to 0"},
         MapUsage{"UnknownScale",
                  {"--map", "m.png", "--map-y", "speed:1:2:cubic", kBeltCase},
-                 "INPUT one of"},
+                 "the scale 'cubic' is neither log nor linear"},
         MapUsage{
             "AxisWithoutMap", {"--map-x", "speed", kBeltCase}, "--map-x and --map-y need --map"}),
     [](const testing::TestParamInfo<MapUsage>& info) { return std::string(info.param.name); });

@@ -28,7 +28,7 @@ CaseRecord BaseCaseWith(const char* loadWeight, int mechanism) {
     record.form = testing_cases::WorkedBaseCase();
     record.form.loadWeight = loadWeight;
     record.form.mechanism = mechanism;
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     return record;
 }
 

@@ -230,7 +230,7 @@ CaseRecord SignSlipScrew() {
     form.accelMode = 1;
     form.accel = "0.1";
     form.distance = "300";
-    record.inputReadyMask = kCompleteInputMask;
+    record.inputReadyMask = INPUT_READY_ALL;
     return record;
 }
 
@@ -296,7 +296,7 @@ std::string FieldsWithSpeedUnit(const char* unit) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TorvexCalcUnreadable,
     testing::Values(UnreadableCase{"missing", "missing", "No such file"},
-                    UnreadableCase{"folder", "folder", "folder"},
+                    UnreadableCase{"folder", "folder", "はフォルダです"},
                     UnreadableCase{"empty_file", "", "holds no case"},
                     UnreadableCase{"no_field_end", std::string(1000, '\0'), "holds no case"},
                     UnreadableCase{"unit_out_of_range", FieldsWithSpeedUnit("7"),

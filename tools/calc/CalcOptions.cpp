@@ -1,8 +1,12 @@
 #include "tools/calc/CalcOptions.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
+#include <tuple>
 
+#include "analysis/MapAxis.h"
+#include "engine/CaseInputs.h"
 #include "res/DialogUnits.h"
 #include "res/Resources.h"
 
@@ -46,26 +50,32 @@ std::optional<GraphSize> ParseGraphSize(std::string_view text) {
     return GraphSize{*width, *height};
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
+// Why an end of a range cannot be read, by RangeEndFault.
+constexpr std::array<std::string_view, 4> kRangeEndProblems{
+    "is empty",
+    "is not a number",
+    "is out of range: the largest number is about 1.8e308",
+    "is out of range: too close to 0 (the smallest number above 0 is about 4.9e-324)",
+};
 
-bool IsMapInputName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return true;
+// The keys of the map's inputs.
+std::string MapInputList() {
+    std::string list;
+    for (const int field : kMapInputs) {
+        for (const std::string_view key : KeysOf(kCaseInputs[static_cast<std::size_t>(field)])) {
+            list += (list.empty() ? "" : ", ") + std::string(key);
         }
     }
-    return false;
+    return list;
 }
 
-// INPUT[:FROM:TO[:log|linear]]
-std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
+std::string MapAxisSyntax(std::string_view option) {
+    return std::string(option) + " needs INPUT[:FROM:TO[:log|linear]], INPUT one of " +
+           MapInputList();
+}
+
+// INPUT[:FROM:TO[:log|linear]], the value of `option`; refused, says which part and why.
+Expected<MapAxisOption, std::string> ParseMapAxis(std::string_view option, std::string_view text) {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const auto colon = text.find(':', start);
@@ -75,32 +85,53 @@ std::optional<MapAxisOption> ParseMapAxis(std::string_view text) {
         }
         start = colon + 1;
     }
-    if (!IsMapInputName(parts[0]) || parts.size() == 2 || parts.size() > 4) {
-        return std::nullopt;
+    if (!MapInputOfKey(parts[0]) || parts.size() == 2 || parts.size() > 4) {
+        return Refuse(MapAxisSyntax(option));
     }
+    const std::string where = std::string(option) + " " + std::string(text) + ": ";
     MapAxisOption axis{std::string(parts[0]), {}, {}, {}};
     if (parts.size() >= 3) {
-        axis.from = ParseNumber(parts[1]);
-        axis.to = ParseNumber(parts[2]);
-        if (!axis.from || !axis.to) {
-            return std::nullopt;
+        for (const auto& [name, part, end] :
+             {std::tuple{"FROM", parts[1], &axis.from}, std::tuple{"TO", parts[2], &axis.to}}) {
+            const auto value = ReadRangeEnd(part);
+            if (!value) {
+                const std::string quoted = part.empty() ? "" : " '" + std::string(part) + "'";
+                return Refuse(
+                    where + name + quoted + " " +
+                    std::string(kRangeEndProblems[static_cast<std::size_t>(value.error())]));
+            }
+            *end = *value;
         }
     }
     if (parts.size() == 4) {
         if (parts[3] != "log" && parts[3] != "linear") {
-            return std::nullopt;
+            return Refuse(where + "the scale '" + std::string(parts[3]) +
+                          "' is neither log nor linear");
         }
         axis.logarithmic = parts[3] == "log";
     }
     return axis;
 }
 
-std::string MapInputList() {
-    std::string list;
-    for (const MapInputName& input : kMapInputNames) {
-        list += (list.empty() ? "" : ", ") + std::string(input.name);
+// Every input key, wrapped, those a map can run along marked with *.
+std::string InputKeyList() {
+    constexpr std::size_t kWidth = 80;
+    constexpr std::string_view kIndent = "  ";
+    std::string text;
+    std::string line(kIndent);
+    for (const CaseInput& input : kCaseInputs) {
+        std::string entry;
+        for (const std::string_view key : KeysOf(input)) {
+            entry += (entry.empty() ? "" : "|") + std::string(key);
+        }
+        entry += input.mapAxis > 0 ? "*" : "";
+        if (line.size() > kIndent.size() && line.size() + 1 + entry.size() > kWidth) {
+            text += line + "\n";
+            line = kIndent;
+        }
+        line += (line.size() > kIndent.size() ? " " : "") + entry;
     }
-    return list;
+    return text + line + "\n";
 }
 
 // Splits "--name=value" into its name and value; other arguments come back whole.
@@ -206,13 +237,14 @@ Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_
             options.map = std::string(*file);
         } else if (name == "--map-x" || name == "--map-y") {
             const auto text = value();
-            const auto axis = text ? ParseMapAxis(*text) : std::nullopt;
-            if (!axis) {
-                return Refuse(std::string(name) +
-                              " needs INPUT[:FROM:TO[:log|linear]], INPUT one of " +
-                              MapInputList());
+            if (!text) {
+                return Refuse(MapAxisSyntax(name));
             }
-            (name == "--map-x" ? options.mapX : options.mapY) = *axis;
+            auto axis = ParseMapAxis(name, *text);
+            if (!axis) {
+                return Refuse(std::move(axis.error()));
+            }
+            (name == "--map-x" ? options.mapX : options.mapY) = std::move(*axis);
         } else {
             return Refuse("unknown option '" + std::string(arg) + "'");
         }
@@ -264,16 +296,20 @@ std::string CalcUsage() {
            "                    module)\n"
            "  --map-x INPUT[:FROM:TO[:log|linear]], --map-y ...\n"
            "                    the map's horizontal and vertical input and range; INPUT is\n"
-           "                    accel (the acceleration or its time, as the case gives it),\n"
-           "                    load-weight, speed, distance, decel-ratio, ext-force or\n"
-           "                    friction. By default the case's acceleration and load weight\n"
-           "                    (or its first two such inputs), each from a quarter to four\n"
-           "                    times its value\n"
+           "                    an input key marked * below (accel is the acceleration or\n"
+           "                    its time, as the case gives it). By default the case's\n"
+           "                    acceleration and load weight (or its first two such\n"
+           "                    inputs), each from a quarter to four times its value\n"
            "  --all-motors      size each case with every motor of the catalogue instead and\n"
            "                    print one row per motor: ratios, speeds, load factor, verdict\n"
            "  --                every later argument is a case file\n"
            "  -h, --help        show this text and exit\n"
            "      --version     show the version and exit\n"
+           "\n"
+           "Input keys, one for each input and list of a case, in the order of the case\n"
+           "file; a|b|c are the keys of one field whose meaning follows the mechanism (belt,\n"
+           "ball screw, rotary table); * marks the inputs a verdict map can run along:\n" +
+           InputKeyList() +
            "\n"
            "Exit status: 0 every file was sized, 1 a file could not be read or the picture\n"
            "not drawn, 2 bad usage.\n";

@@ -22,28 +22,13 @@ struct GraphSize {
 // truncated on its own, the sunken edge drawn around that rectangle.
 GraphSize DialogGraphSize(std::string_view control);
 
-// One axis of --map: the input by its option name, and the range when one is given (both ends;
-// the scale logarithmic, linear, or chosen by the ends when not said).
+// One axis of --map: the input by its key (kCaseInputs), and the range when one is given (both
+// ends; the scale logarithmic, linear, or chosen by the ends when not said).
 struct MapAxisOption {
     std::string input;
     std::optional<double> from;
     std::optional<double> to;
     std::optional<bool> logarithmic;
-};
-
-// The inputs a map can run along, by the names the options give them.
-struct MapInputName {
-    std::string_view name;
-    std::string_view control;
-};
-inline constexpr MapInputName kMapInputNames[] = {
-    {"accel", "IDC_ACCEL"},
-    {"load-weight", "IDC_LOAD_WEIGHT"},
-    {"speed", "IDC_SPEED"},
-    {"distance", "IDC_DISTANCE"},
-    {"decel-ratio", "IDC_DECEL_RATIO"},
-    {"ext-force", "IDC_EXT_FORCE"},
-    {"friction", "IDC_FRICTION"},
 };
 
 // What --plot draws.

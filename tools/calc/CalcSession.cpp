@@ -1,5 +1,6 @@
 #include "tools/calc/CalcSession.h"
 
+#include "engine/CaseInputs.h"
 #include "engine/SelectionLists.h"
 
 namespace torvex::calc {
@@ -10,7 +11,7 @@ constexpr int kMechanismField = CaseFieldOf("IDC_MECHANISM");
 
 void KeepSelectionInItsList(int field, CalcSession& session) {
     const auto size = SelectionListSize(field, session.record.form, session.currentMechanism);
-    const CaseField& input = kCaseFields[static_cast<std::size_t>(field)];
+    const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
     int& selection = session.record.form.*input.selection;
     if (size && selection >= *size) {
         selection = -1;
@@ -36,7 +37,7 @@ Expected<void, CaseFileError> ReplayCaseFields(std::span<const std::string> fiel
         if (auto applied = ApplyCaseField(field, fields[i], replayed.record); !applied) {
             return applied;
         }
-        if (i < kCaseFields.size() && kCaseFields[i].selection != nullptr) {
+        if (i < kCaseInputs.size() && kCaseInputs[i].selection != nullptr) {
             KeepSelectionInItsList(field, replayed);
         }
         if (field == kMechanismField) {

@@ -12,7 +12,7 @@ CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictM
     report.inputReadyMask = session.record.inputReadyMask;
     report.mechanism = session.currentMechanism;
     report.units = session.record.units;
-    report.complete = session.record.inputReadyMask == kCompleteInputMask;
+    report.complete = session.record.inputReadyMask == INPUT_READY_ALL;
     if (!report.complete) {
         return report;
     }

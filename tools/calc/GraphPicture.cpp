@@ -1,13 +1,19 @@
 #include "tools/calc/GraphPicture.h"
 
 #include "tools/calc/CaseSimulation.h"
+#include "tools/calc/PictureFile.h"
 
 namespace torvex::calc {
 
-Expected<void, std::string> WriteGraphPicture(GraphPicture& picture, const std::string& path,
-                                              const SimulationInputs& in, GraphSize torqueSize) {
+Expected<std::string, std::string> DrawGraphPicture(GraphPicture& picture,
+                                                    const SimulationInputs& in,
+                                                    GraphSize torqueSize) {
     DrawCaseSimulation(in, torqueSize, picture.Speed(), picture.Torque());
-    return picture.Save(path);
+    std::string png = picture.Png();
+    if (png.empty()) {
+        return Unexpected(std::string(kPictureNotMade));
+    }
+    return png;
 }
 
 }  // namespace torvex::calc

@@ -17,14 +17,15 @@ class GraphPicture {
 
     virtual Canvas& Speed() = 0;
     virtual Canvas& Torque() = 0;
-    // Ends the drawing and writes the picture as PNG to `path` (replaced as a whole, never left
-    // half written), or says why the picture was not written.
-    virtual Expected<void, std::string> Save(const std::string& path) = 0;
+    // Ends the drawing and gives the picture as the content of a PNG file; empty when it cannot
+    // be made.
+    virtual std::string Png() = 0;
 };
 
 // Draws the graphs of `in` into `picture`, made with the speed graph's size in the dialog and
-// `torqueSize`, and saves it to `path`, or says why not.
-Expected<void, std::string> WriteGraphPicture(GraphPicture& picture, const std::string& path,
-                                              const SimulationInputs& in, GraphSize torqueSize);
+// `torqueSize`, and gives the PNG file's content, or says why there is none.
+Expected<std::string, std::string> DrawGraphPicture(GraphPicture& picture,
+                                                    const SimulationInputs& in,
+                                                    GraphSize torqueSize);
 
 }  // namespace torvex::calc

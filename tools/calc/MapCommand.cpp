@@ -1,66 +1,56 @@
 #include "tools/calc/MapCommand.h"
 
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 
 namespace torvex::calc {
 namespace {
 
-int FieldOfControl(std::string_view control) {
-    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-        if (kCaseFields[i].control == control) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+// Why the case's own value of an axis's input gives no range to draw around it.
+std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::string_view option) {
+    // A map's input has one key whatever the mechanism.
+    const std::string key(KeysOf(kCaseInputs[static_cast<std::size_t>(field)]).front());
+    return "the case's " + key + " is '" + InputText(inputs.form, field) +
+           "', around which no range can be drawn: give one, as in " + std::string(option) + " " +
+           key + ":FROM:TO";
 }
 
-int FieldOfName(std::string_view name) {
-    for (const MapInputName& input : kMapInputNames) {
-        if (input.name == name) {
-            return FieldOfControl(input.control);
-        }
-    }
-    return -1;
-}
-
-Expected<analysis::MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
-                                                const MapAxisOption& option) {
-    const int field = FieldOfName(option.input);
-    if (field < 0 || !InputUsed(inputs.form, inputs.currentMechanism, field)) {
+Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
+                                      const MapAxisOption& option) {
+    const std::optional<int> input = MapInputOfKey(option.input);
+    if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
     }
-    analysis::AxisRange range =
-        analysis::DefaultRange(ReadNumber(analysis::InputText(inputs.form, field)));
+    AxisRange range = DefaultRange(ReadNumber(InputText(inputs.form, *input)));
     if (option.from && option.to) {
         const bool positive = *option.from > 0 && *option.to > 0;
         const bool logarithmic = option.logarithmic.value_or(positive);
         range = {*option.from, *option.to,
-                 logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear};
+                 logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
     } else if (option.logarithmic) {
-        range.scale =
-            *option.logarithmic ? analysis::AxisScale::Logarithmic : analysis::AxisScale::Linear;
+        range.scale = *option.logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
     }
-    if (!analysis::IsUsableRange(range)) {
+    if (option.from && option.to && !IsUsableRange(range)) {
         return Unexpected("the range of '" + option.input +
                           "' cannot be drawn: give two different numbers, both above 0 on a "
                           "log scale");
     }
-    return analysis::MapAxis{field, range};
+    return MapAxis{*input, range};
 }
 
 }  // namespace
 
-Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
-                                                          const CalcOptions& options) {
-    std::optional<analysis::MapRequest> request = analysis::DefaultMapRequest(inputs);
+Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
+                                                const CalcOptions& options) {
+    std::optional<MapRequest> request = DefaultMapRequest(inputs);
     if (!request) {
         if (!options.mapX || !options.mapY) {
             return Unexpected(std::string("the case has no two inputs that a map can run along"));
         }
-        request = analysis::MapRequest{inputs, {}, {}};
+        request = MapRequest{inputs, {}, {}};
     }
-    const analysis::MapRequest defaults = *request;
+    const MapRequest defaults = *request;
     for (const auto& [option, axis] :
          {std::pair{&options.mapX, &request->x}, std::pair{&options.mapY, &request->y}}) {
         if (*option) {
@@ -79,6 +69,12 @@ Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInput
     }
     if (request->x.field == request->y.field) {
         return Unexpected(std::string("the map's two axes need two different inputs"));
+    }
+    for (const auto& [option, axis] :
+         {std::pair{"--map-x", &request->x}, std::pair{"--map-y", &request->y}}) {
+        if (!IsUsableRange(axis->range)) {
+            return Unexpected(NoDefaultRange(inputs, axis->field, option));
+        }
     }
     return *request;
 }

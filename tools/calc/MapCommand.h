@@ -11,7 +11,7 @@ namespace torvex::calc {
 
 // The verdict map --map asks for the case `inputs`: the axes of --map-x and --map-y, the
 // case's defaults for those not given; or why it cannot be drawn.
-Expected<analysis::MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
-                                                          const CalcOptions& options);
+Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
+                                                const CalcOptions& options);
 
 }  // namespace torvex::calc

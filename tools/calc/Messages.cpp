@@ -10,16 +10,12 @@ namespace {
 
 // The English library, loaded for the rest of the run as the program keeps it, or why it cannot
 // be had.
-Expected<std::unique_ptr<res::EnglishLibrary>, std::string> LoadEnglishLibrary() {
+Expected<res::EnglishLibrary, std::string> LoadEnglishLibrary() {
     const auto file = FindToolLibrary(res::kEnglishLibraryFile);
     if (!file) {
         return Unexpected(file.error());
     }
-    auto library = std::make_unique<res::EnglishLibrary>(*file);
-    if (library->Set() == nullptr) {
-        return Unexpected(library->Problem());
-    }
-    return library;
+    return res::EnglishLibrary::Load(*file);
 }
 
 }  // namespace
@@ -30,8 +26,8 @@ LanguageMessages VerdictMessagesFor(res::Language language) {
     if (language == res::Language::English) {
         auto library = LoadEnglishLibrary();
         if (library) {
-            messages.english = std::move(*library);
-            messages.resources = messages.english->Set();
+            messages.english.emplace(std::move(*library));
+            messages.resources = &messages.english->Set();
         } else {
             messages.warning = "English texts are not available (" + library.error() +
                                "); they are given in Japanese";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Calculate.h"
@@ -10,8 +10,8 @@
 namespace torvex::calc {
 
 struct LanguageMessages {
-    std::unique_ptr<res::EnglishLibrary> english;  // keeps the English resources loaded
-    const res::ResourceSet* resources = nullptr;   // where the report's texts come from
+    std::optional<res::EnglishLibrary> english;   // keeps the English resources loaded
+    const res::ResourceSet* resources = nullptr;  // where the report's texts come from
     VerdictMessages verdict;
     std::string timeAxisTitle;  // title of the graphs' time axes (string 144)
     std::string warning;        // set when the chosen language is not available

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "analysis/PictureFormat.h"
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/GraphPicture.h"
@@ -14,27 +14,25 @@
 namespace torvex::calc {
 
 // The module's build: a module of another version or of another interface is refused instead of
-// being called wrongly. Raise the number when GraphPicture or the entry function changes.
+// being called wrongly. Raise the number when GraphPicture or an entry function changes.
 inline constexpr char kPlotModuleStampSymbol[] = "TorvexCalcPlotStamp";
 using PlotModuleStampFunction = const char* (*)();
-inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 3";
+inline constexpr char kPlotModuleStamp[] = "torvex-calc-plot " TORVEX_VERSION " interface 4";
 
 // A new picture of a speed graph and a torque graph of the given client sizes, owned by the
 // caller.
 inline constexpr char kPlotModuleEntrySymbol[] = "TorvexCalcNewGraphPicture";
 using PlotModuleEntryFunction = GraphPicture* (*)(GraphSize speed, GraphSize torque);
 
-// Writes the speed-torque chart of `view` to `path` (SVG for a ".svg" name, PNG otherwise);
-// false with `error` saying why when it was not written.
-inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcSaveSpeedTorque";
-using PlotModuleSpeedTorqueFunction = bool (*)(const std::string& path, const SpeedTorqueView& view,
-                                               const SpeedTorqueTexts& texts, std::string& error);
+// Draws the speed-torque chart of `view` in `format` into `bytes`, the content of its file; false
+// when the picture cannot be made. Writing the file is the tool's part.
+inline constexpr char kPlotModuleSpeedTorqueSymbol[] = "TorvexCalcDrawSpeedTorque";
+using PlotModuleSpeedTorqueFunction = bool (*)(PictureFormat format, const SpeedTorqueView& view,
+                                               const SpeedTorqueTexts& texts, std::string& bytes);
 
-// Paints the verdict map picture into the PNG or SVG file `path`; false with `error` set when
-// it was not written.
-inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcSaveVerdictMap";
-using PlotModuleMapFunction = bool (*)(const std::string& path,
-                                       const analysis::VerdictMapPicture& picture,
-                                       std::string& error);
+// Draws the verdict map picture in `format` into `bytes`; false when it cannot be made.
+inline constexpr char kPlotModuleMapSymbol[] = "TorvexCalcDrawVerdictMap";
+using PlotModuleMapFunction = bool (*)(PictureFormat format, const VerdictMapPicture& picture,
+                                       std::string& bytes);
 
 }  // namespace torvex::calc

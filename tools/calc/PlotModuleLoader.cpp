@@ -1,9 +1,9 @@
 #include "tools/calc/PlotModuleLoader.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
 
+#include "base/SharedLibrary.h"
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/ToolLibraries.h"
 
@@ -13,21 +13,40 @@ namespace {
 
 constexpr char kPlotModuleFile[] = TORVEX_PLOT_MODULE_FILE;
 
-// The entry `symbol` of the plot module, once the module's stamp shows it is of this build. The
-// entry's code lives in the module, which therefore stays loaded.
+std::string OtherBuild() {
+    return std::string(kPlotModuleFile) + " was built for another version of torvex-calc";
+}
+
+// The plot module, once its stamp shows it is of this build; a module of another build is
+// unloaded at once.
+Expected<SharedLibrary, std::string> LoadPlotModule() {
+    auto module = OpenToolLibrary(kPlotModuleFile);
+    if (!module) {
+        return module;
+    }
+    const auto stamp = module->Entry<PlotModuleStampFunction>(kPlotModuleStampSymbol);
+    if (stamp == nullptr || std::strcmp(stamp(), kPlotModuleStamp) != 0) {
+        return Unexpected(OtherBuild());
+    }
+    return module;
+}
+
+// The plot module, loaded on first use and never unloaded: the pictures it makes run its code,
+// and Qt, which it brings, is not made to be unloaded before the process ends.
+const Expected<SharedLibrary, std::string>& PlotModule() {
+    static const auto* const module = new Expected<SharedLibrary, std::string>(LoadPlotModule());
+    return *module;
+}
+
 template <typename Function>
 Expected<Function, std::string> PlotModuleEntry(const char* symbol) {
-    const auto opened = OpenToolLibrary(kPlotModuleFile);
-    if (!opened) {
-        return Unexpected(opened.error());
+    const auto& module = PlotModule();
+    if (!module) {
+        return Unexpected(module.error());
     }
-    void* handle = *opened;
-    auto* stamp = reinterpret_cast<PlotModuleStampFunction>(dlsym(handle, kPlotModuleStampSymbol));
-    auto* entry = reinterpret_cast<Function>(dlsym(handle, symbol));
-    if (stamp == nullptr || entry == nullptr || std::strcmp(stamp(), kPlotModuleStamp) != 0) {
-        dlclose(handle);
-        return Unexpected(std::string(kPlotModuleFile) +
-                          " was built for another version of torvex-calc");
+    const auto entry = module->Entry<Function>(symbol);
+    if (entry == nullptr) {
+        return Unexpected(OtherBuild());
     }
     return entry;
 }
@@ -47,31 +66,31 @@ Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(G
     return picture;
 }
 
-Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
-                                                      const SpeedTorqueView& view,
-                                                      const SpeedTorqueTexts& texts) {
+Expected<std::string, std::string> DrawSpeedTorqueWithModule(PictureFormat format,
+                                                             const SpeedTorqueView& view,
+                                                             const SpeedTorqueTexts& texts) {
     const auto entry = PlotModuleEntry<PlotModuleSpeedTorqueFunction>(kPlotModuleSpeedTorqueSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    std::string error;
-    if (!(*entry)(path, view, texts, error)) {
-        return Unexpected(std::move(error));
+    std::string bytes;
+    if (!(*entry)(format, view, texts, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
     }
-    return {};
+    return bytes;
 }
 
-Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture) {
+Expected<std::string, std::string> DrawVerdictMapWithModule(PictureFormat format,
+                                                            const VerdictMapPicture& picture) {
     const auto entry = PlotModuleEntry<PlotModuleMapFunction>(kPlotModuleMapSymbol);
     if (!entry) {
         return Unexpected(entry.error());
     }
-    std::string error;
-    if (!(*entry)(path, picture, error)) {
-        return Unexpected(std::move(error));
+    std::string bytes;
+    if (!(*entry)(format, picture, bytes)) {
+        return Unexpected(std::string(kPictureNotMade));
     }
-    return {};
+    return bytes;
 }
 
 }  // namespace torvex::calc

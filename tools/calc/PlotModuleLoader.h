@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "analysis/PictureFormat.h"
 #include "analysis/SpeedTorque.h"
-#include "analysis/SpeedTorqueTexts.h"
 #include "analysis/VerdictMapPicture.h"
 #include "base/Expected.h"
 #include "tools/calc/CalcOptions.h"
@@ -18,14 +18,14 @@ namespace torvex::calc {
 Expected<std::unique_ptr<GraphPicture>, std::string> NewGraphPictureFromModule(GraphSize speed,
                                                                                GraphSize torque);
 
-// Writes the speed-torque chart of `view` to `path` with the plot module (SVG for a ".svg" name,
-// PNG otherwise), or says why not.
-Expected<void, std::string> SaveSpeedTorqueWithModule(const std::string& path,
-                                                      const SpeedTorqueView& view,
-                                                      const SpeedTorqueTexts& texts);
+// The speed-torque chart of `view` drawn in `format` by the plot module: the content of its file,
+// or why there is none.
+Expected<std::string, std::string> DrawSpeedTorqueWithModule(PictureFormat format,
+                                                             const SpeedTorqueView& view,
+                                                             const SpeedTorqueTexts& texts);
 
-// Writes `picture` to `path` (PNG, or SVG by its name) with the plot module, or says why not.
-Expected<void, std::string> SaveVerdictMapWithModule(const std::string& path,
-                                                     const analysis::VerdictMapPicture& picture);
+// `picture` drawn in `format` by the plot module: the content of its file, or why there is none.
+Expected<std::string, std::string> DrawVerdictMapWithModule(PictureFormat format,
+                                                            const VerdictMapPicture& picture);
 
 }  // namespace torvex::calc

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/SpeedTorqueTexts.h"
 #include "res/MessageIds.h"
+#include "res/SpeedTorqueTexts.h"
 #include "tools/calc/JsonReport.h"
 
 namespace torvex::calc {
@@ -34,7 +34,7 @@ std::string_view JsonWord(DwellNeed need) {
 }  // namespace
 
 std::string RmsTextReport(const SpeedTorqueView& view, const res::ResourceSet& resources) {
-    const SpeedTorqueReadouts readouts = SpeedTorqueReadoutsOf(resources.string, view);
+    const res::SpeedTorqueReadouts readouts = res::SpeedTorqueReadoutsOf(resources, view);
     return "  " + std::string(resources.string(res::IDS_ST_RMS_TORQUE)) + ": " + readouts.rms +
            "\n  " + std::string(resources.string(res::IDS_ST_DWELL)) + ": " + readouts.dwell + "\n";
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/ResultCaptions.h"
 #include "engine/SizingResult.h"
 #include "res/MessageIds.h"
 #include "res/ResourceIds.h"
@@ -49,14 +50,9 @@ constexpr std::array<Group, 3> kGroups{{
      {{
          {"IDC_R_MOTOR_INERTIA", Same(res::IDS_REPORT_MOTOR_INERTIA), Unit::Inertia, kAll},
          {"IDC_R_REDUCER_INERTIA", Same(res::IDS_REPORT_REDUCER_INERTIA), Unit::Inertia, kAll},
-         {"IDC_R_TABLE_INERTIA",
-          {res::IDS_TABLE_PART, res::IDS_TABLE_PART, res::IDS_LOAD_PART},
-          Unit::Inertia,
-          kAll},
-         {"IDC_R_PULLEY_SCREW_INERTIA",
-          {res::IDS_PULLEY_PART, res::IDS_SCREW_PART, 0},
-          Unit::Inertia,
-          kLinear},
+         {"IDC_R_TABLE_INERTIA", ResultCaptionsOf("IDC_R_TABLE_INERTIA"), Unit::Inertia, kAll},
+         {"IDC_R_PULLEY_SCREW_INERTIA", ResultCaptionsOf("IDC_R_PULLEY_SCREW_INERTIA"),
+          Unit::Inertia, kLinear},
          {"IDC_R_BELT_INERTIA", Same(res::IDS_REPORT_BELT_INERTIA), Unit::Inertia, kBelts},
          {"IDC_R_TOTAL_INERTIA", Same(res::IDS_REPORT_TOTAL), Unit::Inertia, kAll},
          {"IDC_R_INERTIA_RATIO", Same(res::IDS_REPORT_INERTIA_RATIO), Unit::None, kAll},

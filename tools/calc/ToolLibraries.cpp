@@ -1,7 +1,5 @@
 #include "tools/calc/ToolLibraries.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -49,18 +47,12 @@ Expected<std::filesystem::path, std::string> FindToolLibrary(std::string_view fi
     return Unexpected(std::move(reason));
 }
 
-Expected<void*, std::string> OpenToolLibrary(std::string_view file) {
+Expected<SharedLibrary, std::string> OpenToolLibrary(std::string_view file) {
     const auto library = FindToolLibrary(file);
     if (!library) {
         return Unexpected(library.error());
     }
-    void* handle = dlopen(library->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* why = dlerror();
-        return Unexpected(why != nullptr ? std::string(why)
-                                         : library->string() + " cannot be loaded");
-    }
-    return handle;
+    return SharedLibrary::Open(*library);
 }
 
 }  // namespace torvex::calc

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Expected.h"
+#include "base/SharedLibrary.h"
 
 namespace torvex::calc {
 
@@ -13,7 +14,7 @@ namespace torvex::calc {
 // the tool's own path, never from the current folder. Neither holding it, says where it looked.
 Expected<std::filesystem::path, std::string> FindToolLibrary(std::string_view file);
 
-// Loads the library FindToolLibrary finds: its handle (never null), or why it cannot be had.
-Expected<void*, std::string> OpenToolLibrary(std::string_view file);
+// The library FindToolLibrary finds, loaded, or why it cannot be had.
+Expected<SharedLibrary, std::string> OpenToolLibrary(std::string_view file);
 
 }  // namespace torvex::calc

@@ -1,13 +1,17 @@
 // torvex-calc: sizes case files without a window, as the program does after opening them.
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "analysis/SpeedTorqueTexts.h"
-#include "analysis/VerdictMapPicture.h"
 #include "casefile/CaseFileIo.h"
+#include "files/WriteAll.h"
+#include "res/FileFailureTexts.h"
+#include "res/SpeedTorqueTexts.h"
+#include "res/VerdictMapTexts.h"
 #include "tools/calc/CalcOptions.h"
 #include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseOpening.h"
@@ -17,6 +21,7 @@
 #include "tools/calc/MapCommand.h"
 #include "tools/calc/Messages.h"
 #include "tools/calc/MotorsReport.h"
+#include "tools/calc/PictureFile.h"
 #include "tools/calc/PlotModuleLoader.h"
 #include "tools/calc/RmsReport.h"
 #include "tools/calc/TextReport.h"
@@ -31,11 +36,23 @@ constexpr int kExitSized = 0;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUsage = 2;
 
+// Writes `text` to standard output at once, checked: a full disk or a closed output is said on
+// stderr instead of being lost.
+bool Print(std::string_view text) {
+    if (const auto written = files::WriteAll(STDOUT_FILENO, text, "standard output"); !written) {
+        std::cerr << "torvex-calc: the output could not be written: "
+                  << written.error().SystemText() << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Reads and replays one file; on failure says why on stderr and leaves the session unchanged.
-bool OpenCase(const std::string& file, CalcSession& session) {
+bool OpenCase(const std::string& file, CalcSession& session, const LanguageMessages& messages) {
     const auto bytes = ReadCaseFileBytes(file);
     if (!bytes) {
-        std::cerr << "torvex-calc: " << bytes.error().message << '\n';
+        std::cerr << "torvex-calc: " << res::FileFailureText(bytes.error(), *messages.resources)
+                  << '\n';
         return false;
     }
     if (const auto opened = OpenCaseBytes(file, *bytes, session); !opened) {
@@ -45,17 +62,28 @@ bool OpenCase(const std::string& file, CalcSession& session) {
     return true;
 }
 
-// Draws the speed-torque chart of a sized case into the --plot file.
-bool PlotSpeedTorque(const CaseReport& report, const LanguageMessages& messages,
-                     const CalcOptions& options) {
-    const SpeedTorqueTexts texts =
-        SpeedTorqueTextsOf(messages.resources->string, report.speedTorque);
-    if (const auto saved = SaveSpeedTorqueWithModule(options.plot, report.speedTorque, texts);
-        !saved) {
-        std::cerr << "torvex-calc: cannot draw the speed-torque chart: " << saved.error() << '\n';
+// Writes `drawn`, the picture of `what`, to `path`; on failure says why on stderr.
+bool WritePicture(const std::string& path, const Expected<std::string, std::string>& drawn,
+                  const char* what, const LanguageMessages& messages) {
+    if (!drawn) {
+        std::cerr << "torvex-calc: cannot draw " << what << ": " << drawn.error() << '\n';
+        return false;
+    }
+    if (const auto written = WritePictureFile(path, *drawn, *messages.resources); !written) {
+        std::cerr << "torvex-calc: " << written.error() << '\n';
         return false;
     }
     return true;
+}
+
+// Draws the speed-torque chart of a sized case into the --plot file.
+bool PlotSpeedTorque(const CaseReport& report, const LanguageMessages& messages,
+                     const CalcOptions& options) {
+    const SpeedTorqueTexts texts = res::SpeedTorqueTextsOf(*messages.resources, report.speedTorque);
+    return WritePicture(
+        options.plot,
+        DrawSpeedTorqueWithModule(PictureFormatOfName(options.plot), report.speedTorque, texts),
+        "the speed-torque chart", messages);
 }
 
 // Draws the graphs of a sized case into the --plot file; on failure says why on stderr.
@@ -77,12 +105,8 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
         std::cerr << "torvex-calc: cannot draw the graphs: " << picture.error() << '\n';
         return false;
     }
-    if (const auto written = WriteGraphPicture(**picture, options.plot, in, options.graphSize);
-        !written) {
-        std::cerr << "torvex-calc: " << written.error() << '\n';
-        return false;
-    }
-    return true;
+    return WritePicture(options.plot, DrawGraphPicture(**picture, in, options.graphSize),
+                        "the graphs", messages);
 }
 
 // Draws the verdict map of the opened case into the --map file; on failure says why on stderr.
@@ -100,14 +124,12 @@ bool MapCase(const CaseReport& report, const CalcSession& session, const Languag
         std::cerr << "torvex-calc: " << report.file << ": " << request.error() << '\n';
         return false;
     }
-    std::optional<analysis::VerdictMap> map = analysis::ComputeVerdictMap(*request);
-    const analysis::VerdictMapPicture picture =
-        analysis::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
-    if (const auto saved = SaveVerdictMapWithModule(options.map, picture); !saved) {
-        std::cerr << "torvex-calc: cannot draw the map: " << saved.error() << '\n';
-        return false;
-    }
-    return true;
+    std::optional<VerdictMap> map = ComputeVerdictMap(*request);
+    const VerdictMapPicture picture =
+        res::VerdictMapPictureOf(*messages.resources, *request, std::move(*map));
+    return WritePicture(options.map,
+                        DrawVerdictMapWithModule(PictureFormatOfName(options.map), picture),
+                        "the map", messages);
 }
 
 }  // namespace
@@ -121,12 +143,10 @@ int main(int argc, char** argv) {
     }
     const CalcOptions& options = *parsed;
     if (options.help) {
-        std::cout << CalcUsage();
-        return kExitSized;
+        return Print(CalcUsage()) ? kExitSized : kExitUnreadable;
     }
     if (options.version) {
-        std::cout << "torvex-calc " TORVEX_VERSION "\n";
-        return kExitSized;
+        return Print("torvex-calc " TORVEX_VERSION "\n") ? kExitSized : kExitUnreadable;
     }
 
     const LanguageMessages messages = VerdictMessagesFor(options.language);
@@ -136,26 +156,28 @@ int main(int argc, char** argv) {
     CalcSession session;
     int status = kExitSized;
     for (const std::string& file : options.files) {
-        if (!OpenCase(file, session)) {
+        if (!OpenCase(file, session, messages)) {
             status = kExitUnreadable;
             continue;
         }
         if (options.allMotors) {
             const MotorsReport motors = CompareOpenedCase(file, session, messages.verdict, options);
-            std::cout << (options.json ? MotorsJsonReport(motors)
-                                       : MotorsTextReport(motors, *messages.resources))
-                      << '\n';
+            if (!Print((options.json ? MotorsJsonReport(motors)
+                                     : MotorsTextReport(motors, *messages.resources)) +
+                       '\n')) {
+                return kExitUnreadable;
+            }
             continue;
         }
         const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);
         const bool rms = options.rms && report.complete;
-        if (options.json) {
-            const std::string json = JsonReport(report);
-            std::cout << (rms ? WithRmsMember(json, report.speedTorque) : json) << '\n';
-        } else {
-            std::cout << TextReport(report, *messages.resources)
-                      << (rms ? RmsTextReport(report.speedTorque, *messages.resources) : "")
-                      << '\n';
+        const std::string text =
+            options.json
+                ? (rms ? WithRmsMember(JsonReport(report), report.speedTorque) : JsonReport(report))
+                : TextReport(report, *messages.resources) +
+                      (rms ? RmsTextReport(report.speedTorque, *messages.resources) : "");
+        if (!Print(text + '\n')) {
+            return kExitUnreadable;
         }
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
             status = kExitUnreadable;
@@ -164,6 +186,5 @@ int main(int argc, char** argv) {
             status = kExitUnreadable;
         }
     }
-    std::cout.flush();
     return status;
 }

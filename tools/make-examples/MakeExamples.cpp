@@ -5,6 +5,7 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseFileIo.h"
 #include "casefile/CaseRecord.h"
+#include "res/FileFailureTexts.h"
 #include "units/Mechanism.h"
 
 namespace {
@@ -36,7 +37,7 @@ CaseRecord BeltHorizontal() {
     c.form.accelUnit = 0;  // mm/s^2
     c.form.distance = "100";
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -70,7 +71,7 @@ CaseRecord BallScrewVerticalBehindGear() {
     c.form.distance = "300";
     c.form.distanceUnit = 0;
     c.form.direction = 0;  // up
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     return c;
 }
 
@@ -93,7 +94,7 @@ CaseRecord RotaryTableInRadAndKgfcm() {
     c.form.accelUnit = 0;
     c.form.distance = "3.142";  // rad
     c.form.distanceUnit = 0;
-    c.inputReadyMask = kCompleteInputMask;
+    c.inputReadyMask = INPUT_READY_ALL;
     c.units = {kSpeedRadS, kTorqueKgfcm, kAngleRad, kSpeedRadS, kTorqueKgfcm, kAngleRad};
     return c;
 }
@@ -123,8 +124,8 @@ int main(int argc, char** argv) {
             std::cerr << example.file << ": " << image.error().message << '\n';
             return 1;
         }
-        if (const auto written = WriteCaseFileImage(folder / example.file, *image); !written) {
-            std::cerr << written.error().message << '\n';
+        if (const auto written = SaveCaseFile(folder / example.file, *image); !written) {
+            std::cerr << res::FileFailureText(written.error(), res::JapaneseResources()) << '\n';
             return 1;
         }
         std::cout << (folder / example.file).string() << '\n';

@@ -1,8 +1,21 @@
 // The exported entry points of the plot module; see tools/calc/PlotModule.h.
+#include <QByteArray>
+#include <string>
+
+#include "analysis/qt/SpeedTorqueChart.h"
 #include "analysis/qt/VerdictMapPainter.h"
-#include "form/VerdictColours.h"
 #include "tools/calc/PlotModule.h"
 #include "tools/calc/plot/QtGraphPicture.h"
+
+namespace {
+
+// Copies a drawn picture into the tool's string; false when nothing was drawn.
+bool Handed(const QByteArray& drawn, std::string& bytes) {
+    bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
+    return !bytes.empty();
+}
+
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) const char* TorvexCalcPlotStamp() {
     return torvex::calc::kPlotModuleStamp;
@@ -13,18 +26,19 @@ TorvexCalcNewGraphPicture(torvex::calc::GraphSize speed, torvex::calc::GraphSize
     return new torvex::calc::QtGraphPicture(speed, torque);
 }
 
-extern "C" __attribute__((visibility("default"))) bool TorvexCalcSaveVerdictMap(
-    const std::string& path, const torvex::analysis::VerdictMapPicture& picture,
-    std::string& error) {
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawSpeedTorque(
+    torvex::PictureFormat format, const torvex::SpeedTorqueView& view,
+    const torvex::SpeedTorqueTexts& texts, std::string& bytes) {
     const auto application = torvex::calc::GuiApplicationForDrawing();
-    const torvex::analysis::MapPalette palette{torvex::kPassingColour, torvex::kCautionColour,
-                                               torvex::kFailingColour};
-    const auto saved =
-        torvex::analysis::SaveVerdictMap(path, torvex::analysis::kMapPictureWidth,
-                                         torvex::analysis::kMapPictureHeight, picture, palette);
-    if (!saved) {
-        error = saved.error();
-        return false;
-    }
-    return true;
+    return Handed(torvex::SpeedTorqueChartBytes(format, torvex::kSpeedTorqueChartSize, view, texts),
+                  bytes);
+}
+
+extern "C" __attribute__((visibility("default"))) bool TorvexCalcDrawVerdictMap(
+    torvex::PictureFormat format, const torvex::VerdictMapPicture& picture, std::string& bytes) {
+    const auto application = torvex::calc::GuiApplicationForDrawing();
+    return Handed(
+        torvex::VerdictMapBytes(format, torvex::kMapPictureWidth, torvex::kMapPictureHeight,
+                                picture, torvex::FormPalette()),
+        bytes);
 }

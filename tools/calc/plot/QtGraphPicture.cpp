@@ -1,7 +1,8 @@
 #include "tools/calc/plot/QtGraphPicture.h"
 
 #include <QPainter>
-#include <QSaveFile>
+
+#include "analysis/qt/PictureBytes.h"
 
 namespace torvex::calc {
 
@@ -33,29 +34,22 @@ QtGraphPicture::QtGraphPicture(GraphSize speed, GraphSize torque)
     torqueCanvas_.emplace(torque_);
 }
 
-Expected<void, std::string> QtGraphPicture::Save(const std::string& path) {
+std::string QtGraphPicture::Png() {
     speedCanvas_.reset();
     torqueCanvas_.reset();
     QImage picture(qMax(speed_.width(), torque_.width()), speed_.height() + kGap + torque_.height(),
                    QImage::Format_RGB32);
+    if (picture.isNull()) {
+        return {};
+    }
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
         painter.drawImage(0, 0, speed_);
         painter.drawImage(0, speed_.height() + kGap, torque_);
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return Unexpected(path + ": the picture cannot be encoded as PNG");
-    }
-    if (!file.commit()) {
-        return Unexpected(path + ": " + file.errorString().toStdString());
-    }
-    return {};
+    const QByteArray png = PngBytes(picture);
+    return std::string(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 }  // namespace torvex::calc

@@ -22,7 +22,7 @@ class QtGraphPicture : public GraphPicture {
 
     Canvas& Speed() override { return *speedCanvas_; }
     Canvas& Torque() override { return *torqueCanvas_; }
-    Expected<void, std::string> Save(const std::string& path) override;
+    std::string Png() override;
 
   private:
     // Fonts need a GUI application while the graphs are painted; kept when one exists already.

@@ -1,4 +1,4 @@
-#include "analysis/SpeedTorqueTexts.h"
+#include "res/SpeedTorqueTexts.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -8,7 +8,7 @@
 #include "simulation/TorqueCurve.h"
 #include "units/UnitNames.h"
 
-namespace torvex {
+namespace torvex::res {
 
 namespace {
 
@@ -24,25 +24,24 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
     return out;
 }
 
-std::string DwellText(std::string_view (*string)(int id), const Dwell& dwell) {
+std::string DwellText(const ResourceSet& resources, const Dwell& dwell) {
     switch (dwell.need) {
         case DwellNeed::None:
-            return std::string(string(res::IDS_ST_DWELL_NONE));
+            return std::string(resources.string(IDS_ST_DWELL_NONE));
         case DwellNeed::Rest:
-            return Filled(string(res::IDS_ST_DWELL_SECONDS), {FormatResult(dwell.seconds)});
+            return Filled(resources.string(IDS_ST_DWELL_SECONDS), {FormatResult(dwell.seconds)});
         case DwellNeed::Impossible:
-            return std::string(string(res::IDS_ST_DWELL_IMPOSSIBLE));
+            return std::string(resources.string(IDS_ST_DWELL_IMPOSSIBLE));
         case DwellNeed::Undefined:
             break;
     }
-    return std::string(string(res::IDS_ST_NOT_A_NUMBER));
+    return std::string(resources.string(IDS_ST_NOT_A_NUMBER));
 }
 
 }  // namespace
 
-SpeedTorqueTexts SpeedTorqueTextsOf(std::string_view (*string)(int id),
-                                    const SpeedTorqueView& view) {
-    using namespace res;
+SpeedTorqueTexts SpeedTorqueTextsOf(const ResourceSet& resources, const SpeedTorqueView& view) {
+    const auto string = resources.string;
     return {
         .title = Filled(string(IDS_ST_MOTOR), {view.motor}),
         .speedAxis = std::string(string(IDS_ST_SPEED_AXIS)),
@@ -58,17 +57,17 @@ SpeedTorqueTexts SpeedTorqueTextsOf(std::string_view (*string)(int id),
         .rms = std::string(string(IDS_ST_POINT_RMS))};
 }
 
-SpeedTorqueReadouts SpeedTorqueReadoutsOf(std::string_view (*string)(int id),
+SpeedTorqueReadouts SpeedTorqueReadoutsOf(const ResourceSet& resources,
                                           const SpeedTorqueView& view) {
     const double share = view.rmsTorque ? *view.rmsTorque / view.ratedTorque * 100 : NAN;
-    std::string rms(string(res::IDS_ST_NOT_A_NUMBER));
+    std::string rms(resources.string(IDS_ST_NOT_A_NUMBER));
     if (view.rmsTorque && std::isfinite(share)) {
         const std::string torque =
             FormatResult(*view.rmsTorque * TorqueUnitFactor(view.torqueDisplayUnit)) + " " +
             std::string(TorqueUnitName(view.torqueDisplayUnit));
-        rms = Filled(string(res::IDS_ST_RMS_OF_RATED), {torque, FormatResult(share)});
+        rms = Filled(resources.string(IDS_ST_RMS_OF_RATED), {torque, FormatResult(share)});
     }
-    return {std::move(rms), DwellText(string, view.dwell)};
+    return {std::move(rms), DwellText(resources, view.dwell)};
 }
 
-}  // namespace torvex
+}  // namespace torvex::res

@@ -5,7 +5,7 @@
 
 namespace torvex {
 
-// A QString of the UTF-8 texts that resources hold.
+// A QString of a UTF-8 text: the texts of resources, results, readouts and messages.
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -2,7 +2,8 @@
 
 namespace torvex {
 
-// The thirteen readiness bits of the form: Calculate is offered exactly when all are set.
+// The thirteen readiness bits of the form: Calculate is offered exactly when all are set. Each
+// belongs to an input of kCaseInputs (engine/CaseInputs.h), which says when the input sets it.
 namespace ReadyBit {
 inline constexpr unsigned Motor = 1u << 0;
 inline constexpr unsigned Mechanism = 1u << 1;
@@ -19,8 +20,13 @@ inline constexpr unsigned Red1Efficiency = 1u << 11;
 inline constexpr unsigned Red2Efficiency = 1u << 12;
 }  // namespace ReadyBit
 
-inline constexpr unsigned INPUT_READY_ALL = 8191;      // 0x1FFF
-inline constexpr unsigned INPUT_READY_INITIAL = 8096;  // 0x1FA0: decel ratio and reducers
+// Every bit set: the mask a case file stores for a case ready to calculate (8191).
+inline constexpr unsigned INPUT_READY_ALL = (ReadyBit::Red2Efficiency << 1) - 1;
+// A new form: the deceleration ratio holds its default and no reducer is chosen (8096).
+inline constexpr unsigned INPUT_READY_INITIAL =
+    INPUT_READY_ALL & ~(ReadyBit::Motor | ReadyBit::Mechanism | ReadyBit::MechField5 |
+                        ReadyBit::Speed | ReadyBit::Accel | ReadyBit::Distance);
+static_assert(INPUT_READY_ALL == 8191 && INPUT_READY_INITIAL == 8096);
 
 // Sets or clears `bit` in `mask`.
 constexpr void SetReadyBit(unsigned& mask, unsigned bit, bool on) {
