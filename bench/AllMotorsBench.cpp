@@ -31,19 +31,18 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-calc::CalcSession OpenExample(const std::string& name) {
+CaseModel OpenExample(const std::string& name) {
     const std::string file = std::string(TORVEX_EXAMPLES) + "/" + name;
-    calc::CalcSession session;
+    CaseModel model(kMessages, calc::GraphGeometriesOf({}));
     if (const auto bytes = ReadCaseFileBytes(file)) {
-        (void)calc::OpenCaseBytes(file, *bytes, session);
+        (void)calc::OpenCaseBytes(file, *bytes, model);
     }
-    return session;
+    return model;
 }
 
 void BM_AllMotorsTable(benchmark::State& state) {
-    const calc::CalcSession session = OpenExample(kExamples[state.range(0)]);
-    const CalculationInputs inputs{session.record.form, session.currentMechanism,
-                                   session.record.units};
+    const CaseModel model = OpenExample(kExamples[state.range(0)]);
+    const CalculationInputs inputs = model.CalculationInputsNow();
     const calc::GraphSize size = calc::DialogGraphSize("IDC_TORQUE_GRAPH");
     const GraphGeometry graph = MakeGraphGeometry(size.width, size.height);
     double calculateSeconds = 0;
@@ -51,7 +50,7 @@ void BM_AllMotorsTable(benchmark::State& state) {
     for (auto _ : state) {
         const double start = ThreadCpuSeconds();
         for (int i = 0; i < kBatch; ++i) {
-            SizingState sizing = session.state;
+            SizingState sizing = model.Sizing();
             SizingResult result =
                 Calculate(inputs.form, inputs.currentMechanism, inputs.units, kMessages, sizing);
             benchmark::DoNotOptimize(result);

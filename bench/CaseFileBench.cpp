@@ -7,7 +7,7 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
 #include "tests/engine/WorkedCase.h"
-#include "tools/calc/CalcSession.h"
+#include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/Messages.h"
 
@@ -48,13 +48,11 @@ BENCHMARK(BM_OpenCase);
 void BM_OpenAndSizeCase(benchmark::State& state) {
     const CaseFileImage image = BeltImage();
     const auto messages = calc::VerdictMessagesFor(res::Language::Japanese);
-    const calc::CalcOptions options;
-    calc::CalcSession session;
+    CaseModel model(messages.verdict, calc::GraphGeometriesOf({}));
     for (auto _ : state) {
-        const auto fields = DecodeCaseFile(image);
-        auto replayed = calc::ReplayCaseFields(*fields, session);
-        benchmark::DoNotOptimize(replayed);
-        auto report = calc::SizeOpenedCase("belt.tvx", session, messages.verdict, options);
+        auto opened = calc::OpenCaseBytes("belt.tvx", image, model);
+        benchmark::DoNotOptimize(opened);
+        auto report = calc::ReportOpenedCase("belt.tvx", model);
         benchmark::DoNotOptimize(report);
     }
 }

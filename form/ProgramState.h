@@ -6,34 +6,12 @@
 
 #include "engine/Calculate.h"
 #include "engine/InputReadyMask.h"
-#include "form/RememberedValues.h"
+#include "model/MechanismMemory.h"
 #include "units/DisplayUnits.h"
 #include "units/ListContents.h"
 #include "units/Mechanism.h"
 
 namespace torvex {
-
-// The last selections of the unit lists under one motion basis.
-struct BasisMemory {
-    int speedUnit = 0;
-    int accelMode = 0;
-    int accelUnit = 0;
-    int distanceUnit = 0;
-};
-
-// The last selections of the lists of one mechanism, brought back when it is chosen again.
-struct MechanismMemory {
-    int frictionMode = 0;
-    int massMode = 0;
-    int motionBasis = 0;
-    BasisMemory application;
-    BasisMemory motor;
-    // The typed values as the mechanism was last left, each with its unit; empty until then.
-    std::optional<ValuesWithUnits> values;
-
-    // The memory of a motion-basis item: any item but the application's is motor motion.
-    BasisMemory& ForBasis(int basis) { return basis == kApplicationMotion ? application : motor; }
-};
 
 // The program-wide records that the dialog and the commands share. The application owns one for
 // the whole run; each new main dialog resets what a new dialog starts without.
@@ -41,7 +19,7 @@ struct ProgramState {
     SizingState sizing;  // MotionProfile and VerdictFlags of the last calculation
     unsigned inputReadyMask = INPUT_READY_INITIAL;
     std::optional<Mechanism> currentMechanism;  // whose layout the form shows
-    std::array<MechanismMemory, kMechanismCount> mechanismMemory{};
+    MechanismMemories mechanismMemory{};
     DisplayUnits displayUnits;
     QString currentCasePath;
     QString caseFolder;  // where the file dialogs open: the folder of the last case chosen

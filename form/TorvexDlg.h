@@ -15,11 +15,12 @@
 #include "casefile/CaseFileError.h"
 #include "dialog/TemplateDialog.h"
 #include "engine/CalculationInputs.h"
-#include "form/CaseChanges.h"
 #include "form/FileCommandSteps.h"
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
 #include "form/RedrawCounts.h"
+#include "model/CaseChanges.h"
+#include "model/ResultsFreshness.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
 
@@ -35,10 +36,6 @@ struct FieldNote;
 class GraphFrame;
 struct GraphGeometry;
 struct SizingCase;
-
-// What the results area shows: nothing calculated yet, the results of the inputs shown, or the
-// results of a Calculate whose inputs have changed since.
-enum class ResultsFreshness { None, Current, OutOfDate };
 
 // The main dialog: its controls and menu bar come from the dialog template and menu of the
 // current resources. Handlers follow one frame: read all texts, act, write all texts.

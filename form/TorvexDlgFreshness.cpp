@@ -12,6 +12,7 @@
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
 #include "form/TorvexDlg.h"
+#include "model/ResultsFreshness.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
 #include "res/VerdictColours.h"
@@ -22,10 +23,6 @@ using namespace res;
 
 namespace {
 
-// Case fields that only choose what the graphs' value axes show: the results stay current.
-constexpr std::array<std::string_view, 2> kDisplayOnlyFields{"IDC_SPEED_GRAPH_UNIT",
-                                                             "IDC_TORQUE_GRAPH_UNIT"};
-
 // The simulation readouts, greyed with the results of kResultFields.
 constexpr std::array kSimulationReadouts{IDC_R_LOAD_FACTOR, IDC_PARAM_P,      IDC_PARAM_S,
                                          IDC_PARAM_A,       IDC_APP_DISTANCE, IDC_APP_SPEED};
@@ -34,10 +31,6 @@ constexpr std::array kSimulationReadouts{IDC_R_LOAD_FACTOR, IDC_PARAM_P,      ID
 constexpr double kRatedLoadFactor = 100;
 
 constexpr std::array kBothGraphs{GraphKind::Speed, GraphKind::Torque};
-
-bool IsDisplayOnly(std::string_view control) {
-    return std::ranges::find(kDisplayOnlyFields, control) != kDisplayOnlyFields.end();
-}
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();

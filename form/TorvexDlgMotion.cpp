@@ -4,6 +4,7 @@
 
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
+#include "model/MechanismMemory.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 #include "units/UnitNames.h"
@@ -13,21 +14,6 @@ namespace torvex {
 using namespace res;
 
 namespace {
-
-// Which unit lists of a set get their remembered item back when the lists are filled (the
-// acceleration list only in acceleration mode); the others start at their first item.
-struct RestoredUnits {
-    bool speed;
-    bool accel;
-    bool distance;
-};
-
-// In the order of UnitListSet: linear application, rotary application, motor.
-constexpr std::array<RestoredUnits, 3> kRestoredUnits{{
-    {false, true, false},
-    {true, false, true},
-    {true, true, true},
-}};
 
 // The speed-graph item of the motor speed in each display speed unit.
 constexpr int kMotorSpeedItem[] = {IDS_SPEED_GRAPH_MIN1, IDS_SPEED_GRAPH_RPM, IDS_SPEED_GRAPH_RADS};

@@ -15,7 +15,8 @@ ValuesWithUnits CTorvexDlg::ShownValuesWithUnits() const {
     ValuesWithUnits values;
     for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i) {
         const CaseInput& input = kCaseInputs[static_cast<std::size_t>(kValuesWithUnits[i])];
-        values[i] = {Text(ControlId(input.control)), ShownUnit(ControlId(input.unitControl))};
+        values[i] = {Text(ControlId(input.control)).toStdString(),
+                     ShownUnit(ControlId(input.unitControl)).toStdString()};
     }
     return values;
 }
@@ -29,10 +30,10 @@ void CTorvexDlg::RestoreValuesWithUnits(const ValuesWithUnits& before) {
         const CaseInput& input = kCaseInputs[static_cast<std::size_t>(kValuesWithUnits[i])];
         const int control = ControlId(input.control);
         const RememberedValue& kept = (*memory->values)[i];
-        const QString unit = ShownUnit(ControlId(input.unitControl));
+        const std::string unit = ShownUnit(ControlId(input.unitControl)).toStdString();
         if (unit == before[i].unit || unit != kept.unit)
             continue;
-        Text(control) = kept.text;
+        Text(control) = QString::fromStdString(kept.text);
         if (const unsigned bit = ReadyBitOf(input); bit != 0)
             SetReady(bit, IsNonZero(control));
     }

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/CaseInputs.h"
-#include "engine/NumberText.h"
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
+#include "model/NumberConversion.h"
 #include "res/ControlIds.h"
 #include "res/ResourceIds.h"
 #include "units/UnitConversion.h"
@@ -23,12 +23,12 @@ constexpr int kTorqueResultUnitLabels[] = {IDC_R_EXT_TORQUE_UNIT, IDC_R_ACCEL_TO
                                            IDC_R_TOTAL_TORQUE_UNIT};
 constexpr int kTorqueGraphUnitItem[] = {IDS_TORQUE_GRAPH_NM, IDS_TORQUE_GRAPH_KGFCM};
 
-// Replaces a number text by "%0.3f" of its value in the new unit; an empty or non-numeric text
-// reads as 0.
+// Converts an input's text as the model converts it.
 void ConvertText(QString& text, const std::optional<UnitConversion>& conversion) {
     if (conversion) {
-        const double value = ReadNumber(text.toStdString());
-        text = QString::fromStdString(FormatResult(conversion->Apply(value)));
+        std::string converted = text.toStdString();
+        ConvertNumberText(converted, conversion);
+        text = QString::fromStdString(converted);
     }
 }
 

@@ -198,15 +198,15 @@ void CheckCase(const Input& input) {
     static const LanguageMessages messages = VerdictMessagesFor(res::Language::Japanese);
     const auto options = MapOptions(input);
     const CalcOptions used = options ? *options : CalcOptions{};
-    CalcSession session;
+    CaseModel model(messages.verdict, GraphGeometriesOf(used));
     const auto file = input.caseFile.first(std::min(input.caseFile.size(), kCaseFileBytes));
-    if (!OpenCaseBytes("case.tvx", file, session)) {
+    if (!OpenCaseBytes("case.tvx", file, model)) {
         return;
     }
-    const MotorsReport motors = CompareOpenedCase("case.tvx", session, messages.verdict, used);
+    const MotorsReport motors = CompareOpenedCase("case.tvx", model, messages.verdict, used);
     Require(IsCleanJsonLine(MotorsJsonReport(motors)), "all motors: one line of UTF-8");
     MotorsTextReport(motors, res::JapaneseResources());
-    const CaseReport report = SizeOpenedCase("case.tvx", session, messages.verdict, used);
+    const CaseReport report = ReportOpenedCase("case.tvx", model);
     if (!report.complete) {
         return;
     }
@@ -214,9 +214,7 @@ void CheckCase(const Input& input) {
             "rms: one line of UTF-8");
     RmsTextReport(report.speedTorque, res::JapaneseResources());
     if (options) {
-        const CalculationInputs inputs{session.record.form, session.currentMechanism,
-                                       session.record.units};
-        CheckMap(inputs, *options, input);
+        CheckMap(model.CalculationInputsNow(), *options, input);
     }
 }
 

@@ -1,5 +1,5 @@
 // Takes any bytes the way torvex-calc takes the case files on its command line: each 1000 bytes
-// are one file, opened in turn into one session, sized, and reported as JSON and as text.
+// are one file, opened in turn into one case model, sized there, and reported as JSON and as text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,16 +28,15 @@ constexpr std::size_t kMaxFiles = 3;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const LanguageMessages messages = VerdictMessagesFor(res::Language::Japanese);
-    const CalcOptions options;
-    CalcSession session;
+    CaseModel model(messages.verdict, GraphGeometriesOf({}));
     const std::span<const unsigned char> input(data, size);
     for (std::size_t start = 0, files = 0; files < kMaxFiles && (start < size || files == 0);
          start += kCaseFileBytes, ++files) {
         const auto file = input.subspan(start, std::min(kCaseFileBytes, size - start));
-        if (!OpenCaseBytes("case.tvx", file, session)) {
+        if (!OpenCaseBytes("case.tvx", file, model)) {
             continue;
         }
-        const CaseReport report = SizeOpenedCase("case.tvx", session, messages.verdict, options);
+        const CaseReport report = ReportOpenedCase("case.tvx", model);
         Require(IsCleanJsonLine(JsonReport(report)), "the JSON report is one line of UTF-8");
         TextReport(report, res::JapaneseResources());
     }

@@ -10,6 +10,7 @@
 
 #include "casefile/CaseFileIo.h"
 #include "engine/MotorCatalogue.h"
+#include "model/CaseChanges.h"
 #include "tests/engine/WorkedCase.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
@@ -17,7 +18,6 @@
 namespace torvex {
 namespace {
 
-using calc::CalcSession;
 using testing_cases::WorkedBaseCase;
 
 const VerdictMessages kMessages = testing_cases::JapaneseMessages();
@@ -27,23 +27,31 @@ GraphGeometry DialogTorqueGraph() {
     return MakeGraphGeometry(size.width, size.height);
 }
 
-CalculationInputs InputsOf(const CalcSession& session) {
+// A case as torvex-calc holds it once its file is open: the record and the mechanism it shows.
+struct OpenedCase {
+    CaseRecord record;
+    std::optional<Mechanism> currentMechanism;
+};
+
+CalculationInputs InputsOf(const OpenedCase& session) {
     return {session.record.form, session.currentMechanism, session.record.units};
 }
 
-// What torvex-calc reports for the session's case with `motor` chosen: one Calculate and the
-// drawing of the graphs, by the controls that show the texts.
-std::map<std::string_view, std::string> ToolReport(CalcSession session, int motor,
+// What torvex-calc reports for the case's file with `motor` chosen and a complete mask: one
+// Calculate and the drawing of the graphs, by the controls that show the texts.
+std::map<std::string_view, std::string> ToolReport(OpenedCase session, int motor,
                                                    unsigned& verdictFlags) {
     session.record.form.motorModel = motor;
     session.record.inputReadyMask = INPUT_READY_ALL;
-    const calc::CaseReport report = calc::SizeOpenedCase("case", session, kMessages, {});
+    CaseModel model(kMessages, calc::GraphGeometriesOf({}));
+    EXPECT_TRUE(model.OpenFields(CaseFieldsOf(session.record)).has_value());
+    const calc::CaseReport report = calc::ReportOpenedCase("case", model);
     verdictFlags = report.verdictFlags;
     return {report.results.begin(), report.results.end()};
 }
 
 // Every row against the tool's report of the case with that motor.
-void ExpectEveryRowAsOneCalculate(const CalcSession& session) {
+void ExpectEveryRowAsOneCalculate(const OpenedCase& session) {
     const MotorComparison rows = CompareMotors(InputsOf(session), kMessages, DialogTorqueGraph());
     for (int motor = 0; motor < kMotorCount; ++motor) {
         SCOPED_TRACE(MotorRow(motor).model);
@@ -59,26 +67,25 @@ void ExpectEveryRowAsOneCalculate(const CalcSession& session) {
     }
 }
 
-CalcSession OpenExample(const std::string& name) {
+OpenedCase OpenExample(const std::string& name) {
     const std::string file = std::string(TORVEX_EXAMPLES) + "/" + name;
-    CalcSession session;
+    CaseModel model(kMessages, calc::GraphGeometriesOf({}));
     const auto bytes = ReadCaseFileBytes(file);
     EXPECT_TRUE(bytes.has_value()) << file;
     if (bytes) {
-        const auto opened = calc::OpenCaseBytes(file, *bytes, session);
+        const auto opened = calc::OpenCaseBytes(file, *bytes, model);
         EXPECT_TRUE(opened.has_value()) << (opened ? std::string() : opened.error());
     }
-    return session;
+    return {model.Record(), model.ShownMechanism()};
 }
 
-CalcSession SessionOf(const SizingCase& form, std::optional<Mechanism> mechanism,
-                      DisplayUnits units = {}) {
-    CalcSession session;
-    session.record.form = form;
-    session.record.units = units;
-    session.currentMechanism = mechanism;
-    session.state.profile.verticalMechanism = mechanism && IsVertical(*mechanism) ? 1 : 0;
-    return session;
+// The case of `form` as the tool holds it once a file of it is open, which shows `mechanism`.
+OpenedCase SessionOf(const SizingCase& form, std::optional<Mechanism> mechanism,
+                     DisplayUnits units = {}) {
+    CaseModel model(kMessages, calc::GraphGeometriesOf({}));
+    EXPECT_TRUE(model.OpenFields(CaseFieldsOf({form, INPUT_READY_ALL, units})).has_value());
+    EXPECT_EQ(model.ShownMechanism(), mechanism);
+    return {model.Record(), model.ShownMechanism()};
 }
 
 class BundledExample : public testing::TestWithParam<std::string> {};
@@ -99,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, BundledExample,
 
 struct EdgeCase {
     const char* name;
-    std::function<CalcSession()> session;
+    std::function<OpenedCase()> session;
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* os) {
@@ -197,7 +204,7 @@ TEST(SmallestPassingMotor, IsTheLowestRatedTorqueOfItsFamilyJudgedOk) {
 
 struct SmallestCase {
     const char* name;
-    std::function<CalcSession()> session;
+    std::function<OpenedCase()> session;
     std::vector<std::string_view> marked;  // models, in catalogue order
 };
 
@@ -208,7 +215,7 @@ void PrintTo(const SmallestCase& c, std::ostream* os) {
 class SmallestPassing : public testing::TestWithParam<SmallestCase> {};
 
 TEST_P(SmallestPassing, MarksTheLowestRatedTorqueOfEachFamilyJudgedOk) {
-    const CalcSession session = GetParam().session();
+    const OpenedCase session = GetParam().session();
     const MotorComparison rows = CompareMotors(InputsOf(session), kMessages, DialogTorqueGraph());
     std::vector<std::string_view> marked;
     for (const MotorSizing& row : rows) {

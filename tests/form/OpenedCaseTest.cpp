@@ -19,7 +19,6 @@
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
-#include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/Messages.h"
@@ -49,16 +48,16 @@ struct ToolView {
 
 ToolView SizeInTool(const CaseFile& file) {
     const std::string name = file.name.toStdString();
-    calc::CalcSession session;
+    const calc::LanguageMessages messages = calc::VerdictMessagesFor(Language::Japanese);
+    CaseModel model(messages.verdict, calc::GraphGeometriesOf({}));
     const auto opened = calc::OpenCaseBytes(
         name,
         std::span(reinterpret_cast<const unsigned char*>(file.bytes.constData()),
                   static_cast<std::size_t>(file.bytes.size())),
-        session);
+        model);
     EXPECT_TRUE(opened.has_value()) << (opened ? std::string() : opened.error());
-    const calc::LanguageMessages messages = calc::VerdictMessagesFor(Language::Japanese);
-    calc::CaseReport report = calc::SizeOpenedCase(name, session, messages.verdict, {});
-    return {session.record, std::move(report)};
+    calc::CaseReport report = calc::ReportOpenedCase(name, model);
+    return {model.Record(), std::move(report)};
 }
 
 // How a case gives the acceleration: its mode, text and unit item.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/EnglishLibraryLoader.h"
-#include "form/CaseChanges.h"
 #include "form/ProgramState.h"
+#include "model/CaseChanges.h"
 #include "tests/monkey/FormInvariants.h"
 #include "tests/monkey/ToolWindowMonkey.h"
 

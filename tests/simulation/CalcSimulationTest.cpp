@@ -13,7 +13,6 @@
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
-#include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/GraphPicture.h"
 #include "tools/calc/JsonReport.h"
@@ -72,9 +71,9 @@ calc::CaseReport SizeInTool(const CaseRecord& record, const calc::CalcOptions& o
     std::vector<std::string> fields;
     for (const std::u16string& text : CaptureCaseTexts(record))
         fields.push_back(Utf16ToUtf8(text));
-    calc::CalcSession session;
-    EXPECT_TRUE(calc::ReplayCaseFields(fields, session).has_value());
-    return calc::SizeOpenedCase("case.tvx", session, calc::VerdictMessagesFor({}).verdict, options);
+    CaseModel model(calc::VerdictMessagesFor({}).verdict, calc::GraphGeometriesOf(options));
+    EXPECT_TRUE(model.OpenFields(fields).has_value());
+    return calc::ReportOpenedCase("case.tvx", model);
 }
 
 std::string Find(const std::vector<std::pair<std::string_view, std::string>>& texts,

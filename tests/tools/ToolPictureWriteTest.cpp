@@ -35,14 +35,14 @@ const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10
 struct SizedExample {
     calc::LanguageMessages messages = calc::VerdictMessagesFor(res::Language::Japanese);
     calc::CalcOptions options;
-    calc::CalcSession session;
+    CaseModel model{messages.verdict, calc::GraphGeometriesOf(options)};
     calc::CaseReport report;
 
     SizedExample() {
         const auto bytes = ReadCaseFileBytes(kBeltCase);
         EXPECT_TRUE(bytes.has_value());
-        EXPECT_TRUE(calc::OpenCaseBytes(kBeltCase, *bytes, session).has_value());
-        report = calc::SizeOpenedCase(kBeltCase, session, messages.verdict, options);
+        EXPECT_TRUE(calc::OpenCaseBytes(kBeltCase, *bytes, model).has_value());
+        report = calc::ReportOpenedCase(kBeltCase, model);
     }
 };
 
@@ -60,9 +60,7 @@ Expected<std::string, std::string> Graphs(SizedExample& example) {
 
 // --map OUT.svg: the verdict map as SVG.
 Expected<std::string, std::string> MapSvg(SizedExample& example) {
-    const CalculationInputs inputs{example.session.record.form, example.session.currentMechanism,
-                                   example.session.record.units};
-    const auto request = calc::MapRequestFor(inputs, example.options);
+    const auto request = calc::MapRequestFor(example.model.CalculationInputsNow(), example.options);
     if (!request) {
         return Unexpected(request.error());
     }

@@ -156,6 +156,12 @@ GraphSize DialogGraphSize(std::string_view control) {
     return {};
 }
 
+GraphGeometries GraphGeometriesOf(const CalcOptions& options) {
+    const GraphSize speed = DialogGraphSize("IDC_SPEED_GRAPH");
+    return {MakeGraphGeometry(speed.width, speed.height),
+            MakeGraphGeometry(options.graphSize.width, options.graphSize.height)};
+}
+
 Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_view> args) {
     CalcOptions options;
     bool onlyFiles = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Expected.h"
+#include "model/CaseModel.h"
 #include "res/Resources.h"
 
 namespace torvex::calc {
@@ -53,6 +54,10 @@ struct CalcOptions {
     bool version = false;
     std::vector<std::string> files;
 };
+
+// The graphs a case's motion is drawn on: the speed graph at its size in the dialog, the torque
+// graph at the options' size.
+GraphGeometries GraphGeometriesOf(const CalcOptions& options);
 
 // Reads the arguments after the program name; refused, says why.
 Expected<CalcOptions, std::string> ParseCalcOptions(std::span<const std::string_view> args);

@@ -1,26 +1,21 @@
 #include "tools/calc/CaseOpening.h"
 
-#include "casefile/CaseFileCodec.h"
+#include "casefile/CaseFileLayout.h"
 
 namespace torvex::calc {
 
 Expected<void, std::string> OpenCaseBytes(std::string_view file,
-                                          std::span<const unsigned char> bytes,
-                                          CalcSession& session) {
+                                          std::span<const unsigned char> bytes, CaseModel& model) {
+    const auto opened = model.Open(bytes);
+    if (opened) {
+        return {};
+    }
     const std::string name(file);
-    const auto fields = DecodeCaseFile(bytes);
-    if (!fields) {
-        return Unexpected(name + ": " + fields.error().message);
+    if (const auto& fault = opened.error().fault) {
+        return Unexpected(name + ": " + fault->message);
     }
-    // Like the program, a file without a single field is not taken for a case.
-    if (fields->empty()) {
-        return Unexpected(name + ": holds no case (no field in its first " +
-                          std::to_string(kCaseFileBytes) + " bytes)");
-    }
-    if (const auto replayed = ReplayCaseFields(*fields, session); !replayed) {
-        return Unexpected(name + ": " + replayed.error().message);
-    }
-    return {};
+    return Unexpected(name + ": holds no case (no field in its first " +
+                      std::to_string(kCaseFileBytes) + " bytes)");
 }
 
 }  // namespace torvex::calc

@@ -1,42 +1,32 @@
 #include "tools/calc/CaseReport.h"
 
-#include "simulation/RecordingCanvas.h"
-#include "tools/calc/CaseSimulation.h"
+#include "model/CaseSimulation.h"
 
 namespace torvex::calc {
 
-CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictMessages& messages,
-                          const CalcOptions& options) {
+CaseReport ReportOpenedCase(std::string file, const CaseModel& model) {
     CaseReport report;
     report.file = std::move(file);
-    report.inputReadyMask = session.record.inputReadyMask;
-    report.mechanism = session.currentMechanism;
-    report.units = session.record.units;
-    report.complete = session.record.inputReadyMask == INPUT_READY_ALL;
+    report.inputReadyMask = model.ReadyMask();
+    report.mechanism = model.ShownMechanism();
+    report.units = model.Units();
+    report.complete = model.Freshness() == ResultsFreshness::Current;
     if (!report.complete) {
         return report;
     }
-    const SizingResult result = Calculate(session.record.form, session.currentMechanism,
-                                          session.record.units, messages, session.state);
+    const CaseResults& calculated = *model.Results();
     for (const ResultField& field : kResultFields) {
-        report.results.emplace_back(field.control, result.*field.text);
+        report.results.emplace_back(field.control, calculated.result.*field.text);
     }
-    report.speedTorque = SpeedTorqueOf(session.record.form, result, session.state.profile,
-                                       session.record.units.torque);
-    report.simulation = SimulationInputsOf(session.record.form, result, session.record.units,
-                                           session.state.profile, std::string());
-    RecordingCanvas speed;
-    RecordingCanvas torque;
-    const SimulationOutputs drawn =
-        DrawCaseSimulation(report.simulation, options.graphSize, speed, torque);
-    session.state.profile = drawn.profile;
-    ApplyWrittenBackInputs(drawn, session.record.form);
-    SimulationTexts texts = SimulationTextsOf(drawn);
+    report.speedTorque = SpeedTorqueOf(calculated.calculated.form, calculated.result,
+                                       calculated.profile, calculated.calculated.units.torque);
+    report.simulation = calculated.simulation;
+    SimulationTexts texts = SimulationTextsOf(calculated.motion);
     report.results.insert(report.results.end(), texts.results.begin(), texts.results.end());
     report.inputs = std::move(texts.inputs);
-    report.verdictFlags = session.state.verdictFlags;
+    report.verdictFlags = model.Sizing().verdictFlags;
     for (const ProfileField& field : kProfileFields) {
-        report.motionProfile.emplace_back(field.name, session.state.profile.*field.value);
+        report.motionProfile.emplace_back(field.name, model.Sizing().profile.*field.value);
     }
     return report;
 }

@@ -8,9 +8,9 @@
 
 #include "analysis/SpeedTorque.h"
 #include "engine/Calculate.h"
+#include "model/CaseModel.h"
 #include "simulation/SimulationDrawing.h"
 #include "tools/calc/CalcOptions.h"
-#include "tools/calc/CalcSession.h"
 
 namespace torvex::calc {
 
@@ -30,10 +30,8 @@ struct CaseReport {
     SpeedTorqueView speedTorque;  // the move against the motor's speed-torque curve
 };
 
-// Sizes the case now in the session (after its fields were replayed) as the program does after
-// opening it: when the mask is complete it runs Calculate, which updates the session's state,
-// and draws the simulation, which adds its readouts and may write pulse commands back.
-CaseReport SizeOpenedCase(std::string file, CalcSession& session, const VerdictMessages& messages,
-                          const CalcOptions& options);
+// The report of the case just opened into the model: its results, when opening it calculated
+// it, with the motion drawn from them (the readouts and the pulse commands written back).
+CaseReport ReportOpenedCase(std::string file, const CaseModel& model);
 
 }  // namespace torvex::calc

@@ -1,6 +1,5 @@
 #include "tools/calc/GraphPicture.h"
 
-#include "tools/calc/CaseSimulation.h"
 #include "tools/calc/PictureFile.h"
 
 namespace torvex::calc {
@@ -8,7 +7,9 @@ namespace torvex::calc {
 Expected<std::string, std::string> DrawGraphPicture(GraphPicture& picture,
                                                     const SimulationInputs& in,
                                                     GraphSize torqueSize) {
-    DrawCaseSimulation(in, torqueSize, picture.Speed(), picture.Torque());
+    const GraphSize speedSize = DialogGraphSize("IDC_SPEED_GRAPH");
+    DrawSimulation(picture.Speed(), MakeGraphGeometry(speedSize.width, speedSize.height),
+                   picture.Torque(), MakeGraphGeometry(torqueSize.width, torqueSize.height), in);
     std::string png = picture.Png();
     if (png.empty()) {
         return Unexpected(std::string(kPictureNotMade));

@@ -56,17 +56,17 @@ std::string Title(const MotorColumn& column, const res::ResourceSet& resources, 
 
 }  // namespace
 
-MotorsReport CompareOpenedCase(std::string file, const CalcSession& session,
+MotorsReport CompareOpenedCase(std::string file, const CaseModel& model,
                                const VerdictMessages& messages, const CalcOptions& options) {
     MotorsReport report;
     report.file = std::move(file);
-    report.inputReadyMask = session.record.inputReadyMask;
-    report.units = session.record.units;
-    report.complete = CanCompareMotors(session.record.inputReadyMask);
+    report.inputReadyMask = model.ReadyMask();
+    report.units = model.Units();
+    report.complete = CanCompareMotors(model.ReadyMask());
     if (report.complete) {
-        report.rows = CompareMotors(
-            {session.record.form, session.currentMechanism, session.record.units}, messages,
-            MakeGraphGeometry(options.graphSize.width, options.graphSize.height));
+        report.rows =
+            CompareMotors(model.CalculationInputsNow(), messages,
+                          MakeGraphGeometry(options.graphSize.width, options.graphSize.height));
     }
     return report;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "analysis/MotorComparison.h"
+#include "model/CaseModel.h"
 #include "res/Resources.h"
 #include "tools/calc/CalcOptions.h"
-#include "tools/calc/CalcSession.h"
 
 namespace torvex::calc {
 
@@ -18,10 +18,9 @@ struct MotorsReport {
     MotorComparison rows;  // filled only for a complete case
 };
 
-// Sizes the case now in the session with each motor, as the program's window of all motors
-// does, with the load factor of the torque graph of the options' size. The session is left as
-// it is.
-MotorsReport CompareOpenedCase(std::string file, const CalcSession& session,
+// Sizes the case now in the model with each motor, as the program's window of all motors does,
+// with the load factor of the torque graph of the options' size. The model is left as it is.
+MotorsReport CompareOpenedCase(std::string file, const CaseModel& model,
                                const VerdictMessages& messages, const CalcOptions& options);
 
 // The table as text, its titles from the string table of `resources`; ends with a line break.

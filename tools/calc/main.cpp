@@ -13,7 +13,6 @@
 #include "res/SpeedTorqueTexts.h"
 #include "res/VerdictMapTexts.h"
 #include "tools/calc/CalcOptions.h"
-#include "tools/calc/CalcSession.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/GraphPicture.h"
@@ -47,15 +46,16 @@ bool Print(std::string_view text) {
     return true;
 }
 
-// Reads and replays one file; on failure says why on stderr and leaves the session unchanged.
-bool OpenCase(const std::string& file, CalcSession& session, const LanguageMessages& messages) {
+// Reads one file and opens it into the model; on failure says why on stderr and leaves the model
+// unchanged.
+bool OpenCase(const std::string& file, CaseModel& model, const LanguageMessages& messages) {
     const auto bytes = ReadCaseFileBytes(file);
     if (!bytes) {
         std::cerr << "torvex-calc: " << res::FileFailureText(bytes.error(), *messages.resources)
                   << '\n';
         return false;
     }
-    if (const auto opened = OpenCaseBytes(file, *bytes, session); !opened) {
+    if (const auto opened = OpenCaseBytes(file, *bytes, model); !opened) {
         std::cerr << "torvex-calc: " << opened.error() << '\n';
         return false;
     }
@@ -110,16 +110,14 @@ bool PlotCase(const CaseReport& report, const LanguageMessages& messages,
 }
 
 // Draws the verdict map of the opened case into the --map file; on failure says why on stderr.
-bool MapCase(const CaseReport& report, const CalcSession& session, const LanguageMessages& messages,
+bool MapCase(const CaseReport& report, const CaseModel& model, const LanguageMessages& messages,
              const CalcOptions& options) {
     if (!report.complete) {
         std::cerr << "torvex-calc: " << report.file
                   << ": the inputs are incomplete, so there is no map to draw\n";
         return false;
     }
-    const CalculationInputs inputs{session.record.form, session.currentMechanism,
-                                   session.record.units};
-    const auto request = MapRequestFor(inputs, options);
+    const auto request = MapRequestFor(model.CalculationInputsNow(), options);
     if (!request) {
         std::cerr << "torvex-calc: " << report.file << ": " << request.error() << '\n';
         return false;
@@ -153,15 +151,15 @@ int main(int argc, char** argv) {
     if (!messages.warning.empty()) {
         std::cerr << "torvex-calc: " << messages.warning << '\n';
     }
-    CalcSession session;
+    CaseModel model(messages.verdict, GraphGeometriesOf(options));
     int status = kExitSized;
     for (const std::string& file : options.files) {
-        if (!OpenCase(file, session, messages)) {
+        if (!OpenCase(file, model, messages)) {
             status = kExitUnreadable;
             continue;
         }
         if (options.allMotors) {
-            const MotorsReport motors = CompareOpenedCase(file, session, messages.verdict, options);
+            const MotorsReport motors = CompareOpenedCase(file, model, messages.verdict, options);
             if (!Print((options.json ? MotorsJsonReport(motors)
                                      : MotorsTextReport(motors, *messages.resources)) +
                        '\n')) {
@@ -169,7 +167,7 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        const CaseReport report = SizeOpenedCase(file, session, messages.verdict, options);
+        const CaseReport report = ReportOpenedCase(file, model);
         const bool rms = options.rms && report.complete;
         const std::string text =
             options.json
@@ -182,7 +180,7 @@ int main(int argc, char** argv) {
         if (!options.plot.empty() && !PlotCase(report, messages, options)) {
             status = kExitUnreadable;
         }
-        if (!options.map.empty() && !MapCase(report, session, messages, options)) {
+        if (!options.map.empty() && !MapCase(report, model, messages, options)) {
             status = kExitUnreadable;
         }
     }

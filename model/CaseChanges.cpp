@@ -1,4 +1,4 @@
-#include "form/CaseChanges.h"
+#include "model/CaseChanges.h"
 
 namespace torvex {
 

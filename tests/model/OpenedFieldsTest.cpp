@@ -1,5 +1,3 @@
-#include "tools/calc/CalcSession.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "casefile/CaseFileCodec.h"
 #include "casefile/Utf.h"
+#include "tests/model/ModelFixture.h"
 
-namespace torvex::calc {
+namespace torvex {
 namespace {
 
 // The fifty fields of a new form, with the given fields replaced, as a file would hold them.
@@ -38,9 +38,9 @@ void PrintTo(const SelectionCase& c, std::ostream* os) {
 class ReplayedSelections : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ReplayedSelections, KeepOnlyIndexesTheirListsHold) {
-    CalcSession session;
-    ASSERT_TRUE(ReplayCaseFields(Fields(GetParam().fields), session).has_value());
-    EXPECT_EQ(session.record.form.*GetParam().selection, GetParam().expected);
+    CaseModel model = test::NewModel();
+    ASSERT_TRUE(model.OpenFields(Fields(GetParam().fields)).has_value());
+    EXPECT_EQ(model.Inputs().*GetParam().selection, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,10 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
             "rotary_keeps_mass_mode", {{21, "4"}, {26, "2"}}, &SizingCase::mechMassMode, 2},
         SelectionCase{
             "screw_mass_mode_beyond_list", {{21, "2"}, {26, "3"}}, &SizingCase::mechMassMode, -1},
+        // An item a unit list does not hold leaves it without one until the display units come
+        // in: their replay fills the lists again, each with its first or remembered item.
         SelectionCase{"linear_application_speed_has_one_unit",
                       {{21, "0"}, {34, "1"}},
                       &SizingCase::speedUnit,
-                      -1},
+                      0},
         SelectionCase{"motor_motion_offers_pps",
                       {{21, "0"}, {31, "1"}, {34, "1"}},
                       &SizingCase::speedUnit,
@@ -76,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"acceleration_time_offers_sec_only",
                       {{21, "2"}, {35, "1"}, {37, "1"}},
                       &SizingCase::accelUnit,
-                      -1},
+                      0},
         SelectionCase{
-            "rotary_acceleration_in_rad_only", {{21, "4"}, {37, "1"}}, &SizingCase::accelUnit, -1},
+            "rotary_acceleration_in_rad_only", {{21, "4"}, {37, "1"}}, &SizingCase::accelUnit, 0},
         SelectionCase{"motor_motion_distance_in_pulses",
                       {{21, "4"}, {31, "1"}, {40, "1"}},
                       &SizingCase::distanceUnit,
@@ -87,45 +89,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayedMechanism, SetsTheShownMechanismAndTheVerticalFlag) {
-    CalcSession session;
-    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "3"}}), session).has_value());
-    EXPECT_EQ(IndexOf(session.currentMechanism), 3);
-    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
-
-    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "4"}}), session).has_value());
-    EXPECT_EQ(IndexOf(session.currentMechanism), 4);
-    EXPECT_EQ(session.state.profile.verticalMechanism, 0);
+    CaseModel model = test::NewModel();
+    ASSERT_TRUE(model.OpenFields(Fields({{21, "3"}})).has_value());
+    EXPECT_EQ(IndexOf(model.ShownMechanism()), 3);
+    EXPECT_EQ(model.Sizing().profile.verticalMechanism, 1);
 
     // No mechanism: the layout is gone, the flag keeps its last value.
-    session.state.profile.verticalMechanism = 1;
-    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "9"}}), session).has_value());
-    EXPECT_EQ(IndexOf(session.currentMechanism), -1);
-    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
+    ASSERT_TRUE(model.OpenFields(Fields({{21, "9"}})).has_value());
+    EXPECT_EQ(IndexOf(model.ShownMechanism()), -1);
+    EXPECT_EQ(model.Sizing().profile.verticalMechanism, 1);
+
+    ASSERT_TRUE(model.OpenFields(Fields({{21, "4"}})).has_value());
+    EXPECT_EQ(IndexOf(model.ShownMechanism()), 4);
+    EXPECT_EQ(model.Sizing().profile.verticalMechanism, 0);
 }
 
-TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheForm) {
-    CalcSession session;
-    ASSERT_TRUE(
-        ReplayCaseFields(Fields({{21, "2"}, {33, "250"}, {46, "8191"}}), session).has_value());
+TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheCase) {
+    CaseModel model = test::NewModel();
+    ASSERT_TRUE(model.OpenFields(Fields({{21, "2"}, {33, "250"}, {46, "8191"}})).has_value());
     std::vector<std::string> shortFile = Fields({{0, "3"}});
     shortFile.resize(1);
-    ASSERT_TRUE(ReplayCaseFields(shortFile, session).has_value());
-    EXPECT_EQ(session.record.form.motorModel, 3);
-    EXPECT_EQ(IndexOf(session.currentMechanism), 2);
-    EXPECT_EQ(session.record.form.speed, "250");
-    EXPECT_EQ(session.record.inputReadyMask, 8191u);
+    ASSERT_TRUE(model.OpenFields(shortFile).has_value());
+    EXPECT_EQ(model.Inputs().motorModel, 3);
+    EXPECT_EQ(IndexOf(model.ShownMechanism()), 2);
+    EXPECT_EQ(model.Inputs().speed, "250");
+    EXPECT_EQ(model.ReadyMask(), 8191u);
 }
 
-TEST(ReplayedFile, AnUnreadableFileLeavesTheSessionUnchanged) {
-    CalcSession session;
-    ASSERT_TRUE(ReplayCaseFields(Fields({{21, "1"}, {33, "250"}}), session).has_value());
-    const auto replayed = ReplayCaseFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}), session);
+TEST(ReplayedFile, AnUnreadableFileLeavesTheCaseUnchanged) {
+    CaseModel model = test::NewModel();
+    ASSERT_TRUE(model.OpenFields(Fields({{21, "1"}, {33, "250"}})).has_value());
+    const auto replayed = model.OpenFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}));
     ASSERT_FALSE(replayed.has_value());
     EXPECT_EQ(replayed.error().field, 48);
-    EXPECT_EQ(IndexOf(session.currentMechanism), 1);
-    EXPECT_EQ(session.record.form.speed, "250");
-    EXPECT_EQ(session.state.profile.verticalMechanism, 1);
+    EXPECT_EQ(IndexOf(model.ShownMechanism()), 1);
+    EXPECT_EQ(model.Inputs().speed, "250");
+    EXPECT_EQ(model.Sizing().profile.verticalMechanism, 1);
+}
+
+// A file with no field, or one whose fields the case cannot take, is refused as a whole.
+TEST(OpenedBytes, NoFieldOrABadFieldIsRefused) {
+    CaseModel model = test::NewModel();
+    const std::vector<unsigned char> empty;
+    const auto none = model.Open(empty);
+    ASSERT_FALSE(none.has_value());
+    EXPECT_FALSE(none.error().fault.has_value());
+
+    const auto image = *EncodeCaseFile(CaptureCaseTexts(test::CompleteBeltRecord()));
+    ASSERT_TRUE(model.Open(image).has_value());
+    EXPECT_EQ(model.Freshness(), ResultsFreshness::Current);
+    EXPECT_FALSE(model.Changed());
 }
 
 }  // namespace
-}  // namespace torvex::calc
+}  // namespace torvex

@@ -1,8 +1,8 @@
-#include "tools/calc/CaseSimulation.h"
+#include "model/CaseSimulation.h"
 
 #include "engine/NumberText.h"
 
-namespace torvex::calc {
+namespace torvex {
 
 SimulationInputs SimulationInputsOf(const SizingCase& form, const SizingResult& result,
                                     const DisplayUnits& units, const MotionProfile& profile,
@@ -18,13 +18,6 @@ SimulationInputs SimulationInputsOf(const SizingCase& form, const SizingResult& 
     in.torqueGraphUnit = form.torqueGraphUnit;
     in.timeTitle = std::move(timeTitle);
     return in;
-}
-
-SimulationOutputs DrawCaseSimulation(const SimulationInputs& in, GraphSize torqueSize,
-                                     Canvas& speed, Canvas& torque) {
-    const GraphSize speedSize = DialogGraphSize("IDC_SPEED_GRAPH");
-    return DrawSimulation(speed, MakeGraphGeometry(speedSize.width, speedSize.height), torque,
-                          MakeGraphGeometry(torqueSize.width, torqueSize.height), in);
 }
 
 SimulationTexts SimulationTextsOf(const SimulationOutputs& out) {
@@ -49,8 +42,7 @@ SimulationTexts SimulationTextsOf(const SimulationOutputs& out) {
     return texts;
 }
 
-void ApplyWrittenBackInputs(const SimulationOutputs& out, SizingCase& form) {
-    const PulseReadouts& r = out.readouts;
+void ApplyWrittenBackInputs(const PulseReadouts& r, SizingCase& form) {
     if (r.speedInput) {
         form.speed = *r.speedInput;
     }
@@ -62,4 +54,4 @@ void ApplyWrittenBackInputs(const SimulationOutputs& out, SizingCase& form) {
     }
 }
 
-}  // namespace torvex::calc
+}  // namespace torvex

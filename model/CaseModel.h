@@ -1,0 +1,193 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Expected.h"
+#include "casefile/CaseFileError.h"
+#include "casefile/CaseRecord.h"
+#include "engine/Calculate.h"
+#include "engine/CalculationInputs.h"
+#include "engine/SizingResult.h"
+#include "model/CaseChanges.h"
+#include "model/MechanismMemory.h"
+#include "model/ResultsFreshness.h"
+#include "simulation/GraphGeometry.h"
+#include "simulation/SimulationDrawing.h"
+
+namespace torvex {
+
+// The sizes of the two graphs the motion is drawn on; the torque graph's decides its scale and
+// so the load factor.
+struct GraphGeometries {
+    GraphGeometry speed;
+    GraphGeometry torque;
+};
+
+// The last Calculate of a case and the motion drawn from it.
+struct CaseResults {
+    CalculationInputs calculated;  // the inputs as Calculate read them
+    SizingResult result;
+    MotionProfile profile;        // the move as Calculate left it, before the graphs' scales
+    SimulationInputs simulation;  // what the graphs were last drawn from
+    SimulationOutputs motion;     // load factor, pulse readouts, the profile with its scales
+};
+
+// The parts of a case an operation may change; observers hear a combination of them.
+namespace CaseAspect {
+inline constexpr unsigned Inputs = 1u << 0;  // a text, a selection or the mechanism shown
+inline constexpr unsigned Readiness = 1u
+                                      << 1;  // the mask, or whether Calculate or Update is offered
+inline constexpr unsigned DisplayUnits = 1u << 2;
+inline constexpr unsigned Results = 1u << 3;  // a Calculate, an Update or new pulse readouts
+inline constexpr unsigned Freshness = 1u << 4;
+inline constexpr unsigned Changed = 1u
+                                    << 5;  // whether the case differs from the one opened or saved
+inline constexpr unsigned Memory = 1u << 6;  // what a mechanism remembers
+}  // namespace CaseAspect
+
+// Why an operation named by an input's key was refused.
+enum class OperationError {
+    UnknownKey,  // no input has the key
+    NotAText,    // typed into a list
+    NotAList,    // an item chosen from a text input
+};
+
+// Why bytes were not opened as a case: a field the case cannot take, or no field at all.
+struct OpenRefused {
+    std::optional<CaseFileError> fault;  // none: the bytes hold no field
+};
+
+// The display units a View > Units command chooses.
+enum class DisplayQuantity { Speed, Torque, Angle };
+
+// One case as the user edits it: the inputs as typed with their selections, the display units,
+// what each mechanism remembers, the readiness of Calculate, the results of the last Calculate
+// with their motion, whether those still belong to the inputs, and whether the case changed
+// since it was opened or saved. Its operations are what a user does, in the order and with the
+// rules of the form's handlers; observers hear what each one changed.
+class CaseModel {
+  public:
+    using Observer = std::function<void(unsigned aspects)>;
+
+    CaseModel(VerdictMessages messages, GraphGeometries graphs);
+
+    // ---- The case -----------------------------------------------------------------------------
+    const CaseRecord& Record() const { return m_record; }
+    const SizingCase& Inputs() const { return m_record.form; }
+    unsigned ReadyMask() const { return m_record.inputReadyMask; }
+    const DisplayUnits& Units() const { return m_record.units; }
+    std::optional<Mechanism> ShownMechanism() const { return m_mechanism; }
+    const SizingState& Sizing() const { return m_sizing; }
+    const MechanismMemory& MemoryOf(Mechanism mechanism) const;
+    ResultsFreshness Freshness() const { return m_freshness; }
+    const std::optional<CaseResults>& Results() const { return m_results; }
+    // What a Calculate would read now.
+    CalculationInputs CalculationInputsNow() const { return {Inputs(), m_mechanism, Units()}; }
+    bool CanCalculate() const { return ReadyMask() == INPUT_READY_ALL; }
+    bool CanUpdate() const { return m_updateOffered; }
+    // The case differs from the one last opened or saved (a new case before either).
+    bool Changed() const { return SnapshotOf(m_record) != m_saved; }
+    const CaseSnapshot& SavedCase() const { return m_saved; }
+
+    // Adds an observer, told after each operation which aspects it changed (none: not told).
+    void Subscribe(Observer observer);
+
+    // ---- What a user does ---------------------------------------------------------------------
+    // Chooses item `item` of the list that `key` names (-1 or an item the list does not hold
+    // leaves it without a selection), with the list's handler.
+    Expected<void, OperationError> Choose(std::string_view key, int item);
+    // Types `text` (UTF-8) into the input that `key` names.
+    Expected<void, OperationError> Type(std::string_view key, std::string text);
+    // View > Units: converts the inputs measured in that unit and calculates a ready case again.
+    void ChooseDisplayUnit(DisplayQuantity quantity, int unit);
+    // Calculate, offered while every readiness bit is set; false when it is not.
+    bool Calculate();
+    // Update: the motion drawn again from the last results and the inputs now; false when not
+    // offered.
+    bool Update();
+    // Opens the bytes of a case file as File > Open does: every field checked first, then put
+    // into the case with the lists' handlers, and a complete case calculated once. Refused, the
+    // case is left as it was.
+    Expected<void, OpenRefused> Open(std::span<const unsigned char> bytes);
+    // The same from the fields of a decoded file.
+    Expected<void, CaseFileError> OpenFields(std::span<const std::string> fields);
+    // The case file image of the case now; refused when a text cannot be stored.
+    Expected<CaseFileImage, CaseFileError> SaveBytes() const;
+    // The case as it is now counts as saved (the image of SaveBytes was written).
+    void NoteSaved();
+
+  private:
+    class Notice;
+
+    // The lists' handlers, by case field; each applies what the form's handler does.
+    void RunSelectionHandler(int field);
+    void OnMotor();
+    void OnReducerType(int reducer);
+    void OnMechanism();
+    void ApplyMechanismLayout(Mechanism mechanism);
+    void OnFrictionMode();
+    void OnMechMassMode();
+    void OnMotionBasis();
+    void OnAccelMode();
+    void OnSpeedUnit();
+    void OnAccelUnit();
+    void OnDistanceUnit();
+    void OnGraphUnit();
+    void RememberForBasis(int BasisMemory::*item, int selection);
+
+    // A list filled and `index` selected: no selection when the list does not hold it.
+    void Select(int field, int index, std::optional<Mechanism> listsOf);
+    void Select(int field, int index) { Select(field, index, m_mechanism); }
+    // A file's mask is taken as it stores it (kept from the case before when the file ends
+    // first): the lists' handlers leave it alone while the file's fields go in.
+    void SetReady(unsigned bit, bool on) {
+        if (!m_replaying) {
+            SetReadyBit(m_record.inputReadyMask, bit, on);
+        }
+    }
+    bool IsNonZero(int field) const;
+    MechanismMemory* CurrentMemory();
+
+    // Values with their units across a change of mechanism.
+    std::string ShownUnit(int field) const;
+    ValuesWithUnits ShownValuesWithUnits() const;
+    void RestoreValuesWithUnits(const ValuesWithUnits& before);
+    // The unit label of a remembered value shows the input's unit under `mechanism` now.
+    void WriteUnitLabel(int field, std::optional<Mechanism> mechanism);
+
+    // Display units.
+    void ApplySpeedUnit();
+    void ApplyTorqueUnit();
+    void ApplyAngleUnit();
+    void RecalculateWhenComplete();
+
+    // Results.
+    void MarkOutOfDate();
+    void DrawMotion();
+    void RefreshReadouts();
+    void ReplayField(int field, std::string_view text);
+
+    VerdictMessages m_messages;
+    GraphGeometries m_graphs;
+    CaseRecord m_record;
+    std::optional<Mechanism> m_mechanism;  // whose layout the case shows
+    SizingState m_sizing;
+    MechanismMemories m_memory{};
+    // The texts of the unit labels of the remembered values (empty for a list's unit).
+    std::array<std::string, kValuesWithUnits.size()> m_unitLabels;
+    ResultsFreshness m_freshness = ResultsFreshness::None;
+    std::optional<CaseResults> m_results;
+    bool m_updateOffered = false;
+    bool m_replaying = false;   // a file's fields are going in, uncalculated
+    bool m_noticeOpen = false;  // an operation is under way; the outermost one notifies
+    CaseSnapshot m_saved;
+    unsigned m_resultsDrawn = 0;  // counts drawings of the motion, for the observers
+    std::vector<Observer> m_observers;
+};
+
+}  // namespace torvex
