@@ -5,23 +5,14 @@
 
 namespace torvex {
 
-namespace {
-
-int SizeOf(const std::vector<std::string_view>& items) {
-    return static_cast<int>(items.size());
-}
-
-}  // namespace
-
 std::optional<int> SelectionListSize(int field, const SizingCase& form,
                                      std::optional<Mechanism> currentMechanism) {
     if (field < 0 || static_cast<std::size_t>(field) >= kCaseInputs.size()) {
         return std::nullopt;
     }
     const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
-    // Only the counts matter here, so the display units do not.
     const auto units = [&] {
-        return UnitListItemsFor(form.motionBasis, currentMechanism, form.accelMode, DisplayUnits{});
+        return UnitListSizesFor(form.motionBasis, currentMechanism, form.accelMode);
     };
     switch (input.list) {
         case ListFrom::Catalogue:
@@ -37,13 +28,13 @@ std::optional<int> SelectionListSize(int field, const SizingCase& form,
             }
             return ModeListSizesOf(*currentMechanism).massMode;
         case ListFrom::SpeedUnits:
-            return SizeOf(units().speed);
+            return units().speed;
         case ListFrom::AccelUnits:
             // The acceleration-mode handler fills the time list even without a mechanism.
             return form.accelMode != kAccelerationGiven ? static_cast<int>(kAccelTimeUnits.size())
-                                                        : SizeOf(units().accel);
+                                                        : units().accel;
         case ListFrom::DistanceUnits:
-            return SizeOf(units().distance);
+            return units().distance;
         case ListFrom::None:
             break;
     }

@@ -144,9 +144,9 @@ bool CaseModel::Calculate() {
         return false;
     }
     const Notice notice(*this);
-    const SizingResult result =
+    SizingResult result =
         torvex::Calculate(m_record.form, m_mechanism, m_record.units, m_messages, m_sizing);
-    m_results = CaseResults{CalculationInputsNow(), result, m_sizing.profile, {}, {}};
+    m_results = CaseResults{CalculationInputsNow(), std::move(result), m_sizing.profile, {}, {}};
     m_freshness = ResultsFreshness::Current;
     DrawMotion();
     m_updateOffered = true;

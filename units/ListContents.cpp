@@ -90,4 +90,16 @@ UnitListItems UnitListItemsFor(int basis, std::optional<Mechanism> mechanism, in
     return lists;
 }
 
+UnitListSizes UnitListSizesFor(int basis, std::optional<Mechanism> mechanism, int accelMode) {
+    const std::optional<UnitListSet> set = UnitListSetFor(basis, mechanism);
+    if (!set) {
+        return {};
+    }
+    const SetRow& row = kUnitListSets[static_cast<std::size_t>(*set)];
+    const std::size_t accel =
+        accelMode != kAccelerationGiven ? kAccelTimeUnits.size() : row.accel.count;
+    return {static_cast<int>(row.speed.count), static_cast<int>(accel),
+            static_cast<int>(row.distance.count)};
+}
+
 }  // namespace torvex

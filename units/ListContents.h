@@ -57,6 +57,15 @@ UnitListItems UnitListItemsOf(UnitListSet set, const DisplayUnits& units);
 UnitListItems UnitListItemsFor(int basis, std::optional<Mechanism> mechanism, int accelMode,
                                const DisplayUnits& units);
 
+// How many items each of the three lists holds as UnitListItemsFor fills them, without naming
+// the items.
+struct UnitListSizes {
+    int speed = 0;
+    int accel = 0;
+    int distance = 0;
+};
+UnitListSizes UnitListSizesFor(int basis, std::optional<Mechanism> mechanism, int accelMode);
+
 // How many items the friction-mode and mass-mode lists hold for a family. No mass-mode items:
 // the list keeps what it held.
 struct ModeListSizes {

@@ -72,5 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
         ListsCase{"mechanism_beyond_list_time", 1, 5, 1, {}, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The counts the selection lists are checked against are those of the items the lists hold.
+TEST(UnitListSizes, CountTheItemsOfEveryListSet) {
+    std::vector<std::optional<Mechanism>> mechanisms{std::nullopt};
+    for (int index = 0; index < kMechanismCount; ++index) {
+        mechanisms.push_back(MechanismOfIndex(index));
+    }
+    for (const std::optional<Mechanism> mechanism : mechanisms) {
+        for (const int basis : {kApplicationMotion, kMotorMotion, -1}) {
+            for (const int mode : {kAccelerationGiven, kAccelerationTimeGiven}) {
+                const UnitListItems items = UnitListItemsFor(basis, mechanism, mode, {});
+                const UnitListSizes sizes = UnitListSizesFor(basis, mechanism, mode);
+                SCOPED_TRACE(testing::Message()
+                             << IndexOf(mechanism) << " " << basis << " " << mode);
+                EXPECT_EQ(sizes.speed, static_cast<int>(items.speed.size()));
+                EXPECT_EQ(sizes.accel, static_cast<int>(items.accel.size()));
+                EXPECT_EQ(sizes.distance, static_cast<int>(items.distance.size()));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvex
