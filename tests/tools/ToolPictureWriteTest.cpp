@@ -17,6 +17,7 @@
 #include "res/VerdictMapTexts.h"
 #include "tests/FailingWrites.h"
 #include "tests/files/FileTestFolder.h"
+#include "tests/tools/ExampleCases.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
 #include "tools/calc/MapCommand.h"
@@ -27,9 +28,8 @@
 namespace torvex {
 namespace {
 
+using test::kBeltCase;
 namespace fs = std::filesystem;
-
-const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
 
 // The example case opened and sized as torvex-calc does, with what its pictures are drawn from.
 struct SizedExample {

@@ -7,15 +7,14 @@
 
 #include "casefile/CaseRecord.h"
 #include "tests/tools/CalcRunner.h"
+#include "tests/tools/ExampleCases.h"
 
 namespace torvex {
 namespace {
 
 using test::CalcRun;
+using test::kBeltCase;
 using test::TorvexCalc;
-
-const std::string kBeltCase =
-    (std::filesystem::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;

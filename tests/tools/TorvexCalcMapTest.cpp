@@ -9,18 +9,18 @@
 #include "casefile/CaseRecord.h"
 #include "tests/engine/WorkedCase.h"
 #include "tests/tools/CalcRunner.h"
+#include "tests/tools/ExampleCases.h"
 
 namespace torvex {
 namespace {
 
 using test::CalcRun;
 using test::Contents;
+using test::kBeltCase;
+using test::kRotaryCase;
 using test::TorvexCalc;
 namespace fs = std::filesystem;
 
-const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
-const std::string kRotaryCase =
-    (fs::path(TORVEX_EXAMPLES) / "rotary-table-rads-kgfcm.tvx").string();
 const fs::path kPlotModule = TORVEX_PLOT_MODULE;  // empty in a build without Qt
 
 class TorvexCalcMap : public TorvexCalc {

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "tests/tools/CalcRunner.h"
+#include "tests/tools/ExampleCases.h"
 
 namespace torvex {
 namespace {
 
 using test::CalcRun;
 using test::Contents;
+using test::kBeltCase;
 using test::TorvexCalc;
 namespace fs = std::filesystem;
 
-const std::string kBeltCase = (fs::path(TORVEX_EXAMPLES) / "belt-horizontal-kx10-s1.tvx").string();
 const fs::path kPlotModule = TORVEX_PLOT_MODULE;  // empty in a build without Qt
 constexpr char kPlotModuleFile[] = TORVEX_PLOT_MODULE_FILE;
 constexpr char kEnglishVerdict[] = "Not usable: reduce the load inertia";

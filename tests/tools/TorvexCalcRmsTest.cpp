@@ -9,17 +9,17 @@
 #include "casefile/CaseRecord.h"
 #include "tests/engine/WorkedCase.h"
 #include "tests/tools/CalcRunner.h"
+#include "tests/tools/ExampleCases.h"
 
 namespace torvex {
 namespace {
 
 using test::CalcRun;
 using test::Contents;
+using test::kBeltCase;
 using test::TorvexCalc;
 namespace fs = std::filesystem;
 
-const fs::path kExamples = TORVEX_EXAMPLES;
-const std::string kBeltCase = (kExamples / "belt-horizontal-kx10-s1.tvx").string();
 const std::string kPlotModule = TORVEX_PLOT_MODULE;
 
 // The worked base case on KX10-S1 (0.0312 N·m rated) with another table weight and mechanism.

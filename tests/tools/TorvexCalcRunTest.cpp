@@ -15,20 +15,19 @@
 #include "engine/MotionProfile.h"
 #include "engine/SizingResult.h"
 #include "tests/tools/CalcRunner.h"
+#include "tests/tools/ExampleCases.h"
 
 namespace torvex {
 namespace {
 
 using test::CalcRun;
 using test::Contents;
+using test::kBeltCase;
+using test::kRotaryCase;
+using test::kScrewCase;
 using test::Quoted;
 using test::TorvexCalc;
 namespace fs = std::filesystem;
-
-const fs::path kExamples = TORVEX_EXAMPLES;
-const std::string kBeltCase = (kExamples / "belt-horizontal-kx10-s1.tvx").string();
-const std::string kScrewCase = (kExamples / "ballscrew-vertical-gear.tvx").string();
-const std::string kRotaryCase = (kExamples / "rotary-table-rads-kgfcm.tvx").string();
 
 // The text after `"key": ` up to the end of its value (a JSON string keeps its quotes).
 std::string JsonValue(const std::string& line, const std::string& key) {
