@@ -39,15 +39,18 @@ struct CaseResults {
 
 // The parts of a case an operation may change; observers hear a combination of them.
 namespace CaseAspect {
-inline constexpr unsigned Inputs = 1u << 0;  // a text, a selection or the mechanism shown
-inline constexpr unsigned Readiness = 1u
-                                      << 1;  // the mask, or whether Calculate or Update is offered
+// A text, a selection or the mechanism shown.
+inline constexpr unsigned Inputs = 1u << 0;
+// The mask, or whether Calculate or Update is offered.
+inline constexpr unsigned Readiness = 1u << 1;
 inline constexpr unsigned DisplayUnits = 1u << 2;
-inline constexpr unsigned Results = 1u << 3;  // a Calculate, an Update or new pulse readouts
+// A Calculate, an Update or new pulse readouts.
+inline constexpr unsigned Results = 1u << 3;
 inline constexpr unsigned Freshness = 1u << 4;
-inline constexpr unsigned Changed = 1u
-                                    << 5;  // whether the case differs from the one opened or saved
-inline constexpr unsigned Memory = 1u << 6;  // what a mechanism remembers
+// Whether the case differs from the one opened or saved.
+inline constexpr unsigned Changed = 1u << 5;
+// What a mechanism remembers.
+inline constexpr unsigned Memory = 1u << 6;
 }  // namespace CaseAspect
 
 // Why an operation named by an input's key was refused.
