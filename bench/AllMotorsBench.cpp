@@ -3,10 +3,10 @@
 // counters give both figures per run and the table's ratio to one Calculate.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 
 #include "analysis/MotorComparison.h"
+#include "bench/ThreadCpuClock.h"
 #include "casefile/CaseFileIo.h"
 #include "tests/engine/WorkedCase.h"
 #include "tools/calc/CalcOptions.h"
@@ -14,6 +14,8 @@
 
 namespace torvex {
 namespace {
+
+using bench::ThreadCpuSeconds;
 
 constexpr int kBatch = 20;  // runs of each per measurement, so the clock's own cost is small
 
@@ -24,12 +26,6 @@ const char* const kExamples[] = {
     "ballscrew-vertical-gear.tvx",
     "rotary-table-rads-kgfcm.tvx",
 };
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 CaseModel OpenExample(const std::string& name) {
     const std::string file = std::string(TORVEX_EXAMPLES) + "/" + name;

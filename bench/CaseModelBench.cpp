@@ -4,9 +4,9 @@
 // counters give both figures and the model's ratio to the bare path.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 
+#include "bench/ThreadCpuClock.h"
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseFileIo.h"
 #include "casefile/CaseRecord.h"
@@ -18,6 +18,8 @@
 namespace torvex {
 namespace {
 
+using bench::ThreadCpuSeconds;
+
 constexpr int kBatch = 20;  // runs of each per measurement, so the clock's own cost is small
 
 const char* const kExamples[] = {
@@ -25,12 +27,6 @@ const char* const kExamples[] = {
     "ballscrew-vertical-gear.tvx",
     "rotary-table-rads-kgfcm.tvx",
 };
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The graphs as the dialog draws them.
 GraphGeometries DialogGraphs() {

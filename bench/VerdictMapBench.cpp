@@ -1,21 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <optional>
 
 #include "analysis/VerdictMap.h"
+#include "bench/ThreadCpuClock.h"
 #include "engine/Calculate.h"
 #include "tests/engine/VerdictCases.h"
 
 namespace torvex {
 namespace {
 
-// CPU seconds of this thread.
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::ThreadCpuSeconds;
 
 // CPU seconds of one full Calculate of `inputs`, averaged over many.
 double CalculateSeconds(const CalculationInputs& inputs) {

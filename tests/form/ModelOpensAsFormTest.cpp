@@ -7,29 +7,17 @@
 #include <vector>
 
 #include "casefile/CaseRecord.h"
-#include "casefile/Utf.h"
 #include "form/ProgramState.h"
 #include "model/CaseModel.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/engine/WorkedCase.h"
 #include "tests/form/FormUser.h"
+#include "tests/model/ModelFixture.h"
 
 namespace torvex {
 namespace {
 
 using test::FormUser;
-
-// The fifty fields of a new case with the given fields replaced, as a file would hold them.
-std::vector<std::string> Fields(const std::map<int, std::string>& changes) {
-    std::vector<std::string> fields;
-    for (const std::u16string& text : CaptureCaseTexts(CaseRecord{})) {
-        fields.push_back(Utf16ToUtf8(text));
-    }
-    for (const auto& [field, text] : changes) {
-        fields[static_cast<std::size_t>(field)] = text;
-    }
-    return fields;
-}
 
 struct OpenedFile {
     const char* name;
@@ -91,8 +79,7 @@ class ModelOpensAsForm : public testing::Test {
   protected:
     ProgramState state;
     FormUser form{state};
-    CaseModel model{testing_cases::JapaneseMessages(),
-                    {MakeGraphGeometry(297, 170), MakeGraphGeometry(297, 170)}};
+    CaseModel model = test::NewModel();
 };
 
 TEST_F(ModelOpensAsForm, EveryFileLeavesTheSameCase) {
@@ -101,7 +88,7 @@ TEST_F(ModelOpensAsForm, EveryFileLeavesTheSameCase) {
     files.insert(files.end(), kFiles.rbegin(), kFiles.rend());
     for (const OpenedFile& file : files) {
         SCOPED_TRACE(file.name);
-        const std::vector<std::string> fields = Fields(file.fields);
+        const std::vector<std::string> fields = test::NewCaseFieldsWith(file.fields);
         ASSERT_TRUE(form.dialog->ReplayCase(fields).has_value());
         ASSERT_TRUE(model.OpenFields(fields).has_value());
         EXPECT_EQ(TorvexDlgTestAccess::CaptureCase(*form.dialog), model.Inputs());

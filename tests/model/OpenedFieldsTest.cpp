@@ -6,23 +6,10 @@
 #include <vector>
 
 #include "casefile/CaseFileCodec.h"
-#include "casefile/Utf.h"
 #include "tests/model/ModelFixture.h"
 
 namespace torvex {
 namespace {
-
-// The fifty fields of a new form, with the given fields replaced, as a file would hold them.
-std::vector<std::string> Fields(const std::map<int, std::string>& changes) {
-    std::vector<std::string> fields;
-    for (const std::u16string& text : CaptureCaseTexts(CaseRecord{})) {
-        fields.push_back(Utf16ToUtf8(text));
-    }
-    for (const auto& [field, text] : changes) {
-        fields[static_cast<std::size_t>(field)] = text;
-    }
-    return fields;
-}
 
 struct SelectionCase {
     const char* name;
@@ -39,7 +26,7 @@ class ReplayedSelections : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ReplayedSelections, KeepOnlyIndexesTheirListsHold) {
     CaseModel model = test::NewModel();
-    ASSERT_TRUE(model.OpenFields(Fields(GetParam().fields)).has_value());
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith(GetParam().fields)).has_value());
     EXPECT_EQ(model.Inputs().*GetParam().selection, GetParam().expected);
 }
 
@@ -90,24 +77,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplayedMechanism, SetsTheShownMechanismAndTheVerticalFlag) {
     CaseModel model = test::NewModel();
-    ASSERT_TRUE(model.OpenFields(Fields({{21, "3"}})).has_value());
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith({{21, "3"}})).has_value());
     EXPECT_EQ(IndexOf(model.ShownMechanism()), 3);
     EXPECT_EQ(model.Sizing().profile.verticalMechanism, 1);
 
     // No mechanism: the layout is gone, the flag keeps its last value.
-    ASSERT_TRUE(model.OpenFields(Fields({{21, "9"}})).has_value());
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith({{21, "9"}})).has_value());
     EXPECT_EQ(IndexOf(model.ShownMechanism()), -1);
     EXPECT_EQ(model.Sizing().profile.verticalMechanism, 1);
 
-    ASSERT_TRUE(model.OpenFields(Fields({{21, "4"}})).has_value());
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith({{21, "4"}})).has_value());
     EXPECT_EQ(IndexOf(model.ShownMechanism()), 4);
     EXPECT_EQ(model.Sizing().profile.verticalMechanism, 0);
 }
 
 TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheCase) {
     CaseModel model = test::NewModel();
-    ASSERT_TRUE(model.OpenFields(Fields({{21, "2"}, {33, "250"}, {46, "8191"}})).has_value());
-    std::vector<std::string> shortFile = Fields({{0, "3"}});
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith({{21, "2"}, {33, "250"}, {46, "8191"}}))
+                    .has_value());
+    std::vector<std::string> shortFile = test::NewCaseFieldsWith({{0, "3"}});
     shortFile.resize(1);
     ASSERT_TRUE(model.OpenFields(shortFile).has_value());
     EXPECT_EQ(model.Inputs().motorModel, 3);
@@ -118,8 +106,9 @@ TEST(ReplayedFile, AFileEndingEarlyKeepsTheRestOfTheCase) {
 
 TEST(ReplayedFile, AnUnreadableFileLeavesTheCaseUnchanged) {
     CaseModel model = test::NewModel();
-    ASSERT_TRUE(model.OpenFields(Fields({{21, "1"}, {33, "250"}})).has_value());
-    const auto replayed = model.OpenFields(Fields({{21, "4"}, {33, "7"}, {48, "2"}}));
+    ASSERT_TRUE(model.OpenFields(test::NewCaseFieldsWith({{21, "1"}, {33, "250"}})).has_value());
+    const auto replayed =
+        model.OpenFields(test::NewCaseFieldsWith({{21, "4"}, {33, "7"}, {48, "2"}}));
     ASSERT_FALSE(replayed.has_value());
     EXPECT_EQ(replayed.error().field, 48);
     EXPECT_EQ(IndexOf(model.ShownMechanism()), 1);
