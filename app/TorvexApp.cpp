@@ -12,6 +12,7 @@
 #include "form/TorvexDlg.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
+#include "res/VerdictMessages.h"
 
 namespace torvex {
 
@@ -29,6 +30,8 @@ int CTorvexApp::InitInstance() {
         m_english = &m_englishLibrary->Set();
     }
     UseLanguage(m_language.resources);
+    m_model = std::make_unique<CaseModel>(m_state, res::VerdictMessagesOf(*m_resources),
+                                          GraphGeometries{});
 
     CreateDialog();
     // Runs inside the first modal run, once the window is shown.
@@ -43,11 +46,11 @@ int CTorvexApp::InitInstance() {
             m_exitCode == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese;
         m_language = {chosen, chosen};
         WriteLanguageSetting(chosen);
-        const CarriedCase carried = m_dialog->CaseToCarry();
-        m_dialog.reset();
+        // The dialog of the other language shows the same case where this one stood.
+        const std::unique_ptr<CTorvexDlg> before = std::move(m_dialog);
         UseLanguage(chosen);
         CreateDialog();
-        m_dialog->ContinueCase(carried);
+        TakePlaceOf(*before, *m_dialog);
     }
     m_dialog.reset();
     // A start that only reports leaves the user's settings as they were.
@@ -79,7 +82,7 @@ void CTorvexApp::ReportMissingEnglishOnce() {
 }
 
 void CTorvexApp::CreateDialog() {
-    m_dialog = MakeMainDialog(m_state, *m_resources, m_libraryFolder);
+    m_dialog = MakeMainDialog(m_state, *m_model, *m_resources, m_libraryFolder);
     if (m_commandLine.startupReport) {
         FileCommandSteps steps = StandardFileCommandSteps();
         steps.showError = [this](QWidget*, const QString& message) { m_startMessages << message; };

@@ -13,13 +13,14 @@
 
 namespace torvex {
 
+class CaseModel;
 class CTorvexDlg;
 
 // The application: restores the interface language, loads the English resources, and runs the
 // main dialog modally until it ends with a code other than a language switch. A switch stores
-// the language, changes the resources and opens a new dialog that takes over the case (inputs,
-// units, whether it changed since it was saved, its file); the per-mechanism memory, the current
-// case path and the folder of the file dialogs live on.
+// the language, changes the resources and opens a dialog of the other language over the same
+// case model, where the dialog before stood and with the Tools windows that were open beside it;
+// the case, the current case path and the folder of the file dialogs live on.
 class CTorvexApp {
   public:
     // `libraryFolder` is the program's folder: the English resource library is looked for there,
@@ -55,6 +56,7 @@ class CTorvexApp {
     std::optional<res::EnglishLibrary> m_englishLibrary;
     const res::ResourceSet* m_english = nullptr;
     const res::ResourceSet* m_resources = nullptr;
+    std::unique_ptr<CaseModel> m_model;  // the case, which every dialog of the run shows
     std::unique_ptr<CTorvexDlg> m_dialog;
     int m_exitCode = 0;
     bool m_missingEnglishReported = false;

@@ -137,6 +137,17 @@ void TemplateDialog::FillList(int id, const QStringList& items) {
     combo->setCurrentIndex(-1);
 }
 
+void TemplateDialog::ShowListItems(int id, const QStringList& items) {
+    const QComboBox* combo = Combo(id);
+    if (!combo)
+        return;
+    bool same = combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = combo->itemText(i) == items[i];
+    if (!same)
+        FillList(id, items);
+}
+
 // ---- Text transfer ----------------------------------------------------------------------------
 
 QString& TemplateDialog::Text(int id) {

@@ -37,6 +37,8 @@ class TemplateDialog : public QDialog {
     int Selection(int id) const;  // -1 for no selection or no such list
     void Select(int id, int index);
     void FillList(int id, const QStringList& items);  // empties the list, then adds the items
+    // Fills the list with `items` unless it holds them already (then its selection stays).
+    void ShowListItems(int id, const QStringList& items);
 
     // ---- Text transfer ----------------------------------------------------------------------
     // The member text of a text-bound control (an empty dummy for other ids).

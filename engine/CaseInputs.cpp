@@ -164,4 +164,16 @@ std::vector<std::string_view> KeysOf(const CaseInput& input) {
     return keys;
 }
 
+std::string_view KeyOfField(int field) {
+    if (field < 0 || field >= static_cast<int>(kCaseInputs.size())) {
+        return {};
+    }
+    for (const InputMeaning& meaning : kCaseInputs[static_cast<std::size_t>(field)].meanings) {
+        if (!meaning.key.empty()) {
+            return meaning.key;
+        }
+    }
+    return {};
+}
+
 }  // namespace torvex

@@ -475,6 +475,9 @@ std::optional<int> FieldOfKey(std::string_view key);
 // The keys of `input`, each once, in column order.
 std::vector<std::string_view> KeysOf(const CaseInput& input);
 
+// The first key that names case field `field` (empty for no such field).
+std::string_view KeyOfField(int field);
+
 // The readiness bit an input decides under any choice (0 for none).
 constexpr unsigned ReadyBitOf(const CaseInput& input) {
     unsigned bit = 0;

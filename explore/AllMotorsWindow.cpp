@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialog/GraphFrame.h"
+#include "engine/CaseInputs.h"
 #include "explore/AllMotorsModel.h"
 #include "explore/ResourceText.h"
 #include "form/TorvexDlg.h"
@@ -22,13 +22,6 @@
 
 namespace torvex {
 namespace {
-
-// The torque graph of the dialog as it is drawn now: the load factor depends on its height.
-GraphGeometry TorqueGraphOf(const CTorvexDlg& dialog) {
-    const GraphFrame* frame = dialog.Graph(GraphKind::Torque);
-    const QSize size = frame ? frame->ClientSize() : QSize();
-    return MakeGraphGeometry(size.width(), size.height());
-}
 
 QLabel* NoteLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -72,19 +65,24 @@ AllMotorsWindow::AllMotorsWindow(CTorvexDlg& dialog)
     setFocusProxy(m_table);
 
     connect(m_table, &QTableView::activated, this, &AllMotorsWindow::Choose);
-    connect(&dialog, &CTorvexDlg::FormChanged, this, [this] {
+    m_subscription = dialog.Model().Subscribe([this](unsigned) {
         if (isVisible())
             Refresh();
     });
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 }
 
+AllMotorsWindow::~AllMotorsWindow() {
+    m_dialog.Model().Unsubscribe(m_subscription);
+}
+
 void AllMotorsWindow::Refresh() {
     const CalculationInputs inputs = m_dialog.CurrentInputs();
     std::optional<MotorComparison> rows;
-    if (CanCompareMotors(m_dialog.State().inputReadyMask))
+    // The load factor depends on the height of the torque graph the case is drawn on.
+    if (CanCompareMotors(m_dialog.Model().ReadyMask()))
         rows = CompareMotors(inputs, res::VerdictMessagesOf(m_dialog.Resources()),
-                             TorqueGraphOf(m_dialog));
+                             m_dialog.Model().Graphs().torque);
     m_model->Show(rows, inputs.units.speed);
     m_caseLine->setText(rows ? CaseLine()
                              : CaseLine() + u'\n' +
@@ -118,9 +116,11 @@ void AllMotorsWindow::showEvent(QShowEvent* event) {
 
 void AllMotorsWindow::Choose(const QModelIndex& index) {
     const int motor = m_sorted->mapToSource(index).row();
-    SizingCase inputs = m_dialog.CurrentInputs().form;
-    inputs.motorModel = motor;
-    m_dialog.EnterInputs(inputs);
+    CaseModel& model = m_dialog.Model();
+    model.Together([&] {
+        (void)model.Choose(KeyOfField(CaseFieldOf("IDC_MOTOR_MODEL")), motor);
+        model.Calculate();
+    });
 }
 
 // Opens at a size that shows every row and column whole, as far as the screen allows.

@@ -14,13 +14,14 @@ class CTorvexDlg;
 
 // A window beside the main dialog that sizes the form's case with every motor: one row per
 // motor with its ratios, speeds, load factor and verdict, the smallest passing motor of each
-// family marked. It follows the form while it is shown; choosing a row (double-click or Enter)
-// chooses that motor in the form and calculates. One per dialog, closed with it.
+// family marked. It follows the case while it is shown; choosing a row (double-click or Enter)
+// chooses that motor in the case and calculates. One per dialog, closed with it.
 class AllMotorsWindow : public QWidget {
     Q_OBJECT
 
   public:
     explicit AllMotorsWindow(CTorvexDlg& dialog);
+    ~AllMotorsWindow() override;
 
     // Sizes the form's case again and shows it.
     void Refresh();
@@ -42,6 +43,7 @@ class AllMotorsWindow : public QWidget {
     QTableView* m_table;
     QLabel* m_caseLine;
     bool m_fitted = false;
+    int m_subscription = 0;  // to the case model
 };
 
 }  // namespace torvex

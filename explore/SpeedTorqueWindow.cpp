@@ -10,7 +10,6 @@
 #include "analysis/qt/SpeedTorqueChart.h"
 #include "base/qt/Utf8Text.h"
 #include "casefile/CaseRecord.h"
-#include "dialog/GraphFrame.h"
 #include "engine/NumberText.h"
 #include "explore/PictureFile.h"
 #include "explore/ResourceText.h"
@@ -21,15 +20,7 @@
 
 namespace torvex {
 
-namespace {
-
-// The client size of the dialog's torque graph, whose load factor the window repeats.
-QSize TorqueGraphSize(CTorvexDlg& dialog) {
-    const GraphFrame* frame = dialog.Graph(GraphKind::Torque);
-    return frame ? frame->ClientSize() : QSize();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
     : QWidget(&dialog, Qt::Window),
@@ -64,7 +55,7 @@ SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
     layout->addLayout(readouts);
     layout->addLayout(buttons);
 
-    connect(&dialog, &CTorvexDlg::FormChanged, this, &SpeedTorqueWindow::Refresh);
+    m_subscription = dialog.Model().Subscribe([this](unsigned) { Refresh(); });
     Refresh();
 }
 
@@ -72,8 +63,12 @@ QString SpeedTorqueWindow::String(int id) const {
     return ResourceText(m_dialog.Resources(), id);
 }
 
+SpeedTorqueWindow::~SpeedTorqueWindow() {
+    m_dialog.Model().Unsubscribe(m_subscription);
+}
+
 void SpeedTorqueWindow::Refresh() {
-    const bool ready = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
+    const bool ready = m_dialog.Model().CanCalculate();
     m_notice->setVisible(!ready);
     m_notice->setText(ready ? QString() : String(res::IDS_ST_NOT_READY));
     const CalculationInputs inputs = m_dialog.CurrentInputs();
@@ -93,9 +88,10 @@ void SpeedTorqueWindow::Refresh() {
         res::SpeedTorqueReadoutsOf(m_dialog.Resources(), view);
     m_rms->setText(FromUtf8(readouts.rms));
     m_dwell->setText(FromUtf8(readouts.dwell));
-    const QSize graph = TorqueGraphSize(m_dialog);
+    // The load factor the case's torque graph gives.
+    const GraphGeometry& graph = m_dialog.Model().Graphs().torque;
     const double loadFactor =
-        SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
+        SimulatedLoadFactor(inputs.form, move, unit, graph.width, graph.height);
     m_loadFactor->setText(std::isfinite(loadFactor)
                               ? FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %")
                               : String(res::IDS_ST_NOT_A_NUMBER));

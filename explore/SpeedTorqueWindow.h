@@ -13,12 +13,13 @@ class CTorvexDlg;
 
 // The speed-torque view of the form's move beside the main dialog: the chart, the exact RMS
 // torque, the simulated load factor and the rest each move needs. It follows every change of
-// the form and closes with the dialog, whose child window it is.
+// the case and closes with the dialog, whose child window it is.
 class SpeedTorqueWindow : public QWidget {
     Q_OBJECT
 
   public:
     explicit SpeedTorqueWindow(CTorvexDlg& dialog);
+    ~SpeedTorqueWindow() override;
 
     // Redraws from what a Calculate of the form reads now.
     void Refresh();
@@ -41,6 +42,7 @@ class SpeedTorqueWindow : public QWidget {
     QLabel* m_rms;
     QLabel* m_loadFactor;
     QLabel* m_dwell;
+    int m_subscription = 0;  // to the case model
 };
 
 }  // namespace torvex

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "form/TorvexDlg.h"
 
@@ -23,5 +25,10 @@ Window& ShowToolWindow(CTorvexDlg& dialog) {
 // Has the commands of the dialog's Tools menu open their windows: All Motors, the speed-torque
 // view and the verdict map.
 void ConnectToolWindowCommands(CTorvexDlg& dialog);
+
+// Each opens one of the Tools windows shown beside a dialog, where it stood and with what the
+// user chose in it, beside another dialog of the same case: how a language switch keeps them.
+using ToolWindowReopening = std::function<void(CTorvexDlg& dialog)>;
+std::vector<ToolWindowReopening> ShownToolWindows(CTorvexDlg& dialog);
 
 }  // namespace torvex

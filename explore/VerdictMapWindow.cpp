@@ -16,6 +16,7 @@
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "base/qt/Utf8Text.h"
+#include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
@@ -48,11 +49,12 @@ VerdictMapWindow::VerdictMapWindow(CTorvexDlg& dialog)
     : QWidget(&dialog, Qt::Window), m_dialog(dialog) {
     setWindowTitle(Tr(res::IDS_MAP_TITLE));
     BuildControls();
-    connect(&m_dialog, &CTorvexDlg::FormChanged, this, &VerdictMapWindow::FollowForm);
+    m_subscription = m_dialog.Model().Subscribe([this](unsigned) { FollowForm(); });
     FollowForm();
 }
 
 VerdictMapWindow::~VerdictMapWindow() {
+    m_dialog.Model().Unsubscribe(m_subscription);
     StopComputation();
 }
 
@@ -146,7 +148,7 @@ void VerdictMapWindow::FollowForm() {
     m_base.inputs = m_dialog.CurrentInputs();
     const std::vector<int> fields = MapInputsOf(m_base.inputs);
     // A map shows what Calculate would say, so only of a case that can be calculated.
-    const bool complete = m_dialog.State().inputReadyMask == INPUT_READY_ALL;
+    const bool complete = m_dialog.Model().CanCalculate();
     m_haveCase = complete && fields.size() >= 2;
     if (!m_haveCase) {
         ShowNoMap(Tr(complete ? res::IDS_MAP_NO_INPUTS : res::IDS_MAP_INCOMPLETE));
@@ -341,15 +343,45 @@ void VerdictMapWindow::ChooseAxis(int axis, int field, const QString& from, cons
     RangeEdited(axis);
 }
 
+std::array<VerdictMapWindow::AxisChoice, 2> VerdictMapWindow::AxisChoices() const {
+    std::array<AxisChoice, 2> choices;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const AxisControls& axis = m_axes[i];
+        choices[i].field = m_fields[i];
+        choices[i].log = axis.log->isChecked();
+        if (axis.rangeEdited) {
+            choices[i].range = std::array{axis.from->text(), axis.to->text()};
+        }
+    }
+    return choices;
+}
+
+void VerdictMapWindow::UseAxisChoices(const std::array<AxisChoice, 2>& choices) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const AxisChoice& choice = choices[i];
+        AxisControls& controls = m_axes[i];
+        if (choice.range) {
+            ChooseAxis(static_cast<int>(i), choice.field, (*choice.range)[0], (*choice.range)[1],
+                       choice.log);
+        } else if (const int index = controls.input->findData(choice.field);
+                   index >= 0 && index != controls.input->currentIndex()) {
+            controls.input->setCurrentIndex(index);
+            emit controls.input->activated(index);
+        }
+    }
+}
+
 void VerdictMapWindow::CellClicked(std::size_t column, std::size_t row) {
     if (!m_picture || !m_shownRequest) {
         return;
     }
-    // The two values go into the form as it is now, whatever else changed since the map.
-    SizingCase form = m_dialog.CurrentInputs().form;
-    InputText(form, m_shownRequest->x.field) = m_picture->map.x.texts.at(column);
-    InputText(form, m_shownRequest->y.field) = m_picture->map.y.texts.at(row);
-    m_dialog.EnterInputs(form);
+    // The two values go into the case as it is now, whatever else changed since the map.
+    CaseModel& model = m_dialog.Model();
+    model.Together([&] {
+        (void)model.Type(KeyOfField(m_shownRequest->x.field), m_picture->map.x.texts.at(column));
+        (void)model.Type(KeyOfField(m_shownRequest->y.field), m_picture->map.y.texts.at(row));
+        model.Calculate();
+    });
 }
 
 void VerdictMapWindow::ExportPicture() {

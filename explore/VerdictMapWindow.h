@@ -44,6 +44,16 @@ class VerdictMapWindow : public QWidget {
     MapView* View() const { return m_view; }
     // Sets an axis (0 horizontal, 1 vertical) as a user would: input, ends and scale.
     void ChooseAxis(int axis, int field, const QString& from, const QString& to, bool log);
+
+    // What the user chose of an axis: its input, and its range when it is the user's own.
+    struct AxisChoice {
+        int field = -1;
+        std::optional<std::array<QString, 2>> range;  // none: the default range
+        bool log = false;
+    };
+    std::array<AxisChoice, 2> AxisChoices() const;
+    // Chooses both axes as a map window of another language had them.
+    void UseAxisChoices(const std::array<AxisChoice, 2>& choices);
     // Writes the shown map to `path` as Export does (SVG for a ".svg" name, PNG otherwise), or
     // says why not (without a map, why there is none).
     Expected<void, QString> ExportTo(const QString& path) const;
@@ -84,7 +94,8 @@ class VerdictMapWindow : public QWidget {
     void ExportPicture();
 
     CTorvexDlg& m_dialog;
-    MapRequest m_base;  // the form's case and the axes' inputs last read
+    int m_subscription = 0;  // to the case model
+    MapRequest m_base;       // the form's case and the axes' inputs last read
     bool m_haveCase = false;
     std::array<AxisControls, 2> m_axes{};
     QLabel* m_status = nullptr;

@@ -7,12 +7,12 @@
 #include "base/qt/Utf8Text.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/GraphFrame.h"
-#include "engine/CaseInputs.h"
-#include "engine/SizingCase.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
+#include "res/VerdictMessages.h"
+#include "simulation/GraphGeometry.h"
 
 namespace torvex {
 
@@ -31,19 +31,47 @@ constexpr Qt::WindowFlags kMainWindowFlags =
 }  // namespace
 
 CTorvexDlg::CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent)
-    : TemplateDialog(parent, kMainWindowFlags), m_state(state), m_resources(resources) {
-    m_state.ResetForNewDialog();
+    : CTorvexDlg(
+          state,
+          std::make_unique<CaseModel>(state, res::VerdictMessagesOf(resources), GraphGeometries{}),
+          nullptr, resources, parent) {}
+
+CTorvexDlg::CTorvexDlg(ProgramState& state, CaseModel& model, const res::ResourceSet& resources,
+                       QWidget* parent)
+    : CTorvexDlg(state, nullptr, &model, resources, parent) {}
+
+CTorvexDlg::CTorvexDlg(ProgramState& state, std::unique_ptr<CaseModel> ownModel, CaseModel* model,
+                       const res::ResourceSet& resources, QWidget* parent)
+    : TemplateDialog(parent, kMainWindowFlags),
+      m_state(state),
+      m_ownModel(std::move(ownModel)),
+      m_model(model ? *model : *m_ownModel),
+      m_resources(resources) {
     m_hIcon = res::LoadIcon(IDR_MAINFRAME);  // rendered at each size the window system asks for
     m_verdictFont = QFont(QStringLiteral("IPAPGothic"));
     m_verdictFont.setPixelSize(kVerdictFontPixels);
     BuildFromTemplate(m_resources.mainDialog, m_resources.menu, DefaultButton::None);
+    // The model draws the motion on graphs of this dialog's size, in its words.
+    m_model.UseMessages(res::VerdictMessagesOf(m_resources));
+    m_model.UseGraphs({GraphGeometryOf(GraphKind::Speed), GraphGeometryOf(GraphKind::Torque)});
     ConnectHandlers();
-    ConnectResultsFreshness();
     OnInitDialog();
-    NoteCaseUnchanged();  // a fresh form holds nothing to lose
+    m_subscription = m_model.Subscribe([this](unsigned aspects) {
+        if (m_operating > 0)
+            m_pendingAspects |= aspects;
+        else
+            ShowModel(aspects);
+    });
 }
 
-CTorvexDlg::~CTorvexDlg() = default;
+CTorvexDlg::~CTorvexDlg() {
+    // The windows beside the dialog observe its model, which may go with the dialog: they go
+    // first.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            delete child;
+    m_model.Unsubscribe(m_subscription);
+}
 
 QString CTorvexDlg::LoadString(int id) const {
     return m_resources.string ? FromUtf8(m_resources.string(id)) : QString();
@@ -52,35 +80,22 @@ QString CTorvexDlg::LoadString(int id) const {
 void CTorvexDlg::OnInitDialog() {
     if (!m_hIcon.isNull())
         setWindowIcon(m_hIcon);
-    Text(IDC_MOTOR_MODEL) = LoadString(IDS_SELECT_MOTOR);
-    // The inputs of a new case: its texts, and the lists that start with an item chosen.
-    for (const CaseInput& input : kCaseInputs) {
-        const int id = ControlId(input.control);
-        if (input.text && !input.defaultText.empty())
-            Text(id) = FromUtf8(input.defaultText);
-        else if (input.selection && input.defaultSelection >= 0)
-            Select(id, input.defaultSelection);
-    }
+    // The units of the mechanism's inputs before a mechanism is chosen.
     Text(IDC_FRICTION_UNIT) = u"N"_s;
     Text(IDC_MECH_FIELD4_UNIT) = u"kgcm^2"_s;
-    for (int id : {IDC_R_EXT_TORQUE_UNIT, IDC_R_ACCEL_TORQUE_UNIT, IDC_R_FRICTION_TORQUE_UNIT,
-                   IDC_R_GRAVITY_TORQUE_UNIT, IDC_R_TOTAL_TORQUE_UNIT})
-        Text(id) = u"Nm"_s;
-    Text(IDC_R_MAX_SPEED_UNIT) = u"min-1"_s;
     Text(IDC_UNIT_SPEED_CAPTION) = LoadString(IDS_UNIT_SPEED_CAPTION);
-    Text(IDC_UNIT_SPEED) = u"min-1"_s;
     Text(IDC_UNIT_TORQUE_CAPTION) = LoadString(IDS_UNIT_TORQUE_CAPTION);
-    Text(IDC_UNIT_TORQUE) = u"Nm"_s;
     Text(IDC_UNIT_ANGLE_CAPTION) = LoadString(IDS_UNIT_ANGLE_CAPTION);
-    Text(IDC_UNIT_ANGLE) = u"degree"_s;
-    UpdateData(false);
-    if (QAction* save = MenuAction(IDM_FILE_SAVE))
-        save->setEnabled(false);
     PrepareLogo();
     if (auto* mark = qobject_cast<QLabel*>(Control(IDC_VERDICT_MARK)))
         mark->setFont(m_verdictFont);
-    RefreshResultColours();
-    RefreshInputFeedback();
+    // A new case has no file yet; a case shown again keeps the one it has.
+    if (m_ownModel)
+        m_state.caseHasFile = false;
+    if (QAction* save = MenuAction(IDM_FILE_SAVE))
+        save->setEnabled(m_state.caseHasFile);
+    // Everything the case holds, as the model holds it.
+    ShowModel(~0u);
 }
 
 GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {
@@ -88,23 +103,17 @@ GraphFrame* CTorvexDlg::Graph(GraphKind kind) const {
         Control(kind == GraphKind::Speed ? IDC_SPEED_GRAPH : IDC_TORQUE_GRAPH));
 }
 
+GraphGeometry CTorvexDlg::GraphGeometryOf(GraphKind kind) const {
+    const GraphFrame* frame = Graph(kind);
+    const QSize size = frame ? frame->ClientSize() : QSize();
+    return MakeGraphGeometry(size.width(), size.height());
+}
+
 RedrawCounts CTorvexDlg::Redraws() const {
     RedrawCounts counts = m_redraws;
     counts.saveTransfers = Transfers().saves;
     counts.writeTransfers = Transfers().writes;
     return counts;
-}
-
-SizingCase CTorvexDlg::CaptureCase() const {
-    SizingCase form;
-    for (const CaseInput& field : kCaseInputs) {
-        const int id = ControlId(field.control);
-        if (field.selection)
-            form.*field.selection = Selection(id);
-        else
-            form.*field.text = Text(id).toStdString();
-    }
-    return form;
 }
 
 // ---- Window events ----------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,8 +22,7 @@
 #include "form/GuideLocations.h"
 #include "form/ProgramState.h"
 #include "form/RedrawCounts.h"
-#include "model/CaseChanges.h"
-#include "model/ResultsFreshness.h"
+#include "model/CaseModel.h"
 #include "res/Resources.h"
 #include "simulation/GraphKind.h"
 
@@ -30,15 +32,18 @@ struct ReducerControls;
 struct TextValue;
 }  // namespace layout
 
-struct DriveSettings;
 class FieldMark;
 struct FieldNote;
 class GraphFrame;
 struct GraphGeometry;
+struct SimulationInputs;
 struct SizingCase;
 
-// The main dialog: its controls and menu bar come from the dialog template and menu of the
-// current resources. Handlers follow one frame: read all texts, act, write all texts.
+// The main dialog, a view of one case model: each handler turns one event of a control or a
+// menu command into one operation of the model, and the dialog shows what the model then holds
+// (layout, texts, marks, colours, graphs). The case may also change through the windows beside
+// the dialog; the dialog shows those changes too. The dialog's controls and menu bar come from
+// the dialog template and menu of the current resources.
 class CTorvexDlg : public TemplateDialog {
     Q_OBJECT
 
@@ -46,7 +51,12 @@ class CTorvexDlg : public TemplateDialog {
     res::Language m_nLanguage = res::Language::Japanese;
 
   public:
+    // A dialog over a new case in `state`, in a model of its own.
     CTorvexDlg(ProgramState& state, const res::ResourceSet& resources, QWidget* parent = nullptr);
+    // A dialog over `model`, a case that `state` holds and that outlives the dialog; it shows the
+    // case as it is, results included.
+    CTorvexDlg(ProgramState& state, CaseModel& model, const res::ResourceSet& resources,
+               QWidget* parent = nullptr);
     ~CTorvexDlg() override;
 
     // ---- Set up by the program before the dialog runs ---------------------------------------
@@ -57,41 +67,28 @@ class CTorvexDlg : public TemplateDialog {
     // Opens the case at `path` as File > Open does once a file is chosen (the program's
     // command line uses it).
     void OpenCase(const QString& path);
-    // Puts the fields of a case into the form as the user would enter them, each list's handler
-    // included, then calculates it once if its stored mask is complete. A field the form cannot
-    // take refuses the whole case and leaves the form unchanged.
+    // Opens the fields of a case as File > Open opens a file's: each list's handler included,
+    // then calculated once if its stored mask is complete. A field the case cannot take refuses
+    // the whole case and leaves it unchanged.
     Expected<void, CaseFileError> ReplayCase(std::span<const std::string> fields);
 
     // Escape, the close box and Exit end the dialog here, once a changed case is saved or
     // given up.
     void reject() override;
 
-    // ---- A language switch ------------------------------------------------------------------
-    // The case, as it was last opened or saved, and whether it has a file: what the dialog
-    // that replaces this one takes over.
-    CarriedCase CaseToCarry();
-    // Takes over the case of the dialog this one replaces, replayed as File > Open replays a
-    // file; it stays changed when it was, and Save writes to its file when it had one.
-    void ContinueCase(const CarriedCase& carried);
-
     // ---- For the windows beside the dialog --------------------------------------------------
-    // What a Calculate of the form reads now (the controls' texts taken first).
-    CalculationInputs CurrentInputs();
-    // Enters each input of `inputs` that differs from the form's as a user would: the text typed
-    // into its edit or the item chosen from its list, each with its handler. Then calculates when
-    // Calculate is enabled, as its button does.
-    void EnterInputs(const SizingCase& inputs);
-
-  signals:
-    // What the form shows may have changed: emitted after every handler, an opened case and
-    // entered inputs, once the input feedback is refreshed.
-    void FormChanged();
+    // The case the dialog shows; the windows beside it observe and change the same model.
+    CaseModel& Model() const { return m_model; }
+    // What a Calculate reads now.
+    CalculationInputs CurrentInputs() const { return m_model.CalculationInputsNow(); }
 
   public:
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
     const res::ResourceSet& Resources() const { return m_resources; }
     GraphFrame* Graph(GraphKind kind) const;
+    // The size of a graph (empty for a template without it).
+    GraphGeometry GraphGeometryOf(GraphKind kind) const;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -103,16 +100,40 @@ class CTorvexDlg : public TemplateDialog {
   private:
     friend struct TorvexDlgTestAccess;
 
+    CTorvexDlg(ProgramState& state, std::unique_ptr<CaseModel> ownModel, CaseModel* model,
+               const res::ResourceSet& resources, QWidget* parent);
+
     QString LoadString(int id) const;  // string table of the current language
-    // The case as the form holds it (members and list selections).
-    SizingCase CaptureCase() const;
+    // The case as the model holds it.
+    SizingCase CaptureCase() const { return m_model.Inputs(); }
     RedrawCounts Redraws() const;  // drawing and transfers since the dialog was built
 
     void ConnectHandlers();
     void OnInitDialog();
     void PrepareLogo();
 
-    // ---- Start-up, colours ------------------------------------------------------------------
+    // ---- Operations on the model ------------------------------------------------------------
+    // Runs one operation of the model for an event of this dialog: the texts of the controls are
+    // taken first, and what the operation changed is shown once it is done.
+    void Operate(const std::function<void()>& operation);
+    // The item the user chose in list `id`, or the text typed into edit `id`, given to the model.
+    void ChooseFromList(int id);
+    void TypeIntoField(int id);
+
+    // ---- Showing the model ------------------------------------------------------------------
+    // Shows the aspects of the case that changed (CaseAspect bits), each from the model.
+    void ShowModel(unsigned aspects);
+    void ShowInputs();
+    void ShowMotor();
+    void ShowReducer(const layout::ReducerControls& reducer);
+    void ShowReducerMassMode(const layout::ReducerControls& reducer);
+    void ShowMechanism();
+    void ShowFrictionUnit();
+    void ShowMechMassMode();
+    void ShowUnitLists();
+    void ShowSpeedGraphList();
+    void ShowDisplayUnits();
+    void ShowResults();
     // The picture, vertical rows, self-weight torque and conditions of the chosen mechanism.
     void RefreshMechanismView();
     void ShowConditionControls();
@@ -122,14 +143,34 @@ class CTorvexDlg : public TemplateDialog {
     void ShowMechanismPicture(int pictureId);
     void ApplyMechanismLayout(Mechanism mechanism);
     QString LayoutText(const layout::TextValue& value) const;
-    // The unit of case field `field` for `form` with `mechanism`'s layout, as kCaseInputs says.
-    QString InputUnit(const SizingCase& form, std::optional<Mechanism> mechanism, int field) const;
-
-    // ---- Readiness --------------------------------------------------------------------------
+    // The unit of case field `field` for the case and its mechanism, as kCaseInputs says.
+    QString InputUnit(int field) const;
     void RefreshCalculateButton();
-    void SetReady(unsigned bit, bool on);
-    bool IsNonZero(int id) const;  // the member text reads as a number other than 0
-    void OnEnUpdate(int id, unsigned bit);
+
+    // ---- Input feedback ---------------------------------------------------------------------
+    // Marks the inputs that keep Calculate off, are not wholly numbers or lie outside their
+    // domain, and names the first beside Calculate.
+    void ShowInputFeedback();
+    // Why the input is marked; `text` is what it holds.
+    QString FieldNoteReason(const FieldNote& note, const QString& text) const;
+
+    // ---- Handlers of the lists and edits ----------------------------------------------------
+    void OnCbnSelchangeMotorModel();
+    void OnCbnSelchangeRed1Type();
+    void OnCbnSelchangeRed2Type();
+    void OnCbnSelchangeRed1MassMode();
+    void OnCbnSelchangeRed2MassMode();
+    void OnCbnSelchangeMechanism();
+    void OnCbnSelchangeFrictionMode();
+    void OnCbnSelchangeMechMassMode();
+    void OnCbnSelchangeMotionBasis();
+    void OnCbnSelchangeAccelMode();
+    void OnCbnSelchangeSpeedUnit();
+    void OnCbnSelchangeAccelUnit();
+    void OnCbnSelchangeDistanceUnit();
+    void OnCbnSelchangeDirection();
+    void OnCbnSelchangeSpeedGraphUnit();
+    void OnCbnSelchangeTorqueGraphUnit();
     void OnEnUpdateMechField5();
     void OnEnUpdateSpeed();
     void OnEnUpdateAccel();
@@ -142,61 +183,22 @@ class CTorvexDlg : public TemplateDialog {
     void OnEnUpdateRed1Efficiency();
     void OnEnUpdateRed2Efficiency();
 
-    // ---- Input feedback ---------------------------------------------------------------------
-    // Marks the inputs that keep Calculate off, are not wholly numbers or lie outside their
-    // domain, and names the first beside Calculate; runs after every handler, on its result.
-    void RefreshInputFeedback();
-    void ShowInputFeedback();  // the marks and the status line alone
-    // Why the input is marked; `text` is what it holds.
-    QString FieldNoteReason(const FieldNote& note, const QString& text) const;
-
-    // ---- Selection handlers -----------------------------------------------------------------
-    void OnCbnSelchangeMotorModel();
-    void OnCbnSelchangeRed1Type();
-    void OnCbnSelchangeRed2Type();
-    void OnCbnSelchangeRed1MassMode();
-    void OnCbnSelchangeRed2MassMode();
-    void OnCbnSelchangeReducerType(const layout::ReducerControls& reducer);
-    void OnCbnSelchangeReducerMassMode(const layout::ReducerControls& reducer);
-    void OnCbnSelchangeMechanism();
-    void OnCbnSelchangeFrictionMode();
-    void OnCbnSelchangeMechMassMode();
-
-    // ---- Typed values kept with their units across a mechanism change ----------------------
-    QString ShownUnit(int control) const;  // a unit list's chosen item or a unit label's text
-    ValuesWithUnits ShownValuesWithUnits() const;
-    // After a mechanism change, each value whose unit changed comes back as the mechanism now
-    // shown last held it in that unit, so no typed value is read in another unit.
-    void RestoreValuesWithUnits(const ValuesWithUnits& before);
-
-    // ---- Motion basis and unit lists --------------------------------------------------------
-    void OnCbnSelchangeMotionBasis();
-    void OnCbnSelchangeAccelMode();
-    void OnCbnSelchangeSpeedUnit();
-    void OnCbnSelchangeAccelUnit();
-    void OnCbnSelchangeDistanceUnit();
-    void OnCbnSelchangeDirection();
-    // Keeps a unit-list selection in the shown mechanism's memory for the current motion basis.
-    void RememberForBasis(int BasisMemory::*item, int selection);
-
-    // ---- Calculate --------------------------------------------------------------------------
+    // ---- Calculate, Update and the motion ---------------------------------------------------
     void OnBnClickedCalculate();
-
-    // ---- Whether the results shown are those of the inputs shown ---------------------------
-    // A user's change of any input the case uses marks the results of the last Calculate out of
-    // date; Calculate makes them current again.
-    void ConnectResultsFreshness();
-    void MarkResultsOutOfDate();
-    void MarkResultsCurrent();
-    void RefreshResultColours();  // greyed while out of date, else the verdict colours
-
-    // ---- Motion simulation ------------------------------------------------------------------
-    // While every input is usable: both graphs, their labels and the command readouts anew,
-    // between one read and one write of the texts (the window events and Update).
-    void RedrawSimulation();
     void OnBnClickedUpdate();
-    void OnCbnSelchangeSpeedGraphUnit();
-    void OnCbnSelchangeTorqueGraphUnit();
+    // While the case can be calculated, the motion drawn again from the last results and the
+    // inputs now (the window events and Update); empty grids before the first results.
+    void RedrawSimulation();
+    // Whether the results shown are those of the inputs shown: greyed while out of date, else
+    // the verdict colours.
+    void RefreshResultColours();
+    // Both graphs painted from the model's last drawing, labelled and read out.
+    void ShowSimulation();
+    // Both graphs drawn anew from `in`, with their labels.
+    void PaintGraphs(const SimulationInputs& in);
+    void RelabelGraph(GraphKind kind);  // its quantity list changed
+    void ShowReadouts();
+    SimulationInputs ShownSimulationInputs() const;
 
     // ---- Menu commands ----------------------------------------------------------------------
     void OnFileOpen();
@@ -220,53 +222,43 @@ class CTorvexDlg : public TemplateDialog {
     void OnHelpManual();
     void OnAppAbout();
     void OnSysCommand(int command);  // the About entry of the dialog's context menu
-
-    // ---- Display units ----------------------------------------------------------------------
-    void ApplySpeedUnit();
-    void ApplyTorqueUnit();
-    void ApplyAngleUnit();
-    void ChooseDisplayUnit(int DisplayUnits::*current, int DisplayUnits::*previous, int unit,
-                           void (CTorvexDlg::*apply)());
+    void ChooseDisplayUnit(DisplayQuantity quantity, int unit);
 
     // ---- Case files and printing ------------------------------------------------------------
-    void WriteCaseFile();  // the form into CurrentCasePath
-    // The fields of the case file at `path`; on an error the user is told and nothing is read.
-    std::optional<std::vector<std::string>> ReadCaseFields(const QString& path);
-    void FinishCaseOpen();  // recalculates a complete form, else disables Calculate and Update
-    // The simulation parts work on the members; their callers bracket them with the transfers.
-    void ShowSimulation();  // both graphs drawn, labelled and read out
-    void DrawSimulationGraph(GraphKind kind);
-    void ShowLabelsAndReadouts(std::span<const GraphKind> kinds);
-    void ShowReadouts();
-    void RelabelGraph(GraphKind kind);  // a graph-quantity list changed
-    QImage GraphPicture(GraphKind kind, const GraphGeometry& geometry);
-    double Number(int id) const;  // the member text read as a number
-    DriveSettings Drive() const;  // resolution and pulse-rate unit as the form holds them
-    void RecalculateWhenComplete();
-    void ReplayCaseField(int field, const std::string& text);
+    void WriteCaseFile();  // the case into CurrentCasePath
+    // The bytes of the case file at `path`; on an error the user is told and nothing is read.
+    std::optional<std::vector<unsigned char>> ReadCaseBytes(const QString& path);
     void EnableSaveCommand();
     void RememberCaseFolder(const QString& path);  // the file dialogs start there next time
     void ShowFileError(const QString& message);
 
     // ---- Changes since the case was last opened or saved ------------------------------------
-    CaseRecord CurrentRecord() const;  // the members and lists as a save would store them
-    bool CaseChanged();                // takes the texts of the controls first
-    void NoteCaseUnchanged();          // the case as it is now counts as opened or saved
-    bool HasCaseFile() const;          // Save writes to the current case path
+    bool HasCaseFile() const;  // Save writes to the current case path
     // Whether the case may be set aside: true when it is unchanged, saved, or given up; a
     // changed case asks the user first.
     bool MayLeaveCase();
 
+    // What the dialog last showed of the model, so each change is shown once.
+    struct Shown {
+        int motor = -2;                         // the motor whose name the list's text shows
+        std::optional<int> mechanism;           // the mechanism list's item the layout shows
+        int drawings = -1;                      // the model's motion drawings painted
+        std::array<int, 2> graphUnits{-1, -1};  // the quantity each graph's labels show
+    };
+
     ProgramState& m_state;
+    std::unique_ptr<CaseModel> m_ownModel;  // none when the dialog shows a model it was given
+    CaseModel& m_model;
+    CaseModel::Subscription m_subscription;
     const res::ResourceSet& m_resources;
     FileCommandSteps m_fileSteps = StandardFileCommandSteps();
     QStringList m_guideFolders = ProgramGuideFolders(QCoreApplication::applicationDirPath());
-    QImage m_hPrintDib;            // the picture of the last print
-    RedrawCounts m_redraws;        // graphs and label passes; the transfers come from the base
-    bool m_replayingCase = false;  // a case's fields are going into the form, uncalculated
-    ResultsFreshness m_results = ResultsFreshness::None;
+    QImage m_hPrintDib;             // the picture of the last print
+    RedrawCounts m_redraws;         // graphs and label passes; the transfers come from the base
+    int m_operating = 0;            // operations of this dialog under way
+    unsigned m_pendingAspects = 0;  // what they changed, shown when the outermost ends
+    Shown m_shown;
     QHash<int, FieldMark*> m_fieldMarks;  // by input, made when first needed
-    CaseSnapshot m_savedCase;             // the case as it was last opened or saved
 
     QIcon m_hIcon;
     QPixmap m_hLogoBitmap;

@@ -1,36 +1,21 @@
 // Changes since the case was last opened or saved: the question before a changed case is set
-// aside, and the case handed to the dialog of another language.
-#include <QAction>
+// aside, and the language commands, which keep the case.
 
 #include "form/DialogExitCodes.h"
 #include "form/TorvexDlg.h"
-#include "res/CommandIds.h"
 #include "res/MessageIds.h"
 
 namespace torvex {
 
 using namespace res;
 
-CaseRecord CTorvexDlg::CurrentRecord() const {
-    return {CaptureCase(), m_state.inputReadyMask, m_state.displayUnits};
-}
-
-bool CTorvexDlg::CaseChanged() {
-    UpdateData(true);
-    return SnapshotOf(CurrentRecord()) != m_savedCase;
-}
-
-void CTorvexDlg::NoteCaseUnchanged() {
-    m_savedCase = SnapshotOf(CurrentRecord());
-}
-
 bool CTorvexDlg::HasCaseFile() const {
-    const QAction* save = MenuAction(IDM_FILE_SAVE);
-    return save && save->isEnabled();
+    return m_state.caseHasFile;
 }
 
 bool CTorvexDlg::MayLeaveCase() {
-    if (!CaseChanged() || !m_fileSteps.askToSaveChanges)
+    UpdateData(true);
+    if (!m_model.Changed() || !m_fileSteps.askToSaveChanges)
         return true;
     const CaseChangeQuestion question{
         LoadString(IDS_CASE_CHANGED_QUESTION), LoadString(IDS_CASE_CHANGED_SAVE),
@@ -42,7 +27,7 @@ bool CTorvexDlg::MayLeaveCase() {
             else
                 OnFileSaveAs();
             // A cancelled or failed save keeps the case, and the command with it.
-            return !CaseChanged();
+            return !m_model.Changed();
         case CaseChangeAnswer::Discard:
             return true;
         case CaseChangeAnswer::Cancel:
@@ -56,34 +41,14 @@ void CTorvexDlg::reject() {
         TemplateDialog::reject();
 }
 
+// The application shows the same case in a dialog of the other language: nothing is lost, so
+// nothing is asked.
 void CTorvexDlg::OnLanguageJapanese() {
-    if (MayLeaveCase())
-        done(kExitSwitchToJapanese);
+    done(kExitSwitchToJapanese);
 }
 
 void CTorvexDlg::OnLanguageEnglish() {
-    if (MayLeaveCase())
-        done(kExitSwitchToEnglish);
-}
-
-CarriedCase CTorvexDlg::CaseToCarry() {
-    UpdateData(true);
-    return {CurrentRecord(), m_savedCase, HasCaseFile()};
-}
-
-void CTorvexDlg::ContinueCase(const CarriedCase& carried) {
-    // A fresh form already holds the case a fresh form carries.
-    UpdateData(true);
-    if (SnapshotOf(carried.record) != SnapshotOf(CurrentRecord())) {
-        // The fields come from a dialog's own form, so the form takes every one of them.
-        (void)ReplayCase(CaseFieldsOf(carried.record));
-    }
-    if (carried.hasFile)
-        EnableSaveCommand();
-    if (carried.Changed())
-        m_savedCase = carried.saved;
-    else
-        NoteCaseUnchanged();
+    done(kExitSwitchToEnglish);
 }
 
 }  // namespace torvex

@@ -33,7 +33,7 @@ constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPU
 // The list item that shows a hidden input, when a list of the current layout does: the pulley
 // or screw diameter comes with the first mass mode that shows it.
 QString ItemThatShows(const CTorvexDlg& dialog, int id) {
-    const std::optional<Mechanism> mechanism = dialog.State().currentMechanism;
+    const std::optional<Mechanism> mechanism = dialog.Model().ShownMechanism();
     const QComboBox* massModes = dialog.Combo(IDC_MECH_MASS_MODE);
     if (id != IDC_MECH_FIELD5 || !mechanism || !massModes)
         return {};
@@ -84,11 +84,6 @@ QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) 
     return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(note.readAs, 'g', 15));
 }
 
-void CTorvexDlg::RefreshInputFeedback() {
-    ShowInputFeedback();
-    emit FormChanged();
-}
-
 void CTorvexDlg::ShowInputFeedback() {
     std::vector<InputState> inputs;
     for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
@@ -101,10 +96,10 @@ void CTorvexDlg::ShowInputFeedback() {
         // before any transfer has read it.
         const auto* edit = qobject_cast<const QLineEdit*>(control);
         inputs.push_back({id, static_cast<int>(field), input.selection != nullptr,
-                          !control->isHidden(), BlocksCalculate(m_state.inputReadyMask, id),
+                          !control->isHidden(), BlocksCalculate(m_model.ReadyMask(), id),
                           edit ? edit->text().toStdString() : std::string()});
     }
-    const std::vector<FieldNote> notes = FindFieldNotes(inputs, m_state.currentMechanism);
+    const std::vector<FieldNote> notes = FindFieldNotes(inputs, m_model.ShownMechanism());
 
     for (const InputState& input : inputs) {
         const auto note = std::ranges::find(notes, input.control, &FieldNote::control);
@@ -129,7 +124,7 @@ void CTorvexDlg::ShowInputFeedback() {
         const FieldNote& first = notes.front();
         const auto at = std::ranges::find(inputs, first.control, &InputState::control);
         QString label = FromUtf8(
-            CaseInputLabel(m_resources, CaptureCase(), m_state.currentMechanism, first.field));
+            CaseInputLabel(m_resources, m_model.Inputs(), m_model.ShownMechanism(), first.field));
         const QString item = first.shown ? QString() : ItemThatShows(*this, first.control);
         if (!item.isEmpty())
             label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);

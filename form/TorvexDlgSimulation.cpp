@@ -1,11 +1,15 @@
-// The motion simulation of the main dialog: graphs, axis labels and command readouts.
+// The results of the main dialog: figures, verdict, graphs, axis labels and command readouts, as
+// the case model last calculated and drew them.
 #include <QString>
 #include <array>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
-#include "engine/NumberText.h"
+#include "engine/SizingResult.h"
 #include "form/TorvexDlg.h"
+#include "model/CaseSimulation.h"
 #include "res/ControlIds.h"
+#include "res/MessageIds.h"
 #include "res/ResourceIds.h"
 #include "simulation/SimulationDrawing.h"
 #include "simulation/qt/ImageCanvas.h"
@@ -17,157 +21,125 @@ using namespace res;
 
 constexpr std::array kBothGraphs{GraphKind::Speed, GraphKind::Torque};
 
-int& DrawCount(RedrawCounts& counts, GraphKind kind) {
-    return kind == GraphKind::Speed ? counts.speedGraphDraws : counts.torqueGraphDraws;
+// The place of graph `kind` in pairs of the speed and the torque graph.
+std::size_t GraphIndex(GraphKind kind) {
+    return kind == GraphKind::Speed ? 0 : 1;
 }
 
-GraphGeometry GeometryOf(const GraphFrame& frame) {
-    const QSize size = frame.ClientSize();
-    return MakeGraphGeometry(size.width(), size.height());
+// The quantity the case's list for graph `kind` chooses.
+int GraphUnitOf(const CaseModel& model, GraphKind kind) {
+    const SizingCase& form = model.Inputs();
+    return kind == GraphKind::Speed ? form.speedGraphUnit : form.torqueGraphUnit;
 }
 
 }  // namespace
 
-double CTorvexDlg::Number(int id) const {
-    return ReadNumber(Text(id).toStdString());
+SimulationInputs CTorvexDlg::ShownSimulationInputs() const {
+    SimulationInputs in = m_model.Results()->simulation;
+    const SizingCase& form = m_model.Inputs();
+    in.profile = m_model.Sizing().profile;
+    in.speedGraphUnit = form.speedGraphUnit;
+    in.torqueGraphUnit = form.torqueGraphUnit;
+    in.timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
+    return in;
 }
 
-// The graph's current picture; a graph not drawn yet starts as an empty grid, so labels never
-// stand on a blank frame.
-QImage CTorvexDlg::GraphPicture(GraphKind kind, const GraphGeometry& geometry) {
-    QImage image = Graph(kind)->Image();
-    if (image.size() == QSize(geometry.width, geometry.height))
-        return image;
-    image = MakeGraphImage(geometry.width, geometry.height);
-    ++DrawCount(m_redraws, kind);
-    MotionProfile noMove = m_state.sizing.profile;
-    noMove.accelTime = noMove.constTime = noMove.decelTime = 0;
-    const std::string timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
-    {
-        ImageCanvas canvas(image);
-        if (kind == GraphKind::Speed)
-            DrawSpeedGraph(canvas, geometry, noMove, timeTitle);
-        else
-            DrawTorqueGraph(canvas, geometry, noMove, TorqueInputs{}, kTorqueNm, timeTitle);
-    }
-    return image;
-}
-
-void CTorvexDlg::DrawSimulationGraph(GraphKind kind) {
-    GraphFrame* frame = Graph(kind);
-    if (!frame)  // a dialog template without that frame
+void CTorvexDlg::ShowResults() {
+    const std::optional<CaseResults>& results = m_model.Results();
+    if (!results) {
+        RefreshResultColours();
         return;
-    const GraphGeometry geometry = GeometryOf(*frame);
-    const std::string timeTitle = LoadString(IDS_TIME_AXIS).toStdString();
-    MotionProfile& profile = m_state.sizing.profile;
-
-    QImage image = MakeGraphImage(geometry.width, geometry.height);
-    ++DrawCount(m_redraws, kind);
-    {
-        ImageCanvas canvas(image);
-        if (kind == GraphKind::Speed) {
-            DrawSpeedGraph(canvas, geometry, profile, timeTitle);
-        } else {
-            const TorqueInputs torque{
-                .total = Number(IDC_R_TOTAL_TORQUE),
-                .accel = Number(IDC_R_ACCEL_TORQUE),
-                .external = Number(IDC_R_EXT_TORQUE),
-                .friction = Number(IDC_R_FRICTION_TORQUE),
-                .gravity = Number(IDC_R_GRAVITY_TORQUE),
-                .decelRatio = Number(IDC_DECEL_RATIO),
-                .direction = Selection(IDC_DIRECTION),
-            };
-            const TorqueDrawing drawing = DrawTorqueGraph(canvas, geometry, profile, torque,
-                                                          m_state.displayUnits.torque, timeTitle);
-            profile.torqueFullScale = drawing.fullScale;
-            profile.torqueFullScaleQuery = drawing.fullScaleQuery;
-            Text(IDC_R_LOAD_FACTOR) = QString::fromStdString(drawing.loadFactor);
-            RefreshLoadFactorColour();
-        }
     }
-    frame->SetImage(image);
-}
-
-DriveSettings CTorvexDlg::Drive() const {
-    return {Number(IDC_RESOLUTION), Number(IDC_PPS_UNIT)};
-}
-
-void CTorvexDlg::ShowLabelsAndReadouts(std::span<const GraphKind> kinds) {
-    ++m_redraws.labelPasses;
-    const MotionProfile& profile = m_state.sizing.profile;
-    SimulationInputs labelInputs;
-    labelInputs.drive = Drive();
-    labelInputs.speedDisplayUnit = m_state.displayUnits.speed;
-    labelInputs.speedGraphUnit = Selection(IDC_SPEED_GRAPH_UNIT);
-    labelInputs.torqueGraphUnit = Selection(IDC_TORQUE_GRAPH_UNIT);
-    for (GraphKind kind : kinds) {
-        GraphFrame* frame = Graph(kind);
-        if (!frame)
-            continue;
-        const GraphGeometry geometry = GeometryOf(*frame);
-        QImage image = GraphPicture(kind, geometry);
-        {
-            ImageCanvas canvas(image);
-            DrawValueLabels(canvas, geometry, ValueLabelsFor(kind, geometry, labelInputs, profile));
-        }
-        frame->SetImage(image);
+    if (m_shown.drawings != m_model.MotionDrawings()) {
+        m_shown.drawings = m_model.MotionDrawings();
+        for (const ResultField& field : kResultFields)
+            Text(ControlId(field.control)) = FromUtf8(results->result.*field.text);
+        ShowSimulation();
+    } else {
+        for (const GraphKind kind : kBothGraphs)
+            if (m_shown.graphUnits[GraphIndex(kind)] != GraphUnitOf(m_model, kind))
+                RelabelGraph(kind);
+        ShowReadouts();
     }
-    ShowReadouts();
-}
-
-void CTorvexDlg::ShowReadouts() {
-    const MotionChoices choices{Selection(IDC_MOTION_BASIS), Selection(IDC_SPEED_UNIT),
-                                Selection(IDC_ACCEL_UNIT), Selection(IDC_DISTANCE_UNIT)};
-    const PulseReadouts readouts = ComputePulseReadouts(Drive(), m_state.sizing.profile, choices);
-    Text(IDC_PARAM_P) = QString::fromStdString(readouts.paramP);
-    Text(IDC_APP_DISTANCE) = QString::fromStdString(readouts.appDistance);
-    Text(IDC_PARAM_S) = QString::fromStdString(readouts.paramS);
-    Text(IDC_APP_SPEED) = QString::fromStdString(readouts.appSpeed);
-    Text(IDC_PARAM_A) = QString::fromStdString(readouts.paramA);
-    // Only results of what is typed give commands back to the inputs: results of earlier
-    // inputs would overwrite what the user typed since.
-    if (m_results != ResultsFreshness::Current)
-        return;
-    if (readouts.distanceInput)
-        Text(IDC_DISTANCE) = QString::fromStdString(*readouts.distanceInput);
-    if (readouts.speedInput)
-        Text(IDC_SPEED) = QString::fromStdString(*readouts.speedInput);
-    if (readouts.accelInput)
-        Text(IDC_ACCEL) = QString::fromStdString(*readouts.accelInput);
-}
-
-void CTorvexDlg::ShowSimulation() {
-    DrawSimulationGraph(GraphKind::Speed);
-    DrawSimulationGraph(GraphKind::Torque);
-    ShowLabelsAndReadouts(kBothGraphs);
+    QString verdict = FromUtf8(results->result.verdictText);
+    if (m_model.Freshness() == ResultsFreshness::OutOfDate)
+        verdict.prepend(LoadString(IDS_RESULTS_OUT_OF_DATE));
+    Text(IDC_VERDICT_TEXT) = verdict;
+    RefreshResultColours();
 }
 
 void CTorvexDlg::RedrawSimulation() {
-    if (m_state.inputReadyMask != INPUT_READY_ALL)
+    if (!m_model.CanCalculate())
         return;
+    if (m_model.Results()) {
+        Operate([this] { m_model.Redraw(); });
+        return;
+    }
+    // Before the first Calculate the graphs are empty grids, and there are no commands.
     UpdateData(true);
-    ShowSimulation();
+    PaintGraphs(SimulationInputsOf(m_model.Inputs(), SizingResult{}, m_model.Units(),
+                                   m_model.Sizing().profile,
+                                   LoadString(IDS_TIME_AXIS).toStdString()));
+    for (const auto& [control, text] : SimulationTextsOf(SimulationOutputs{}).results)
+        Text(ControlId(control)).clear();
     UpdateData(false);
 }
 
-void CTorvexDlg::OnBnClickedUpdate() {
-    RedrawSimulation();
+// Both graphs as the model last drew them, with the words of this dialog.
+void CTorvexDlg::ShowSimulation() {
+    GraphFrame* speed = Graph(GraphKind::Speed);
+    GraphFrame* torque = Graph(GraphKind::Torque);
+    if (!speed || !torque)  // a dialog template without the graphs
+        return;
+    SimulationInputs in = ShownSimulationInputs();
+    in.profile = m_model.Results()->simulation.profile;
+    PaintGraphs(in);
+    m_shown.graphUnits = {in.speedGraphUnit, in.torqueGraphUnit};
+    ShowReadouts();
+}
+
+void CTorvexDlg::PaintGraphs(const SimulationInputs& in) {
+    GraphFrame* speed = Graph(GraphKind::Speed);
+    GraphFrame* torque = Graph(GraphKind::Torque);
+    if (!speed || !torque)  // a dialog template without the graphs
+        return;
+    const GraphGeometry speedGeometry = GraphGeometryOf(GraphKind::Speed);
+    const GraphGeometry torqueGeometry = GraphGeometryOf(GraphKind::Torque);
+    QImage speedImage = MakeGraphImage(speedGeometry.width, speedGeometry.height);
+    QImage torqueImage = MakeGraphImage(torqueGeometry.width, torqueGeometry.height);
+    {
+        ImageCanvas speedCanvas(speedImage);
+        ImageCanvas torqueCanvas(torqueImage);
+        DrawSimulation(speedCanvas, speedGeometry, torqueCanvas, torqueGeometry, in);
+    }
+    ++m_redraws.speedGraphDraws;
+    ++m_redraws.torqueGraphDraws;
+    ++m_redraws.labelPasses;
+    speed->SetImage(speedImage);
+    torque->SetImage(torqueImage);
 }
 
 void CTorvexDlg::RelabelGraph(GraphKind kind) {
-    if (m_state.inputReadyMask != INPUT_READY_ALL)
+    GraphFrame* frame = Graph(kind);
+    if (!frame)
         return;
-    UpdateData(true);
-    ShowLabelsAndReadouts(std::array{kind});
-    UpdateData(false);
+    ++m_redraws.labelPasses;
+    const SimulationInputs in = ShownSimulationInputs();
+    const GraphGeometry geometry = GraphGeometryOf(kind);
+    QImage image = frame->Image();
+    {
+        ImageCanvas canvas(image);
+        DrawValueLabels(canvas, geometry, ValueLabelsFor(kind, geometry, in, in.profile));
+    }
+    frame->SetImage(image);
+    m_shown.graphUnits[GraphIndex(kind)] = GraphUnitOf(m_model, kind);
 }
 
-void CTorvexDlg::OnCbnSelchangeSpeedGraphUnit() {
-    RelabelGraph(GraphKind::Speed);
-}
-
-void CTorvexDlg::OnCbnSelchangeTorqueGraphUnit() {
-    RelabelGraph(GraphKind::Torque);
+void CTorvexDlg::ShowReadouts() {
+    const SimulationTexts texts = SimulationTextsOf(m_model.Results()->motion);
+    for (const auto& [control, text] : texts.results)
+        Text(ControlId(control)) = FromUtf8(text);
+    RefreshLoadFactorColour();
 }
 
 }  // namespace torvex

@@ -52,7 +52,6 @@ void CTorvexDlg::RefreshMechanismView() {
     const std::optional<Mechanism> mechanism = MechanismOfIndex(Selection(IDC_MECHANISM));
     if (!mechanism) {
         ShowMechanismPicture(0);
-        SetReady(ReadyBit::Mechanism, false);
         return;
     }
     const bool vertical = IsVertical(*mechanism);
@@ -60,7 +59,6 @@ void CTorvexDlg::RefreshMechanismView() {
     for (int id : layout::kVerticalRows)
         ShowControl(id, vertical);
     Text(IDC_R_GRAVITY_TORQUE) = vertical ? QString() : u"0.0"_s;
-    m_state.sizing.profile.verticalMechanism = vertical ? 1 : 0;
     ShowConditionControls();
 }
 

@@ -1,11 +1,14 @@
-// Which handler each control and menu command of the main dialog runs.
+// Which handler each control and menu command of the main dialog runs, and the handlers that
+// give a list's item or an edit's text to the case model.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "engine/CaseInputs.h"
 #include "form/TorvexDlg.h"
 #include "form/TypedNumbers.h"
 #include "res/CommandIds.h"
@@ -24,20 +27,24 @@ struct ControlHandler {
     Handler handler;
 };
 
-// Runs `handler`, then `after` when given, on each `signal` of `sender` (when the template has
-// it) that a text transfer did not cause.
-template <typename Sender, typename Signal>
-void ConnectHandler(CTorvexDlg& dialog, Sender* sender, Signal signal, Handler handler,
-                    Handler after = nullptr) {
+// Runs `handler` on each `signal` of `sender` (when the template has it) that a text transfer
+// did not cause.
+template <typename Sender, typename Signal, typename Handler>
+void ConnectHandler(CTorvexDlg& dialog, Sender* sender, Signal signal, Handler handler) {
     if (!sender)
         return;
-    QObject::connect(sender, signal, &dialog, [&dialog, handler, after] {
-        if (dialog.InTransfer())
-            return;
-        (dialog.*handler)();
-        if (after)
-            (dialog.*after)();
+    QObject::connect(sender, signal, &dialog, [&dialog, handler] {
+        if (!dialog.InTransfer())
+            handler(dialog);
     });
+}
+
+// The key that names the case input whose list or edit is control `id` (empty for none).
+std::string_view KeyOfControl(const CTorvexDlg& dialog, int id) {
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field)
+        if (dialog.ControlId(kCaseInputs[field].control) == id)
+            return KeyOfField(static_cast<int>(field));
+    return {};
 }
 
 }  // namespace
@@ -110,35 +117,146 @@ void CTorvexDlg::ConnectHandlers() {
 
     // Every editable field of the form holds a number; its typed characters become ASCII before
     // any handler reads the text. Without a main dialog template the window is empty.
-    std::vector<QLineEdit*> numberFields;
+    std::vector<int> numberFields;
     if (m_resources.mainDialog) {
         for (const res::ControlTemplate& row : m_resources.mainDialog->controls) {
-            QLineEdit* edit = row.kind == ControlKind::Edit ? Edit(row.id) : nullptr;
-            if (edit)
-                numberFields.push_back(edit);
+            if (row.kind == ControlKind::Edit && Edit(row.id))
+                numberFields.push_back(row.id);
         }
     }
-    for (QLineEdit* edit : numberFields)
-        KeepTypedNumbersAscii(*edit);
+    for (const int id : numberFields)
+        KeepTypedNumbersAscii(*Edit(id));
 
-    // The input feedback follows every handler's result.
-    const Handler feedback = &CTorvexDlg::RefreshInputFeedback;
+    const auto run = [](Handler handler) {
+        return [handler](CTorvexDlg& dialog) { (dialog.*handler)(); };
+    };
     for (const ControlHandler& entry : kSelectionHandlers)
-        ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, entry.handler, feedback);
+        ConnectHandler(*this, Combo(entry.id), &QComboBox::activated, run(entry.handler));
     for (const ControlHandler& entry : kButtonHandlers)
         ConnectHandler(*this, qobject_cast<QPushButton*>(Control(entry.id)), &QPushButton::clicked,
-                       entry.handler, feedback);
+                       run(entry.handler));
     for (const ControlHandler& entry : kCommandHandlers)
-        ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, entry.handler, feedback);
+        ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, run(entry.handler));
     for (const ControlHandler& entry : kEditHandlers)
-        ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, entry.handler, feedback);
-    // Fields without a readiness handler are checked as they are typed, too.
-    for (QLineEdit* edit : numberFields) {
+        ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, run(entry.handler));
+    // The other fields of the case go to the model as they are typed, too.
+    for (const int id : numberFields) {
         const bool handled = std::ranges::any_of(
-            kEditHandlers, [&](const ControlHandler& entry) { return Edit(entry.id) == edit; });
+            kEditHandlers, [&](const ControlHandler& entry) { return entry.id == id; });
         if (!handled)
-            ConnectHandler(*this, edit, &QLineEdit::textEdited, feedback);
+            ConnectHandler(*this, Edit(id), &QLineEdit::textEdited,
+                           [id](CTorvexDlg& dialog) { dialog.TypeIntoField(id); });
     }
+}
+
+void CTorvexDlg::Operate(const std::function<void()>& operation) {
+    if (m_operating == 0)
+        UpdateData(true);
+    ++m_operating;
+    operation();
+    if (--m_operating == 0 && m_pendingAspects != 0)
+        ShowModel(std::exchange(m_pendingAspects, 0u));
+}
+
+void CTorvexDlg::ChooseFromList(int id) {
+    Operate([&] { (void)m_model.Choose(KeyOfControl(*this, id), Selection(id)); });
+}
+
+void CTorvexDlg::TypeIntoField(int id) {
+    Operate([&] { (void)m_model.Type(KeyOfControl(*this, id), Text(id).toStdString()); });
+}
+
+// ---- The handlers of the lists, edits and buttons ---------------------------------------------
+
+void CTorvexDlg::OnCbnSelchangeMotorModel() {
+    ChooseFromList(IDC_MOTOR_MODEL);
+}
+void CTorvexDlg::OnCbnSelchangeRed1Type() {
+    ChooseFromList(IDC_RED1_TYPE);
+}
+void CTorvexDlg::OnCbnSelchangeRed2Type() {
+    ChooseFromList(IDC_RED2_TYPE);
+}
+void CTorvexDlg::OnCbnSelchangeRed1MassMode() {
+    ChooseFromList(IDC_RED1_MASS_MODE);
+}
+void CTorvexDlg::OnCbnSelchangeRed2MassMode() {
+    ChooseFromList(IDC_RED2_MASS_MODE);
+}
+void CTorvexDlg::OnCbnSelchangeMechanism() {
+    ChooseFromList(IDC_MECHANISM);
+}
+void CTorvexDlg::OnCbnSelchangeFrictionMode() {
+    ChooseFromList(IDC_FRICTION_MODE);
+}
+void CTorvexDlg::OnCbnSelchangeMechMassMode() {
+    ChooseFromList(IDC_MECH_MASS_MODE);
+}
+void CTorvexDlg::OnCbnSelchangeMotionBasis() {
+    ChooseFromList(IDC_MOTION_BASIS);
+}
+void CTorvexDlg::OnCbnSelchangeAccelMode() {
+    ChooseFromList(IDC_ACCEL_MODE);
+}
+void CTorvexDlg::OnCbnSelchangeSpeedUnit() {
+    ChooseFromList(IDC_SPEED_UNIT);
+}
+void CTorvexDlg::OnCbnSelchangeAccelUnit() {
+    ChooseFromList(IDC_ACCEL_UNIT);
+}
+void CTorvexDlg::OnCbnSelchangeDistanceUnit() {
+    ChooseFromList(IDC_DISTANCE_UNIT);
+}
+void CTorvexDlg::OnCbnSelchangeDirection() {
+    ChooseFromList(IDC_DIRECTION);
+}
+void CTorvexDlg::OnCbnSelchangeSpeedGraphUnit() {
+    ChooseFromList(IDC_SPEED_GRAPH_UNIT);
+}
+void CTorvexDlg::OnCbnSelchangeTorqueGraphUnit() {
+    ChooseFromList(IDC_TORQUE_GRAPH_UNIT);
+}
+
+void CTorvexDlg::OnEnUpdateMechField5() {
+    TypeIntoField(IDC_MECH_FIELD5);
+}
+void CTorvexDlg::OnEnUpdateSpeed() {
+    TypeIntoField(IDC_SPEED);
+}
+void CTorvexDlg::OnEnUpdateAccel() {
+    TypeIntoField(IDC_ACCEL);
+}
+void CTorvexDlg::OnEnUpdateDecelRatio() {
+    TypeIntoField(IDC_DECEL_RATIO);
+}
+void CTorvexDlg::OnEnUpdateDistance() {
+    TypeIntoField(IDC_DISTANCE);
+}
+void CTorvexDlg::OnEnUpdateRed1In() {
+    TypeIntoField(IDC_RED1_IN);
+}
+void CTorvexDlg::OnEnUpdateRed1Out() {
+    TypeIntoField(IDC_RED1_OUT);
+}
+void CTorvexDlg::OnEnUpdateRed2In() {
+    TypeIntoField(IDC_RED2_IN);
+}
+void CTorvexDlg::OnEnUpdateRed2Out() {
+    TypeIntoField(IDC_RED2_OUT);
+}
+void CTorvexDlg::OnEnUpdateRed1Efficiency() {
+    TypeIntoField(IDC_RED1_EFFICIENCY);
+}
+void CTorvexDlg::OnEnUpdateRed2Efficiency() {
+    TypeIntoField(IDC_RED2_EFFICIENCY);
+}
+
+void CTorvexDlg::OnBnClickedCalculate() {
+    Operate([this] { m_model.Calculate(); });
+}
+
+void CTorvexDlg::OnBnClickedUpdate() {
+    RedrawSimulation();
 }
 
 }  // namespace torvex

@@ -23,15 +23,6 @@ struct CaseSnapshot {
 
 CaseSnapshot SnapshotOf(const CaseRecord& record);
 
-// A case handed from one main dialog to the next at a language switch.
-struct CarriedCase {
-    CaseRecord record;     // as a save would store it
-    CaseSnapshot saved;    // as it was last opened or saved (a fresh form's case before that)
-    bool hasFile = false;  // Save writes to the current case path
-
-    bool Changed() const { return SnapshotOf(record) != saved; }
-};
-
 // The field texts a case file of `record` gives its reader: each character as the 8-bit
 // character the reader keeps of it (its low byte; one the reader would take for a field end or
 // skip is left out), so replaying them restores the record as saving and opening it would.

@@ -30,9 +30,15 @@ CaseModel::Notice::Notice(CaseModel& model) : m_model(model) {
     if (model.m_observers.empty()) {
         return;
     }
-    m_before = Before{model.m_record.form,  model.m_mechanism,     model.m_record.inputReadyMask,
-                      model.m_record.units, model.m_updateOffered, model.m_resultsDrawn,
-                      model.m_freshness,    model.Changed(),       model.m_memory};
+    m_before = Before{model.m_form,
+                      model.m_state->currentMechanism,
+                      model.m_state->inputReadyMask,
+                      model.m_state->displayUnits,
+                      model.m_updateOffered,
+                      model.m_resultsDrawn,
+                      model.m_freshness,
+                      model.Changed(),
+                      model.m_state->mechanismMemory};
 }
 
 CaseModel::Notice::~Notice() {
@@ -49,16 +55,16 @@ CaseModel::Notice::~Notice() {
     }
     const Before& before = *m_before;
     const std::pair<bool, unsigned> aspects[] = {
-        {before.form != m_model.m_record.form || before.mechanism != m_model.m_mechanism,
+        {before.form != m_model.m_form || before.mechanism != m_model.m_state->currentMechanism,
          CaseAspect::Inputs},
-        {before.mask != m_model.m_record.inputReadyMask ||
+        {before.mask != m_model.m_state->inputReadyMask ||
              before.updateOffered != m_model.m_updateOffered,
          CaseAspect::Readiness},
-        {!SameUnits(before.units, m_model.m_record.units), CaseAspect::DisplayUnits},
+        {!SameUnits(before.units, m_model.m_state->displayUnits), CaseAspect::DisplayUnits},
         {before.drawn != m_model.m_resultsDrawn, CaseAspect::Results},
         {before.freshness != m_model.m_freshness, CaseAspect::Freshness},
         {before.changed != m_model.Changed(), CaseAspect::Changed},
-        {before.memory != m_model.m_memory, CaseAspect::Memory},
+        {before.memory != m_model.m_state->mechanismMemory, CaseAspect::Memory},
     };
     unsigned changed = 0;
     for (const auto& [differs, aspect] : aspects) {
@@ -67,34 +73,65 @@ CaseModel::Notice::~Notice() {
         }
     }
     if (changed != 0) {
-        for (const Observer& observer : m_model.m_observers) {
+        // An observer may unsubscribe while it is told.
+        const auto observers = m_model.m_observers;
+        for (const auto& [subscription, observer] : observers) {
             observer(changed);
         }
     }
 }
 
 CaseModel::CaseModel(VerdictMessages messages, GraphGeometries graphs)
-    : m_messages(std::move(messages)), m_graphs(graphs), m_saved(SnapshotOf(m_record)) {
+    : m_ownState(std::make_unique<CaseState>()),
+      m_state(m_ownState.get()),
+      m_messages(std::move(messages)),
+      m_graphs(graphs),
+      m_saved(SnapshotOf(Record())) {
+    StartUnitLabels();
+}
+
+CaseModel::CaseModel(CaseState& state, VerdictMessages messages, GraphGeometries graphs)
+    : m_state(&state), m_messages(std::move(messages)), m_graphs(graphs) {
+    m_state->ResetForNewCase();
+    m_saved = SnapshotOf(Record());
+    StartUnitLabels();
+}
+
+void CaseModel::StartUnitLabels() {
     for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i) {
         m_unitLabels[i] =
-            InputUnitText(m_record.form, std::nullopt, m_record.units, kValuesWithUnits[i]);
+            InputUnitText(m_form, std::nullopt, m_state->displayUnits, kValuesWithUnits[i]);
     }
 }
 
-const MechanismMemory& CaseModel::MemoryOf(Mechanism mechanism) const {
-    return m_memory[static_cast<std::size_t>(IndexOf(mechanism))];
-}
-
 MechanismMemory* CaseModel::CurrentMemory() {
-    return m_mechanism ? &m_memory[static_cast<std::size_t>(IndexOf(m_mechanism))] : nullptr;
+    return m_state->CurrentMemory();
 }
 
-void CaseModel::Subscribe(Observer observer) {
-    m_observers.push_back(std::move(observer));
+void CaseModel::UseMessages(VerdictMessages messages) {
+    m_messages = std::move(messages);
+    if (!m_results) {
+        return;
+    }
+    // The verdict of the same calculation in the new words; every figure stays.
+    const CalculationInputs& calculated = m_results->calculated;
+    SizingState records = m_results->before;
+    const SizingResult reworded = torvex::Calculate(calculated.form, calculated.currentMechanism,
+                                                    calculated.units, m_messages, records);
+    m_results->result.verdictText = reworded.verdictText;
+}
+
+CaseModel::Subscription CaseModel::Subscribe(Observer observer) {
+    m_observers.emplace_back(m_nextSubscription, std::move(observer));
+    return m_nextSubscription++;
+}
+
+void CaseModel::Unsubscribe(Subscription subscription) {
+    std::erase_if(m_observers, [&](const auto& entry) { return entry.first == subscription; });
 }
 
 bool CaseModel::IsNonZero(int field) const {
-    return ReadNumber(m_record.form.*kCaseInputs[static_cast<std::size_t>(field)].text) != 0;
+    return ReadNumber(m_form.*kCaseInputs[static_cast<std::size_t>(field)].text) != 0;
 }
 
 Expected<void, OperationError> CaseModel::Type(std::string_view key, std::string text) {
@@ -107,7 +144,7 @@ Expected<void, OperationError> CaseModel::Type(std::string_view key, std::string
         return Unexpected(OperationError::NotAText);
     }
     const Notice notice(*this);
-    m_record.form.*input.text = std::move(text);
+    m_form.*input.text = std::move(text);
     if (const unsigned bit = ReadyBitOf(input); bit != 0) {
         SetReady(bit, IsNonZero(*field));
     }
@@ -133,6 +170,11 @@ Expected<void, OperationError> CaseModel::Choose(std::string_view key, int item)
     return {};
 }
 
+void CaseModel::Together(const std::function<void()>& operations) {
+    const Notice notice(*this);
+    operations();
+}
+
 void CaseModel::MarkOutOfDate() {
     if (m_freshness == ResultsFreshness::Current) {
         m_freshness = ResultsFreshness::OutOfDate;
@@ -144,9 +186,11 @@ bool CaseModel::Calculate() {
         return false;
     }
     const Notice notice(*this);
-    SizingResult result =
-        torvex::Calculate(m_record.form, m_mechanism, m_record.units, m_messages, m_sizing);
-    m_results = CaseResults{CalculationInputsNow(), std::move(result), m_sizing.profile, {}, {}};
+    const SizingState before = m_state->sizing;
+    SizingResult result = torvex::Calculate(m_form, m_state->currentMechanism,
+                                            m_state->displayUnits, m_messages, m_state->sizing);
+    m_results = CaseResults{CalculationInputsNow(),  before, std::move(result),
+                            m_state->sizing.profile, {},     {}};
     m_freshness = ResultsFreshness::Current;
     DrawMotion();
     m_updateOffered = true;
@@ -154,7 +198,11 @@ bool CaseModel::Calculate() {
 }
 
 bool CaseModel::Update() {
-    if (!m_updateOffered || !CanCalculate()) {
+    return m_updateOffered && Redraw();
+}
+
+bool CaseModel::Redraw() {
+    if (!CanCalculate() || !m_results) {
         return false;
     }
     const Notice notice(*this);
@@ -164,32 +212,33 @@ bool CaseModel::Update() {
 
 void CaseModel::DrawMotion() {
     CaseResults& results = *m_results;
-    results.simulation = SimulationInputsOf(m_record.form, results.result, m_record.units,
-                                            m_sizing.profile, std::string());
+    results.simulation = SimulationInputsOf(m_form, results.result, m_state->displayUnits,
+                                            m_state->sizing.profile, std::string());
     RecordingCanvas speed;
     RecordingCanvas torque;
     results.motion =
         DrawSimulation(speed, m_graphs.speed, torque, m_graphs.torque, results.simulation);
-    m_sizing.profile = results.motion.profile;
+    m_state->sizing.profile = results.motion.profile;
     // Only results of what is typed give commands back to the inputs: results of earlier inputs
     // would overwrite what the user typed since.
     if (m_freshness == ResultsFreshness::Current) {
-        ApplyWrittenBackInputs(results.motion.readouts, m_record.form);
+        ApplyWrittenBackInputs(results.motion.readouts, m_form);
     }
     ++m_resultsDrawn;
+    ++m_motionDrawings;
 }
 
 void CaseModel::RefreshReadouts() {
     if (!CanCalculate() || !m_results) {
         return;
     }
-    const SizingCase& form = m_record.form;
+    const SizingCase& form = m_form;
     const MotionChoices choices{form.motionBasis, form.speedUnit, form.accelUnit,
                                 form.distanceUnit};
     const DriveSettings drive{ReadNumber(form.resolution), ReadNumber(form.ppsUnit)};
-    m_results->motion.readouts = ComputePulseReadouts(drive, m_sizing.profile, choices);
+    m_results->motion.readouts = ComputePulseReadouts(drive, m_state->sizing.profile, choices);
     if (m_freshness == ResultsFreshness::Current) {
-        ApplyWrittenBackInputs(m_results->motion.readouts, m_record.form);
+        ApplyWrittenBackInputs(m_results->motion.readouts, m_form);
     }
     ++m_resultsDrawn;
 }

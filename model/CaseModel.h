@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Expected.h"
@@ -14,6 +16,7 @@
 #include "engine/CalculationInputs.h"
 #include "engine/SizingResult.h"
 #include "model/CaseChanges.h"
+#include "model/CaseState.h"
 #include "model/MechanismMemory.h"
 #include "model/ResultsFreshness.h"
 #include "simulation/GraphGeometry.h"
@@ -31,6 +34,7 @@ struct GraphGeometries {
 // The last Calculate of a case and the motion drawn from it.
 struct CaseResults {
     CalculationInputs calculated;  // the inputs as Calculate read them
+    SizingState before;            // the records as Calculate found them
     SizingResult result;
     MotionProfile profile;        // the move as Calculate left it, before the graphs' scales
     SimulationInputs simulation;  // what the graphs were last drawn from
@@ -76,29 +80,54 @@ enum class DisplayQuantity { Speed, Torque, Angle };
 class CaseModel {
   public:
     using Observer = std::function<void(unsigned aspects)>;
+    using Subscription = int;
 
+    // A new case in a state of its own.
     CaseModel(VerdictMessages messages, GraphGeometries graphs);
+    // A new case in `state`, which the owner shares and which outlives the model; its memory
+    // stays, the rest starts anew.
+    CaseModel(CaseState& state, VerdictMessages messages, GraphGeometries graphs);
+    CaseModel(CaseModel&&) = default;
+    CaseModel& operator=(CaseModel&&) = default;
+
+    // The words of the verdicts from now on; the results shown take them too.
+    void UseMessages(VerdictMessages messages);
+    // The graphs the motion is drawn on from now on (the next drawing uses them).
+    void UseGraphs(GraphGeometries graphs) { m_graphs = graphs; }
+    const GraphGeometries& Graphs() const { return m_graphs; }
 
     // ---- The case -----------------------------------------------------------------------------
-    const CaseRecord& Record() const { return m_record; }
-    const SizingCase& Inputs() const { return m_record.form; }
-    unsigned ReadyMask() const { return m_record.inputReadyMask; }
-    const DisplayUnits& Units() const { return m_record.units; }
-    std::optional<Mechanism> ShownMechanism() const { return m_mechanism; }
-    const SizingState& Sizing() const { return m_sizing; }
-    const MechanismMemory& MemoryOf(Mechanism mechanism) const;
+    CaseRecord Record() const { return {m_form, m_state->inputReadyMask, m_state->displayUnits}; }
+    const SizingCase& Inputs() const { return m_form; }
+    unsigned ReadyMask() const { return m_state->inputReadyMask; }
+    const DisplayUnits& Units() const { return m_state->displayUnits; }
+    std::optional<Mechanism> ShownMechanism() const { return m_state->currentMechanism; }
+    const SizingState& Sizing() const { return m_state->sizing; }
+    const MechanismMemory& MemoryOf(Mechanism mechanism) const {
+        return m_state->MemoryOf(mechanism);
+    }
+    // The unit that case field `field`'s label shows: the unit of its meaning, or the one it
+    // kept while the mechanism shown leaves the field unused.
+    std::string ShownUnit(int field) const;
     ResultsFreshness Freshness() const { return m_freshness; }
     const std::optional<CaseResults>& Results() const { return m_results; }
+    // How often the motion has been drawn anew (by Calculate or Update); the readouts may also
+    // change without a drawing.
+    int MotionDrawings() const { return m_motionDrawings; }
     // What a Calculate would read now.
-    CalculationInputs CalculationInputsNow() const { return {Inputs(), m_mechanism, Units()}; }
+    CalculationInputs CalculationInputsNow() const {
+        return {Inputs(), m_state->currentMechanism, Units()};
+    }
     bool CanCalculate() const { return ReadyMask() == INPUT_READY_ALL; }
     bool CanUpdate() const { return m_updateOffered; }
     // The case differs from the one last opened or saved (a new case before either).
-    bool Changed() const { return SnapshotOf(m_record) != m_saved; }
+    bool Changed() const { return SnapshotOf(Record()) != m_saved; }
     const CaseSnapshot& SavedCase() const { return m_saved; }
 
-    // Adds an observer, told after each operation which aspects it changed (none: not told).
-    void Subscribe(Observer observer);
+    // Adds an observer, told after each operation which aspects it changed (none: not told),
+    // until it is unsubscribed.
+    Subscription Subscribe(Observer observer);
+    void Unsubscribe(Subscription subscription);
 
     // ---- What a user does ---------------------------------------------------------------------
     // Chooses item `item` of the list that `key` names (-1 or an item the list does not hold
@@ -108,11 +137,17 @@ class CaseModel {
     Expected<void, OperationError> Type(std::string_view key, std::string text);
     // View > Units: converts the inputs measured in that unit and calculates a ready case again.
     void ChooseDisplayUnit(DisplayQuantity quantity, int unit);
+    // Runs `operations`, calls of this model's operations, as one: observers hear once, when all
+    // of them are done.
+    void Together(const std::function<void()>& operations);
     // Calculate, offered while every readiness bit is set; false when it is not.
     bool Calculate();
     // Update: the motion drawn again from the last results and the inputs now; false when not
     // offered.
     bool Update();
+    // The same as a window's events ask it: while the case can be calculated and has results,
+    // offered or not; false otherwise.
+    bool Redraw();
     // Opens the bytes of a case file as File > Open does: every field checked first, then put
     // into the case with the lists' handlers, and a complete case calculated once. Refused, the
     // case is left as it was.
@@ -145,19 +180,19 @@ class CaseModel {
 
     // A list filled and `index` selected: no selection when the list does not hold it.
     void Select(int field, int index, std::optional<Mechanism> listsOf);
-    void Select(int field, int index) { Select(field, index, m_mechanism); }
+    void Select(int field, int index) { Select(field, index, m_state->currentMechanism); }
     // A file's mask is taken as it stores it (kept from the case before when the file ends
     // first): the lists' handlers leave it alone while the file's fields go in.
     void SetReady(unsigned bit, bool on) {
         if (!m_replaying) {
-            SetReadyBit(m_record.inputReadyMask, bit, on);
+            SetReadyBit(m_state->inputReadyMask, bit, on);
         }
     }
     bool IsNonZero(int field) const;
     MechanismMemory* CurrentMemory();
+    void StartUnitLabels();
 
     // Values with their units across a change of mechanism.
-    std::string ShownUnit(int field) const;
     ValuesWithUnits ShownValuesWithUnits() const;
     void RestoreValuesWithUnits(const ValuesWithUnits& before);
     // The unit label of a remembered value shows the input's unit under `mechanism` now.
@@ -175,12 +210,11 @@ class CaseModel {
     void RefreshReadouts();
     void ReplayField(int field, std::string_view text);
 
+    std::unique_ptr<CaseState> m_ownState;  // none while the owner shares the state
+    CaseState* m_state;                     // never null
     VerdictMessages m_messages;
     GraphGeometries m_graphs;
-    CaseRecord m_record;
-    std::optional<Mechanism> m_mechanism;  // whose layout the case shows
-    SizingState m_sizing;
-    MechanismMemories m_memory{};
+    SizingCase m_form;
     // The texts of the unit labels of the remembered values (empty for a list's unit).
     std::array<std::string, kValuesWithUnits.size()> m_unitLabels;
     ResultsFreshness m_freshness = ResultsFreshness::None;
@@ -189,8 +223,10 @@ class CaseModel {
     bool m_replaying = false;   // a file's fields are going in, uncalculated
     bool m_noticeOpen = false;  // an operation is under way; the outermost one notifies
     CaseSnapshot m_saved;
-    unsigned m_resultsDrawn = 0;  // counts drawings of the motion, for the observers
-    std::vector<Observer> m_observers;
+    unsigned m_resultsDrawn = 0;  // counts drawings of the motion and readouts, for the observers
+    int m_motionDrawings = 0;
+    std::vector<std::pair<Subscription, Observer>> m_observers;
+    Subscription m_nextSubscription = 0;
 };
 
 }  // namespace torvex

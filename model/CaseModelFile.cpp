@@ -43,20 +43,24 @@ Expected<void, CaseFileError> CaseModel::OpenFields(std::span<const std::string>
         m_updateOffered = false;
     }
     // The mask the case restored may count a mechanism although the case chose none.
-    if (m_record.form.mechanism < 0) {
+    if (m_form.mechanism < 0) {
         SetReady(ReadyBit::Mechanism, false);
     }
-    m_saved = SnapshotOf(m_record);
+    m_saved = SnapshotOf(Record());
     return {};
 }
 
 void CaseModel::ReplayField(int field, std::string_view text) {
     // Checked with the whole file before.
-    (void)ApplyCaseField(field, text, m_record);
+    CaseRecord record = Record();
+    (void)ApplyCaseField(field, text, record);
+    m_form = record.form;
+    m_state->inputReadyMask = record.inputReadyMask;
+    m_state->displayUnits = record.units;
     if (field < static_cast<int>(kCaseInputs.size())) {
         const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
         if (input.selection) {
-            Select(field, m_record.form.*input.selection);
+            Select(field, m_form.*input.selection);
             RunSelectionHandler(field);
         }
         return;
@@ -75,12 +79,12 @@ void CaseModel::ReplayField(int field, std::string_view text) {
 }
 
 Expected<CaseFileImage, CaseFileError> CaseModel::SaveBytes() const {
-    return EncodeCaseFile(CaptureCaseTexts(m_record));
+    return EncodeCaseFile(CaptureCaseTexts(Record()));
 }
 
 void CaseModel::NoteSaved() {
     const Notice notice(*this);
-    m_saved = SnapshotOf(m_record);
+    m_saved = SnapshotOf(Record());
 }
 
 }  // namespace torvex

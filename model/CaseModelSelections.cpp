@@ -45,9 +45,9 @@ int& SelectionOf(SizingCase& form, int field) {
 }  // namespace
 
 void CaseModel::Select(int field, int index, std::optional<Mechanism> listsOf) {
-    const std::optional<int> size = SelectionListSize(field, m_record.form, listsOf);
+    const std::optional<int> size = SelectionListSize(field, m_form, listsOf);
     const bool held = !size || (index >= 0 && index < *size);
-    SelectionOf(m_record.form, field) = held ? index : -1;
+    SelectionOf(m_form, field) = held ? index : -1;
 }
 
 void CaseModel::RunSelectionHandler(int field) {
@@ -78,12 +78,12 @@ void CaseModel::RunSelectionHandler(int field) {
 }
 
 void CaseModel::OnMotor() {
-    SetReady(ReadyBit::Motor, m_record.form.motorModel >= 0);
+    SetReady(ReadyBit::Motor, m_form.motorModel >= 0);
 }
 
 void CaseModel::OnReducerType(int reducer) {
     const ReducerFields& fields = kReducers[static_cast<std::size_t>(reducer)];
-    const int kind = SelectionOf(m_record.form, fields.type);
+    const int kind = SelectionOf(m_form, fields.type);
     const bool present = kind == kReducerGear || kind == kReducerPulley;
     if (IsReducerKind(kind)) {
         for (const int field : fields.ready) {
@@ -122,13 +122,13 @@ void CaseModel::OnMechanism() {
     if (MechanismMemory* left = CurrentMemory()) {
         left->values = before;
     }
-    const std::optional<Mechanism> mechanism = MechanismOfIndex(m_record.form.mechanism);
+    const std::optional<Mechanism> mechanism = MechanismOfIndex(m_form.mechanism);
     SetReady(ReadyBit::Mechanism, mechanism.has_value());
     if (mechanism) {
-        m_sizing.profile.verticalMechanism = IsVertical(*mechanism) ? 1 : 0;
+        m_state->sizing.profile.verticalMechanism = IsVertical(*mechanism) ? 1 : 0;
         ApplyMechanismLayout(*mechanism);
     }
-    m_mechanism = mechanism;
+    m_state->currentMechanism = mechanism;
     if (mechanism) {
         MechanismMemory& memory = *CurrentMemory();
         Select(kMotionBasisField, memory.motionBasis);
@@ -146,18 +146,19 @@ void CaseModel::OnMechanism() {
 }
 
 void CaseModel::OnFrictionMode() {
-    if (IsLinear(m_mechanism)) {
-        WriteUnitLabel(CaseFieldOf("IDC_FRICTION"), m_mechanism);
+    if (IsLinear(m_state->currentMechanism)) {
+        WriteUnitLabel(CaseFieldOf("IDC_FRICTION"), m_state->currentMechanism);
     }
     if (MechanismMemory* memory = CurrentMemory()) {
-        memory->frictionMode = m_record.form.frictionMode;
+        memory->frictionMode = m_form.frictionMode;
     }
 }
 
 void CaseModel::OnMechMassMode() {
-    const int mode = m_record.form.mechMassMode;
-    if (mode >= kMassInertia && mode <= kMassSpecificGravity && IsLinear(m_mechanism)) {
-        WriteUnitLabel(CaseFieldOf("IDC_MECH_FIELD4"), m_mechanism);
+    const int mode = m_form.mechMassMode;
+    if (mode >= kMassInertia && mode <= kMassSpecificGravity &&
+        IsLinear(m_state->currentMechanism)) {
+        WriteUnitLabel(CaseFieldOf("IDC_MECH_FIELD4"), m_state->currentMechanism);
     }
     if (MechanismMemory* memory = CurrentMemory()) {
         memory->massMode = mode;
@@ -165,7 +166,7 @@ void CaseModel::OnMechMassMode() {
 }
 
 void CaseModel::OnMotionBasis() {
-    SizingCase& form = m_record.form;
+    SizingCase& form = m_form;
     MechanismMemory* memory = CurrentMemory();
     if (!memory) {
         // Without a mechanism the unit lists are empty.
@@ -175,7 +176,7 @@ void CaseModel::OnMotionBasis() {
     const int basis = form.motionBasis;
     const BasisMemory& remembered = memory->ForBasis(basis);
     const RestoredUnits& restored =
-        kRestoredUnits[static_cast<std::size_t>(*UnitListSetFor(basis, m_mechanism))];
+        kRestoredUnits[static_cast<std::size_t>(*UnitListSetFor(basis, m_state->currentMechanism))];
     const bool given = form.accelMode == kAccelerationGiven;
     Select(kSpeedUnitList, restored.speed ? remembered.speedUnit : 0);
     Select(kAccelUnitList, restored.accel && given ? remembered.accelUnit : 0);
@@ -184,7 +185,7 @@ void CaseModel::OnMotionBasis() {
 }
 
 void CaseModel::OnAccelMode() {
-    const int mode = m_record.form.accelMode;
+    const int mode = m_form.accelMode;
     if (mode == kAccelerationGiven) {
         OnMotionBasis();
     } else {
@@ -195,16 +196,16 @@ void CaseModel::OnAccelMode() {
 
 void CaseModel::OnSpeedUnit() {
     // The speed graph's list is filled again for the display speed unit, keeping its item.
-    Select(kSpeedGraphField, m_record.form.speedGraphUnit);
-    RememberForBasis(&BasisMemory::speedUnit, m_record.form.speedUnit);
+    Select(kSpeedGraphField, m_form.speedGraphUnit);
+    RememberForBasis(&BasisMemory::speedUnit, m_form.speedUnit);
 }
 
 void CaseModel::OnAccelUnit() {
-    RememberForBasis(&BasisMemory::accelUnit, m_record.form.accelUnit);
+    RememberForBasis(&BasisMemory::accelUnit, m_form.accelUnit);
 }
 
 void CaseModel::OnDistanceUnit() {
-    RememberForBasis(&BasisMemory::distanceUnit, m_record.form.distanceUnit);
+    RememberForBasis(&BasisMemory::distanceUnit, m_form.distanceUnit);
 }
 
 void CaseModel::OnGraphUnit() {
@@ -216,7 +217,7 @@ void CaseModel::OnGraphUnit() {
 
 void CaseModel::RememberForBasis(int BasisMemory::*item, int selection) {
     if (MechanismMemory* memory = CurrentMemory()) {
-        memory->ForBasis(m_record.form.motionBasis).*item = selection;
+        memory->ForBasis(m_form.motionBasis).*item = selection;
     }
 }
 

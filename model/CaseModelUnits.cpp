@@ -28,14 +28,14 @@ std::size_t RememberedIndex(int field) {
 
 void CaseModel::WriteUnitLabel(int field, std::optional<Mechanism> mechanism) {
     if (const std::size_t i = RememberedIndex(field); i < m_unitLabels.size()) {
-        m_unitLabels[i] = InputUnitText(m_record.form, mechanism, m_record.units, field);
+        m_unitLabels[i] = InputUnitText(m_form, mechanism, m_state->displayUnits, field);
     }
 }
 
 std::string CaseModel::ShownUnit(int field) const {
     const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
     if (UnitIsListed(input)) {
-        return InputUnitText(m_record.form, m_mechanism, m_record.units, field);
+        return InputUnitText(m_form, m_state->currentMechanism, m_state->displayUnits, field);
     }
     return m_unitLabels[RememberedIndex(field)];
 }
@@ -44,7 +44,7 @@ ValuesWithUnits CaseModel::ShownValuesWithUnits() const {
     ValuesWithUnits values;
     for (std::size_t i = 0; i < kValuesWithUnits.size(); ++i) {
         const CaseInput& input = kCaseInputs[static_cast<std::size_t>(kValuesWithUnits[i])];
-        values[i] = {m_record.form.*input.text, ShownUnit(kValuesWithUnits[i])};
+        values[i] = {m_form.*input.text, ShownUnit(kValuesWithUnits[i])};
     }
     return values;
 }
@@ -64,7 +64,7 @@ void CaseModel::RestoreValuesWithUnits(const ValuesWithUnits& before) {
         if (unit == before[i].unit || unit != kept.unit) {
             continue;
         }
-        m_record.form.*input.text = kept.text;
+        m_form.*input.text = kept.text;
         if (const unsigned bit = ReadyBitOf(input); bit != 0) {
             SetReady(bit, IsNonZero(field));
         }
@@ -84,7 +84,7 @@ void CaseModel::ChooseDisplayUnit(DisplayQuantity quantity, int unit) {
     };
     const Command& command = kCommands[static_cast<std::size_t>(quantity)];
     const Notice notice(*this);
-    DisplayUnits& units = m_record.units;
+    DisplayUnits& units = m_state->displayUnits;
     units.*command.previous = units.*command.current;
     units.*command.current = unit;
     (this->*command.apply)();
@@ -98,9 +98,9 @@ void CaseModel::RecalculateWhenComplete() {
 }
 
 void CaseModel::ApplySpeedUnit() {
-    SizingCase& form = m_record.form;
-    const DisplayUnits& units = m_record.units;
-    if (SpeedInputIsRotational(form.motionBasis, form.speedUnit, m_mechanism)) {
+    SizingCase& form = m_form;
+    const DisplayUnits& units = m_state->displayUnits;
+    if (SpeedInputIsRotational(form.motionBasis, form.speedUnit, m_state->currentMechanism)) {
         ConvertNumberText(form.speed, SpeedConversion(units.previousSpeed, units.speed));
     }
     OnSpeedUnit();
@@ -109,8 +109,8 @@ void CaseModel::ApplySpeedUnit() {
 }
 
 void CaseModel::ApplyTorqueUnit() {
-    SizingCase& form = m_record.form;
-    const DisplayUnits& units = m_record.units;
+    SizingCase& form = m_form;
+    const DisplayUnits& units = m_state->displayUnits;
     // The torque graph's list names the unit; it keeps its item.
     Select(CaseFieldOf("IDC_TORQUE_GRAPH_UNIT"), form.torqueGraphUnit);
     // The inputs the mechanism takes as torques (the rotary table's friction and external force)
@@ -120,8 +120,9 @@ void CaseModel::ApplyTorqueUnit() {
     for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
         const CaseInput& input = kCaseInputs[field];
         if (input.text &&
-            MeaningOf(static_cast<int>(field), before, m_mechanism).quantity == Quantity::Torque) {
-            WriteUnitLabel(static_cast<int>(field), m_mechanism);
+            MeaningOf(static_cast<int>(field), before, m_state->currentMechanism).quantity ==
+                Quantity::Torque) {
+            WriteUnitLabel(static_cast<int>(field), m_state->currentMechanism);
             ConvertNumberText(form.*input.text, conversion);
         }
     }
@@ -129,15 +130,16 @@ void CaseModel::ApplyTorqueUnit() {
 }
 
 void CaseModel::ApplyAngleUnit() {
-    SizingCase& form = m_record.form;
-    const auto conversion = AngleConversion(m_record.units.previousAngle, m_record.units.angle);
+    SizingCase& form = m_form;
+    const auto conversion =
+        AngleConversion(m_state->displayUnits.previousAngle, m_state->displayUnits.angle);
     // The distance is an angle under motor motion while the angle item (not "pulse") is chosen,
     // and on the rotary table under application motion.
     const bool motor = form.motionBasis == kMotorMotion;
-    if ((motor && form.distanceUnit == 0) || (!motor && IsRotary(m_mechanism))) {
+    if ((motor && form.distanceUnit == 0) || (!motor && IsRotary(m_state->currentMechanism))) {
         ConvertNumberText(form.distance, conversion);
     }
-    if (motor || IsRotary(m_mechanism)) {
+    if (motor || IsRotary(m_state->currentMechanism)) {
         Select(kDistanceUnitList, form.distanceUnit);
     }
     RecalculateWhenComplete();

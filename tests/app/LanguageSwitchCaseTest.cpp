@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ostream>
@@ -12,7 +14,9 @@
 #include "casefile/CaseFileCodec.h"
 #include "casefile/CaseRecord.h"
 #include "engine/CaseInputs.h"
+#include "engine/MotorCatalogue.h"
 #include "engine/SizingResult.h"
+#include "explore/AllMotorsWindow.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
@@ -159,7 +163,7 @@ TEST_P(CarriedToTheOtherLanguage, WithEveryInputUnitAndResult) {
                            }});
     driver.Run();
     EXPECT_EQ(driver.DialogRuns(), 2);
-    EXPECT_EQ(questions, c.unitCommands.empty() ? 0 : 1);
+    EXPECT_EQ(questions, 0);  // the case goes along: nothing is lost, nothing is asked
     EXPECT_TRUE(before.saveEnabled);
     EXPECT_FALSE(before.results.front().isEmpty());
     EXPECT_EQ(after, before);
@@ -185,15 +189,12 @@ const CarryCase kCarryCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CarriedToTheOtherLanguage, ::testing::ValuesIn(kCarryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Whether the case changed since it was opened or saved survives the switch; Save writes first
-// when asked to.
+// Whether the case changed since it was opened or saved survives the switch, which asks nothing
+// and saves nothing.
 struct ChangedStateCase {
     const char* name;
-    bool typed;  // an input typed after the case was opened
-    CaseChangeAnswer answerAtSwitch;
-    int questionsAtSwitch;
-    int questionsAtExit;     // in the dialog of the new language
-    const char* savedSpeed;  // the speed in the file after the switch
+    bool typed;           // an input typed after the case was opened
+    int questionsAtExit;  // in the dialog of the new language
 };
 
 void PrintTo(const ChangedStateCase& c, std::ostream* os) {
@@ -224,7 +225,7 @@ TEST_P(ChangedState, LivesOnInTheDialogOfTheNewLanguage) {
     int atExit = 0;
     QString speed;
     AppDriver driver(app, {[&](CTorvexDlg& d) {
-                               Answer(d, c.answerAtSwitch, atSwitch);
+                               Answer(d, CaseChangeAnswer::Save, atSwitch);
                                d.OpenCase(path);
                                if (c.typed) {
                                    d.Edit(res::IDC_SPEED)->selectAll();
@@ -239,41 +240,77 @@ TEST_P(ChangedState, LivesOnInTheDialogOfTheNewLanguage) {
                            }});
     driver.Run();
     EXPECT_EQ(driver.DialogRuns(), 2);
-    EXPECT_EQ(atSwitch, c.questionsAtSwitch);
+    EXPECT_EQ(atSwitch, 0);
     EXPECT_EQ(atExit, c.questionsAtExit);
     EXPECT_EQ(speed, c.typed ? QStringLiteral("150") : QStringLiteral("100"));
-    EXPECT_EQ(SpeedStoredIn(path), c.savedSpeed);
+    EXPECT_EQ(SpeedStoredIn(path), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedState,
-                         ::testing::Values(ChangedStateCase{"Unchanged", false,
-                                                            CaseChangeAnswer::Cancel, 0, 0, "100"},
-                                           ChangedStateCase{"ChangedNotSaved", true,
-                                                            CaseChangeAnswer::Discard, 1, 1, "100"},
-                                           ChangedStateCase{"ChangedAndSaved", true,
-                                                            CaseChangeAnswer::Save, 1, 0, "150"}),
+                         ::testing::Values(ChangedStateCase{"Unchanged", false, 0},
+                                           ChangedStateCase{"Changed", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Cancel keeps the dialog and its language.
-TEST(LanguageSwitchQuestion, CancelStaysInTheDialog) {
+// The Tools windows shown beside `dialog`, in the order they were opened.
+std::vector<QWidget*> ToolWindowsOf(CTorvexDlg& dialog) {
+    std::vector<QWidget*> windows;
+    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            windows.push_back(child);
+    return windows;
+}
+
+void Choose(CTorvexDlg& dialog, int id, int index) {
+    dialog.Combo(id)->setCurrentIndex(index);
+    emit dialog.Combo(id)->activated(index);
+}
+
+// The Tools windows open beside the dialog stay open through the switch, where they stood, in
+// the new language and following the same case; the main window stays where it was.
+TEST(LanguageSwitchToolWindows, StayOpenInPlaceAndFollowTheCase) {
     PrivateSettings settings;
+    PrivateSettings::StoreLanguage(1);
     CTorvexApp app(LibraryFolder());
-    int questions = 0;
-    bool stayed = false;
-    AppDriver driver(app, {[&](CTorvexDlg& d) {
-                         Answer(d, CaseChangeAnswer::Cancel, questions);
-                         RunCommand(d, res::IDM_UNIT_TORQUE_KGFCM);
-                         RunCommand(d, res::IDM_LANG_ENGLISH);
-                         stayed =
-                             d.isVisible() && d.Resources().language == res::Language::Japanese;
-                         Answer(d, CaseChangeAnswer::Discard, questions);
-                         RunCommand(d, res::IDM_APP_EXIT);
-                     }});
+    const QString path = QStringLiteral(TORVEX_EXAMPLES "/belt-horizontal-kx10-s1.tvx");
+    const QPoint place(140, 90);
+    std::vector<std::pair<QString, QRect>> before;
+    std::vector<std::pair<QString, QRect>> after;
+    QPoint shownAt;
+    QString motorRow;
+    AppDriver driver(
+        app, {[&](CTorvexDlg& d) {
+                  d.OpenCase(path);
+                  d.move(place);
+                  for (const int command : {res::IDM_TOOLS_ALL_MOTORS, res::IDM_TOOLS_SPEED_TORQUE,
+                                            res::IDM_TOOLS_VERDICT_MAP})
+                      RunCommand(d, command);
+                  QCoreApplication::processEvents();
+                  for (QWidget* window : ToolWindowsOf(d))
+                      before.emplace_back(QString::fromLatin1(window->metaObject()->className()),
+                                          window->geometry());
+                  RunCommand(d, res::IDM_LANG_ENGLISH);
+              },
+              [&](CTorvexDlg& d) {
+                  // The windows open again once the new dialog runs.
+                  QTRY_COMPARE_WITH_TIMEOUT(ToolWindowsOf(d).size(), std::size_t{3}, 5000);
+                  shownAt = d.pos();
+                  for (QWidget* window : ToolWindowsOf(d))
+                      after.emplace_back(QString::fromLatin1(window->metaObject()->className()),
+                                         window->geometry());
+                  auto* motors = d.findChild<AllMotorsWindow*>();
+                  Choose(d, res::IDC_MOTOR_MODEL, 4);
+                  motorRow = motors->Table()->currentIndex().siblingAtColumn(0).data().toString();
+                  EXPECT_EQ(motors->windowTitle(), QStringLiteral("All Motors"));
+                  d.reject();
+              }});
     driver.Run();
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(driver.DialogRuns(), 1);
-    EXPECT_EQ(questions, 2);
-    EXPECT_EQ(PrivateSettings::StoredLanguage(), -1);
+    EXPECT_EQ(driver.DialogRuns(), 2);
+    EXPECT_EQ(shownAt, place);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(after, before);
+    const std::string_view model = MotorRow(4).model;
+    EXPECT_TRUE(motorRow.endsWith(QString::fromUtf8(model.data(), std::ssize(model))))
+        << motorRow.toStdString();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "res/VerdictMessages.h"
 #include "tests/app/ShellTestSupport.h"
 #include "version/TorvexVersion.h"
 
@@ -381,8 +382,9 @@ TEST(MainDialog, EachToolsCommandOpensAWindowOfItsOwnBesideTheDialog) {
     for (const res::ResourceSet* resources : {&res::JapaneseResources(), &english->Set()}) {
         SCOPED_TRACE(resources == &english->Set() ? "English" : "Japanese");
         ProgramState state;
+        CaseModel model(state, res::VerdictMessagesOf(*resources), {});
         const auto dialog =
-            MakeMainDialog(state, *resources, QCoreApplication::applicationDirPath());
+            MakeMainDialog(state, model, *resources, QCoreApplication::applicationDirPath());
         dialog->show();
         std::set<QWidget*> opened;
         for (const int command :

@@ -278,17 +278,18 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     choose(IDC_MOTOR_MODEL, 0);
     choose(IDC_MECHANISM, kBeltHorizontal);
     choose(IDC_MOTOR_MODEL, kKx20A);
-    SizingCase wanted = dialog.CurrentInputs().form;
-    wanted.loadWeight = "0.5";
-    wanted.mechField3 = "0.1";
-    wanted.mechField4 = "0.05";
-    wanted.mechField5 = "20";
-    wanted.extForce = "0";
-    wanted.friction = "0";
-    wanted.speed = "1000";
-    wanted.accel = "40000";
-    wanted.distance = "100";
-    dialog.EnterInputs(wanted);
+    const std::pair<int, const char*> typed[] = {
+        {CaseFieldOf("IDC_LOAD_WEIGHT"), "0.5"},  {CaseFieldOf("IDC_MECH_FIELD3"), "0.1"},
+        {CaseFieldOf("IDC_MECH_FIELD4"), "0.05"}, {CaseFieldOf("IDC_MECH_FIELD5"), "20"},
+        {CaseFieldOf("IDC_EXT_FORCE"), "0"},      {CaseFieldOf("IDC_FRICTION"), "0"},
+        {CaseFieldOf("IDC_SPEED"), "1000"},       {CaseFieldOf("IDC_ACCEL"), "40000"},
+        {CaseFieldOf("IDC_DISTANCE"), "100"}};
+    CaseModel& model = dialog.Model();
+    model.Together([&] {
+        for (const auto& [field, text] : typed)
+            (void)model.Type(KeyOfField(field), text);
+        model.Calculate();
+    });
     VerdictMapWindow* window = &ShowToolWindow<VerdictMapWindow>(dialog);
     window->resize(820, 640);
     window->WaitForMap();

@@ -99,10 +99,6 @@ const Trigger kTriggers[] = {
      [](CaseChanges& t) { return Ended(t, QDialog::Rejected); }},
     {"Exit", [](CaseChanges& t) { t.user.Command(IDM_APP_EXIT); },
      [](CaseChanges& t) { return Ended(t, QDialog::Rejected); }},
-    {"English", [](CaseChanges& t) { t.user.Command(IDM_LANG_ENGLISH); },
-     [](CaseChanges& t) { return Ended(t, kExitSwitchToEnglish); }},
-    {"Japanese", [](CaseChanges& t) { t.user.Command(IDM_LANG_JAPANESE); },
-     [](CaseChanges& t) { return Ended(t, kExitSwitchToJapanese); }},
     {"Open", [](CaseChanges& t) { t.OpenCase(t.other); },
      [](CaseChanges& t) {
          return t.state.currentCasePath == t.other && t.user.Selected(IDC_MECHANISM) == 0;
@@ -222,6 +218,20 @@ TEST_P(EachTrigger, AFailedOrCancelledSaveCancels) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, EachTrigger, ::testing::ValuesIn(kTriggers),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A language switch shows the same case in the other language: it asks nothing and the case stays
+// changed.
+TEST_F(CaseChanges, ALanguageSwitchAsksNothingAndKeepsTheChange) {
+    for (const auto& [command, code] : {std::pair{IDM_LANG_ENGLISH, kExitSwitchToEnglish},
+                                        std::pair{IDM_LANG_JAPANESE, kExitSwitchToJapanese}}) {
+        ChangeTheCase();
+        user.dialog->show();
+        user.Command(command);
+        EXPECT_TRUE(Ended(*this, code)) << command;
+        EXPECT_TRUE(user.questions.isEmpty()) << command;
+        EXPECT_TRUE(user.dialog->Model().Changed()) << command;
+    }
+}
 
 // Every part of the case counts: a list choice, a typed text, a display unit.
 TEST_F(CaseChanges, EveryPartOfTheCaseCountsAsAChange) {

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "casefile/CaseFileCodec.h"
 #include "dialog/GraphFrame.h"
 #include "engine/InputReadyMask.h"
+#include "form/CaseFileStorage.h"
 #include "form/RedrawCounts.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
@@ -254,16 +256,19 @@ TEST(PaintOnlyPaints, AWindowPaintedBehindACancelledSaveAsShowsNoVerdictBeforeCa
 }
 
 TEST(PaintOnlyPaints, AnOpenedCaseThatChoosesNoMechanismLeavesTheMechanismUnready) {
-    // A complete case saved with the mechanism list emptied behind the form's back: the file
-    // claims every input ready although it chooses no mechanism.
+    // A complete case written with no mechanism chosen: the file claims every input ready
+    // although it chooses no mechanism.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"no-mechanism.tvx"_s);
     ProgramState saved;
     FormUser author(saved);
     EnterWorkedBaseCase(author);
-    author.dialog->Select(IDC_MECHANISM, -1);
-    SaveAsTo(author, path);
-    ASSERT_EQ(saved.inputReadyMask, INPUT_READY_ALL);
+    CaseRecord record = author.dialog->Model().Record();
+    ASSERT_EQ(record.inputReadyMask, INPUT_READY_ALL);
+    record.form.mechanism = -1;
+    const auto image = EncodeCaseFile(CaptureCaseTexts(record));
+    ASSERT_TRUE(image.has_value());
+    ASSERT_TRUE(SaveCaseFileImage(path, *image).has_value());
 
     ProgramState state;
     FormUser user(state);

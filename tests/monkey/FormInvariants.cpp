@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/qt/Utf8Text.h"
+#include "engine/CaseInputs.h"
 #include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "engine/SizingCase.h"
@@ -116,6 +117,33 @@ std::optional<QString> BrokenResultRule(CTorvexDlg& dialog, const FormSnapshot& 
     return std::nullopt;
 }
 
+// The dialog is a view of its case model: each list shows the model's item, each edit its text,
+// and Update is offered exactly when the model offers it.
+std::optional<QString> BrokenViewRule(CTorvexDlg& dialog) {
+    const CaseModel& model = dialog.Model();
+    for (const CaseInput& input : kCaseInputs) {
+        const int id = dialog.ControlId(input.control);
+        if (input.selection) {
+            const int held = model.Inputs().*input.selection;
+            if (dialog.Selection(id) != held)
+                return QStringLiteral("list %1 shows item %2, the case holds %3")
+                    .arg(FromUtf8(input.control))
+                    .arg(dialog.Selection(id))
+                    .arg(held);
+        } else if (const QLineEdit* edit = dialog.Edit(id)) {
+            const QString held = FromUtf8(model.Inputs().*input.text);
+            if (edit->text() != held)
+                return QStringLiteral("edit %1 shows \"%2\", the case holds \"%3\"")
+                    .arg(FromUtf8(input.control), edit->text(), held);
+        }
+    }
+    if (dialog.Control(res::IDC_UPDATE)->isEnabled() != model.CanUpdate())
+        return QStringLiteral("Update is %1 while the case %2 it")
+            .arg(model.CanUpdate() ? QStringLiteral("disabled") : QStringLiteral("enabled"),
+                 model.CanUpdate() ? QStringLiteral("offers") : QStringLiteral("does not offer"));
+    return std::nullopt;
+}
+
 }  // namespace
 
 FormSnapshot TakeSnapshot(CTorvexDlg& dialog) {
@@ -134,6 +162,8 @@ std::optional<QString> BrokenRule(CTorvexDlg& dialog, const FormSnapshot& before
     if (auto broken = BrokenMaskRule(dialog))
         return broken;
     if (auto broken = BrokenEditRule(dialog, before))
+        return broken;
+    if (auto broken = BrokenViewRule(dialog))
         return broken;
     return BrokenResultRule(dialog, before);
 }

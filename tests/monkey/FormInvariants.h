@@ -32,8 +32,8 @@ FormSnapshot TakeSnapshot(CTorvexDlg& dialog);
 // Calculate is enabled exactly when the readiness mask is complete and Update only then; the
 // mask holds only its thirteen bits, and its motor and mechanism bits follow their lists; an
 // input edit the user just changed has its readiness bit set exactly when its text reads as a
-// number other than 0; after a click on Calculate the results are what the engine computes
-// from the inputs.
+// number other than 0; every list and edit shows what the case model holds; after a click on
+// Calculate the results are what the engine computes from the inputs.
 // Returns the first rule broken, described, or nothing.
 std::optional<QString> BrokenRule(CTorvexDlg& dialog, const FormSnapshot& before);
 

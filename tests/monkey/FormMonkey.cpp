@@ -23,6 +23,7 @@
 #include "form/TorvexDlg.h"
 #include "res/CommandIds.h"
 #include "res/ControlIds.h"
+#include "res/VerdictMessages.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/monkey/FormInvariants.h"
 #include "tests/monkey/ModalCanceller.h"
@@ -139,17 +140,26 @@ FormMonkey::~FormMonkey() {
     g_running = nullptr;
 }
 
-void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedCase* carried) {
-    m_dialog.reset();
+void FormMonkey::StartDialog(res::Language language, bool newRun) {
+    // A language switch shows the same case in the other language; a new run starts anew.
+    std::unique_ptr<CTorvexDlg> before = std::move(m_dialog);
     ++m_dialogs;
-    if (newRun)
-        m_state = std::make_unique<ProgramState>();
     const bool inEnglish = language == res::Language::English;
     if (inEnglish && !m_english)
         m_english.emplace(LoadEnglishLibrary(QCoreApplication::applicationDirPath()));
     const res::ResourceSet* english = inEnglish && *m_english ? &(*m_english)->Set() : nullptr;
-    m_dialog = MakeMainDialog(*m_state, english ? *english : res::JapaneseResources(),
-                              QCoreApplication::applicationDirPath());
+    const res::ResourceSet& resources = english ? *english : res::JapaneseResources();
+    if (newRun) {
+        before.reset();  // the dialog goes before the model it shows
+        m_model.reset();
+        m_state = std::make_unique<ProgramState>();
+        m_model = std::make_unique<CaseModel>(*m_state, res::VerdictMessagesOf(resources),
+                                              GraphGeometries{});
+    }
+    m_dialog =
+        MakeMainDialog(*m_state, *m_model, resources, QCoreApplication::applicationDirPath());
+    if (before && !newRun)
+        TakePlaceOf(*before, *m_dialog);
     m_dialog->SetInterfaceLanguage(language);
     const QString folder = m_folder.path();
     const QStringList openPaths{QString(),
@@ -190,8 +200,6 @@ void FormMonkey::StartDialog(res::Language language, bool newRun, const CarriedC
         Record("answer the question about the changed case with " + std::to_string(answer));
         return kAnswers[answer];
     };
-    if (carried)
-        m_dialog->ContinueCase(*carried);
     m_dialog->show();
     QApplication::setActiveWindow(m_dialog.get());
 }
@@ -575,10 +583,9 @@ std::optional<std::string> FormMonkey::Run(long count) {
             const int code = m_dialog->result();
             const bool switched = code == kExitSwitchToJapanese || code == kExitSwitchToEnglish;
             Record("the dialog ended with " + std::to_string(code));
-            const CarriedCase carried = m_dialog->CaseToCarry();
             StartDialog(
                 code == kExitSwitchToEnglish ? res::Language::English : res::Language::Japanese,
-                !switched, switched ? &carried : nullptr);
+                !switched);
             continue;
         }
         if (const auto broken = BrokenRule())

@@ -11,7 +11,7 @@
 
 #include "app/EnglishLibraryLoader.h"
 #include "form/ProgramState.h"
-#include "model/CaseChanges.h"
+#include "model/CaseModel.h"
 #include "tests/monkey/FormInvariants.h"
 #include "tests/monkey/ToolWindowMonkey.h"
 
@@ -47,7 +47,7 @@ class FormMonkey {
 
   private:
     // A language switch hands the new dialog the `carried` case of the old one.
-    void StartDialog(res::Language language, bool newRun, const CarriedCase* carried = nullptr);
+    void StartDialog(res::Language language, bool newRun);
     void Act();
     void Record(std::string action);
     std::string Report(const QString& problem) const;
@@ -87,6 +87,7 @@ class FormMonkey {
     std::deque<std::string> m_recent;
     QTemporaryDir m_folder;
     std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<CaseModel> m_model;  // the case every dialog of a run shows
     // Loaded at the first switch to English and kept, as the application keeps it, for every
     // dialog after it.
     std::optional<Expected<res::EnglishLibrary, std::string>> m_english;

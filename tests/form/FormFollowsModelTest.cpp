@@ -1,10 +1,8 @@
-// What the windows beside the dialog rely on: the inputs a Calculate reads, inputs entered as a
-// user would enter them, and a signal after every change of the form.
+// The dialog as a view of its case model: what the windows beside it read is what it shows, and
+// a change the model takes from elsewhere shows as the same change typed into the dialog.
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
-#include "engine/Calculate.h"
+#include "engine/CaseInputs.h"
 #include "res/ControlIds.h"
 #include "tests/TorvexDlgTestAccess.h"
 #include "tests/form/FormUser.h"
@@ -20,7 +18,7 @@ void EnterBaseCase(FormUser& user) {
         user.Type(field.id, QString::fromUtf8(field.text));
 }
 
-TEST(FormEnteredInputs, CurrentInputsAreWhatTheFormHolds) {
+TEST(FormFollowsModel, CurrentInputsAreWhatTheFormHolds) {
     ProgramState state;
     FormUser user(state);
     EnterBaseCase(user);
@@ -30,30 +28,31 @@ TEST(FormEnteredInputs, CurrentInputsAreWhatTheFormHolds) {
     EXPECT_EQ(inputs.currentMechanism, Mechanism::BeltHorizontal);
 }
 
-TEST(FormEnteredInputs, AnotherMotorAndValueAreEnteredAndCalculated) {
+TEST(FormFollowsModel, AChangeMadeInTheModelShowsAsTheSameChangeTyped) {
     ProgramState state;
     FormUser user(state);
     EnterBaseCase(user);
     user.Click(IDC_CALCULATE);
-    QSignalSpy changed(user.dialog.get(), &CTorvexDlg::FormChanged);
 
-    SizingCase wanted = user.dialog->CurrentInputs().form;
-    wanted.motorModel = 3;
-    wanted.loadWeight = "2.5";
-    user.dialog->EnterInputs(wanted);
+    CaseModel& model = user.dialog->Model();
+    model.Together([&] {
+        ASSERT_TRUE(model.Choose(KeyOfField(CaseFieldOf("IDC_MOTOR_MODEL")), 3).has_value());
+        ASSERT_TRUE(model.Type(KeyOfField(CaseFieldOf("IDC_LOAD_WEIGHT")), "2.5").has_value());
+        model.Calculate();
+    });
 
-    EXPECT_EQ(user.Selected(IDC_MOTOR_MODEL), 3);
-    EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT), QStringLiteral("2.5"));
-    EXPECT_GE(changed.count(), 3);  // the list, the edit and Calculate
-    // The results shown are those of one Calculate of the entered case.
     ProgramState fresh;
     FormUser typed(fresh);
     EnterBaseCase(typed);
     typed.Choose(IDC_MOTOR_MODEL, 3);
     typed.Type(IDC_LOAD_WEIGHT, QStringLiteral("2.5"));
     typed.Click(IDC_CALCULATE);
-    for (const int id : {IDC_VERDICT_TEXT, IDC_R_LOAD_FACTOR})
+    EXPECT_EQ(user.Selected(IDC_MOTOR_MODEL), 3);
+    EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT), QStringLiteral("2.5"));
+    for (const int id : {IDC_MOTOR_MODEL, IDC_VERDICT_TEXT, IDC_VERDICT_MARK, IDC_R_LOAD_FACTOR,
+                         IDC_R_TOTAL_TORQUE, IDC_PARAM_P})
         EXPECT_EQ(user.Shown(id), typed.Shown(id)) << id;
+    EXPECT_EQ(user.Enabled(IDC_UPDATE), typed.Enabled(IDC_UPDATE));
 }
 
 }  // namespace
