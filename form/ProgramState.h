@@ -12,7 +12,7 @@ namespace torvex {
 struct ProgramState : CaseState {
     QString currentCasePath;
     bool caseHasFile = false;  // Save writes the case to currentCasePath
-    QString caseFolder;  // where the file dialogs open: the folder of the last case chosen
+    QString caseFolder;        // where the file dialogs open: the folder of the last case chosen
 };
 
 }  // namespace torvex

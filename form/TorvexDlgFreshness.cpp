@@ -19,7 +19,6 @@ using namespace res;
 
 namespace {
 
-
 // %; above it the RMS torque of the move exceeds the motor's rated torque.
 constexpr double kRatedLoadFactor = 100;
 
