@@ -360,5 +360,73 @@ TEST(Keys, NameTheInputAndItsKind) {
     EXPECT_EQ(model.Inputs().mechField3, "10");
 }
 
+// ---- One model shared by several views ------------------------------------------------------
+
+TEST(SharedState, TheModelWorksInTheStateItIsGivenAndANewCaseKeepsOnlyTheMemory) {
+    CaseState state;
+    state.displayUnits.speed = kSpeedRpm;
+    state.inputReadyMask = INPUT_READY_ALL;
+    state.mechanismMemory[2].motionBasis = 1;
+    CaseModel model(state, testing_cases::JapaneseMessages(), {});
+    EXPECT_EQ(state.displayUnits.speed, kSpeedMin);
+    EXPECT_EQ(state.inputReadyMask, INPUT_READY_INITIAL);
+    EXPECT_EQ(state.mechanismMemory[2].motionBasis, 1);
+    ASSERT_TRUE(model.OpenFields(CaseFieldsOf(test::CompleteBeltRecord())).has_value());
+    EXPECT_EQ(state.inputReadyMask, INPUT_READY_ALL);
+    EXPECT_EQ(state.currentMechanism, Mechanism::BeltHorizontal);
+    EXPECT_EQ(state.sizing.profile.accelTime, model.Sizing().profile.accelTime);
+    EXPECT_GT(state.sizing.profile.accelTime, 0);
+}
+
+TEST(Observers, HearOperationsRunTogetherOnceAndNothingOnceUnsubscribed) {
+    CaseModel model = OpenedBeltCase();
+    std::vector<unsigned> heard;
+    const CaseModel::Subscription subscription =
+        model.Subscribe([&](unsigned aspects) { heard.push_back(aspects); });
+    model.Together([&] { Apply(model, {Chosen("motor", 3), Typed("speed", "120"), kCalculate}); });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NE(heard[0] & CaseAspect::Inputs, 0u);
+    EXPECT_NE(heard[0] & CaseAspect::Results, 0u);
+    model.Unsubscribe(subscription);
+    Apply(model, {Typed("speed", "90")});
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+// The window events draw the motion again whenever the case can be calculated and has results,
+// also after Update was withdrawn; Update waits for the next Calculate.
+TEST(Redraw, DrawsTheLastResultsWhileTheCaseIsCompleteWhetherOrNotUpdateIsOffered) {
+    CaseModel fresh = test::NewModel();
+    EXPECT_FALSE(fresh.Redraw());
+    CaseModel model = OpenedBeltCase();
+    Apply(model, {Typed("speed", "0"), Typed("speed", "100")});
+    ASSERT_TRUE(model.CanCalculate());
+    EXPECT_FALSE(model.Update());
+    const int drawings = model.MotionDrawings();
+    EXPECT_TRUE(model.Redraw());
+    EXPECT_EQ(model.MotionDrawings(), drawings + 1);
+    Apply(model, {Typed("speed", "0")});
+    EXPECT_FALSE(model.Redraw());
+}
+
+// A view of another language words the verdict of the same results in its language.
+TEST(UseMessages, TheResultsTakeTheNewWordsAndKeepEveryFigure) {
+    CaseModel model = OpenedBeltCase();
+    Apply(model, {Typed("load-weight", "40"), kCalculate});
+    const SizingResult before = model.Results()->result;
+    VerdictMessages words = testing_cases::JapaneseMessages();
+    for (std::string* text :
+         {&words.inertiaNG, &words.speedNG, &words.torqueNG, &words.usable, &words.torqueCaution})
+        text->insert(0, "[other words] ");
+    model.UseMessages(words);
+    const SizingResult& after = model.Results()->result;
+    EXPECT_NE(after.verdictText, before.verdictText);
+    EXPECT_NE(after.verdictText.find("[other words] "), std::string::npos) << after.verdictText;
+    for (const ResultField& field : kResultFields) {
+        if (field.text != &SizingResult::verdictText) {
+            EXPECT_EQ(after.*field.text, before.*field.text) << field.control;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvex
