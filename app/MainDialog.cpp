@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 
+#include <QRect>
 #include <QTimer>
 
 #include "explore/ToolWindows.h"
@@ -18,7 +19,8 @@ std::unique_ptr<CTorvexDlg> MakeMainDialog(ProgramState& state, CaseModel& model
 }
 
 void TakePlaceOf(CTorvexDlg& before, CTorvexDlg& next) {
-    next.move(before.pos());
+    // Placed by its client area: the frame of a window not shown yet is unknown.
+    next.setGeometry(QRect(before.geometry().topLeft(), next.size()));
     QTimer::singleShot(0, &next, [&next, windows = ShownToolWindows(before)] {
         for (const ToolWindowReopening& reopen : windows)
             reopen(next);

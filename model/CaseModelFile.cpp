@@ -52,9 +52,9 @@ Expected<void, CaseFileError> CaseModel::OpenFields(std::span<const std::string>
 
 void CaseModel::ReplayField(int field, std::string_view text) {
     // Checked with the whole file before.
-    CaseRecord record = Record();
+    CaseRecord record{std::move(m_form), m_state->inputReadyMask, m_state->displayUnits};
     (void)ApplyCaseField(field, text, record);
-    m_form = record.form;
+    m_form = std::move(record.form);
     m_state->inputReadyMask = record.inputReadyMask;
     m_state->displayUnits = record.units;
     if (field < static_cast<int>(kCaseInputs.size())) {

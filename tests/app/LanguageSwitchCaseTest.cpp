@@ -275,12 +275,14 @@ TEST(LanguageSwitchToolWindows, StayOpenInPlaceAndFollowTheCase) {
     const QPoint place(140, 90);
     std::vector<std::pair<QString, QRect>> before;
     std::vector<std::pair<QString, QRect>> after;
+    QPoint placed;
     QPoint shownAt;
     QString motorRow;
     AppDriver driver(
         app, {[&](CTorvexDlg& d) {
                   d.OpenCase(path);
                   d.move(place);
+                  placed = d.geometry().topLeft();
                   for (const int command : {res::IDM_TOOLS_ALL_MOTORS, res::IDM_TOOLS_SPEED_TORQUE,
                                             res::IDM_TOOLS_VERDICT_MAP})
                       RunCommand(d, command);
@@ -293,7 +295,7 @@ TEST(LanguageSwitchToolWindows, StayOpenInPlaceAndFollowTheCase) {
               [&](CTorvexDlg& d) {
                   // The windows open again once the new dialog runs.
                   QTRY_COMPARE_WITH_TIMEOUT(ToolWindowsOf(d).size(), std::size_t{3}, 5000);
-                  shownAt = d.pos();
+                  shownAt = d.geometry().topLeft();
                   for (QWidget* window : ToolWindowsOf(d))
                       after.emplace_back(QString::fromLatin1(window->metaObject()->className()),
                                          window->geometry());
@@ -305,7 +307,7 @@ TEST(LanguageSwitchToolWindows, StayOpenInPlaceAndFollowTheCase) {
               }});
     driver.Run();
     EXPECT_EQ(driver.DialogRuns(), 2);
-    EXPECT_EQ(shownAt, place);
+    EXPECT_EQ(shownAt, placed);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_EQ(after, before);
     const std::string_view model = MotorRow(4).model;

@@ -117,13 +117,16 @@ std::optional<QString> BrokenResultRule(CTorvexDlg& dialog, const FormSnapshot& 
     return std::nullopt;
 }
 
-// The dialog is a view of its case model: each list shows the model's item, each edit its text,
-// and Update is offered exactly when the model offers it.
+// The dialog is a view of its case model: each list shown shows the model's item, each edit its
+// text, and Update is offered exactly when the model offers it.
 std::optional<QString> BrokenViewRule(CTorvexDlg& dialog) {
     const CaseModel& model = dialog.Model();
     for (const CaseInput& input : kCaseInputs) {
         const int id = dialog.ControlId(input.control);
         if (input.selection) {
+            // A hidden list may lack the items of the case (the rotary table's mass modes).
+            if (!dialog.Control(id) || dialog.Control(id)->isHidden())
+                continue;
             const int held = model.Inputs().*input.selection;
             if (dialog.Selection(id) != held)
                 return QStringLiteral("list %1 shows item %2, the case holds %3")
