@@ -22,12 +22,6 @@ namespace {
 
 using namespace res;
 
-void EnterBaseCase(FormUser& user) {
-    ChooseMechanism(user, kBeltHorizontal);
-    for (const TypedText& field : kWorkedBaseCaseTexts)
-        user.Type(field.id, QString::fromUtf8(field.text));
-}
-
 AllMotorsWindow* OpenFromMenu(FormUser& user) {
     ConnectToolWindowCommands(*user.dialog);
     user.Command(IDM_TOOLS_ALL_MOTORS);
@@ -92,7 +86,7 @@ TEST(AllMotorsWindow, ShowsNothingButSaysWhyWhileInputsAreMissing) {
 TEST(AllMotorsWindow, EnterOnARowChoosesItsMotorAndTheFormShowsTheRow) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     ASSERT_TRUE(window->Model().Rows().has_value());
     const MotorComparison rows = *window->Model().Rows();
@@ -111,7 +105,7 @@ TEST(AllMotorsWindow, EnterOnARowChoosesItsMotorAndTheFormShowsTheRow) {
 TEST(AllMotorsWindow, DoubleClickChoosesTheRowsMotor) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     QTableView* table = window->Table();
     table->scrollTo(RowOf(*window, 10));
@@ -130,7 +124,7 @@ TEST(AllMotorsWindow, DoubleClickChoosesTheRowsMotor) {
 TEST(AllMotorsWindow, FollowsTheFormAsItChanges) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     const std::string before = (*window->Model().Rows())[0].result.inertiaRatio;
     user.Type(IDC_LOAD_WEIGHT, QStringLiteral("0.5"));
@@ -151,7 +145,7 @@ TEST(AllMotorsWindow, FollowsTheFormAsItChanges) {
 TEST(AllMotorsWindow, MarksTheSmallestPassingMotorsAndColoursTheVerdicts) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     const AllMotorsModel& model = window->Model();
     // Worked case: KX10-S1 fails on inertia; KX10-S3 passes and is its family's smallest.
@@ -169,7 +163,7 @@ TEST(AllMotorsWindow, MarksTheSmallestPassingMotorsAndColoursTheVerdicts) {
 TEST(AllMotorsWindow, SortsByAColumnsNumbers) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     window->Table()->sortByColumn(AllMotorsModel::InertiaRatio, Qt::AscendingOrder);
     const QAbstractItemModel* shown = window->Table()->model();
@@ -185,7 +179,7 @@ TEST(AllMotorsWindow, SpeaksTheDialogsLanguageWithUnitsInItsColumnTitles) {
     ProgramState state;
     FormUser user(state);
     user.dialog = std::make_unique<CTorvexDlg>(state, BuiltEnglish());
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     AllMotorsWindow* window = OpenFromMenu(user);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("All Motors"));
     const QAbstractItemModel* shown = window->Table()->model();
@@ -203,7 +197,7 @@ TEST(AllMotorsWindow, PicturesOfBothLanguages) {
         ProgramState state;
         FormUser user(state);
         user.dialog = std::make_unique<CTorvexDlg>(state, *resources);
-        EnterBaseCase(user);
+        EnterWorkedBaseCase(user);
         AllMotorsWindow* window = OpenFromMenu(user);
         // Wide enough for every column whole, though the test screen is narrow.
         const QTableView* table = window->Table();

@@ -29,12 +29,6 @@ namespace {
 using namespace res;
 using test::FormUser;
 
-void EnterBaseCase(FormUser& user) {
-    test::ChooseMechanism(user, test::kBeltHorizontal);
-    for (const test::TypedText& field : test::kWorkedBaseCaseTexts)
-        user.Type(field.id, QString::fromUtf8(field.text));
-}
-
 // The window as the Tools menu opens it.
 SpeedTorqueWindow* OpenFromMenu(FormUser& user) {
     ConnectToolWindowCommands(*user.dialog);
@@ -72,7 +66,7 @@ TEST(SpeedTorqueWindow, FollowsTheFormAsItIsTypedWithoutCalculate) {
     EXPECT_FALSE(window->Chart().View().hasMove);
     EXPECT_EQ(window->RmsText(), QString());
 
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     EXPECT_TRUE(window->Chart().View().hasMove);
     EXPECT_EQ(window->RmsText(), QStringLiteral("0.005 Nm（定格トルクの 16.400 %）"));
     EXPECT_EQ(window->DwellText(), QStringLiteral("不要"));
@@ -94,7 +88,7 @@ TEST(SpeedTorqueWindow, LoadFactorIsTheOneTheDialogShows) {
     ProgramState state;
     FormUser user(state);
     SpeedTorqueWindow* window = OpenFromMenu(user);
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     user.Type(IDC_LOAD_WEIGHT, QStringLiteral("3"));
     user.Click(IDC_CALCULATE);
     EXPECT_EQ(window->LoadFactorText(), user.Shown(IDC_R_LOAD_FACTOR) + QStringLiteral(" %"));
@@ -113,7 +107,7 @@ TEST(SpeedTorqueWindow, IncompleteInputsShowTheMotorCurveAndSaySo) {
     ProgramState state;
     FormUser user(state);
     SpeedTorqueWindow* window = OpenFromMenu(user);
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     user.Type(IDC_SPEED, QString());
     EXPECT_FALSE(window->Chart().View().hasMove);
     EXPECT_FALSE(window->Chart().View().available.empty());
@@ -126,7 +120,7 @@ TEST(SpeedTorqueWindow, SavesThePictureAsPngOrSvgAndSaysWhyNot) {
     ProgramState state;
     FormUser user(state);
     SpeedTorqueWindow* window = OpenFromMenu(user);
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("chart.png"));
     const QString svg = dir.filePath(QStringLiteral("chart.SVG"));
@@ -155,7 +149,7 @@ TEST(SpeedTorqueWindow, AFailedSaveKeepsThePreviousPictureAndSaysWhy) {
     ProgramState state;
     FormUser user(state);
     SpeedTorqueWindow* window = OpenFromMenu(user);
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     QTemporaryDir dir;
     for (const QString& name : {QStringLiteral("chart.png"), QStringLiteral("chart.svg")}) {
         const QString path = dir.filePath(name);
@@ -186,7 +180,7 @@ TEST(SpeedTorqueWindow, SpeaksTheDialogsLanguage) {
     SpeedTorqueWindow* window = OpenFromMenu(user);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Speed-torque view"));
-    EnterBaseCase(user);
+    test::EnterWorkedBaseCase(user);
     EXPECT_EQ(window->RmsText(), QStringLiteral("0.005 Nm (16.400 % of rated)"));
     EXPECT_EQ(window->DwellText(), QStringLiteral("None"));
     EXPECT_EQ(window->Chart().Texts().continuous, "Continuous zone");

@@ -12,16 +12,10 @@ namespace {
 
 using namespace res;
 
-void EnterBaseCase(FormUser& user) {
-    ChooseMechanism(user, kBeltHorizontal);
-    for (const TypedText& field : kWorkedBaseCaseTexts)
-        user.Type(field.id, QString::fromUtf8(field.text));
-}
-
 TEST(FormFollowsModel, CurrentInputsAreWhatTheFormHolds) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     const CalculationInputs inputs = user.dialog->CurrentInputs();
     EXPECT_EQ(inputs.form, TorvexDlgTestAccess::CaptureCase(*user.dialog));
     EXPECT_EQ(inputs.form.speed, "100");
@@ -31,7 +25,7 @@ TEST(FormFollowsModel, CurrentInputsAreWhatTheFormHolds) {
 TEST(FormFollowsModel, AChangeMadeInTheModelShowsAsTheSameChangeTyped) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     user.Click(IDC_CALCULATE);
 
     CaseModel& model = user.dialog->Model();
@@ -43,7 +37,7 @@ TEST(FormFollowsModel, AChangeMadeInTheModelShowsAsTheSameChangeTyped) {
 
     ProgramState fresh;
     FormUser typed(fresh);
-    EnterBaseCase(typed);
+    EnterWorkedBaseCase(typed);
     typed.Choose(IDC_MOTOR_MODEL, 3);
     typed.Type(IDC_LOAD_WEIGHT, QStringLiteral("2.5"));
     typed.Click(IDC_CALCULATE);

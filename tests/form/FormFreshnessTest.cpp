@@ -40,13 +40,6 @@ QColor GreyedColour(const FormUser& user) {
     return user.dialog->palette().color(QPalette::Disabled, QPalette::Text);
 }
 
-// The worked base case (belt horizontal, application motion) typed in on the form.
-void EnterBaseCase(FormUser& user) {
-    ChooseMechanism(user, kBeltHorizontal);
-    for (const TypedText& field : kWorkedBaseCaseTexts)
-        user.Type(field.id, QString::fromUtf8(field.text));
-}
-
 // The command readouts of the simulation and the load factor.
 constexpr int kMotionReadouts[] = {IDC_PARAM_P,      IDC_PARAM_S,   IDC_PARAM_A,
                                    IDC_APP_DISTANCE, IDC_APP_SPEED, IDC_R_LOAD_FACTOR};
@@ -70,7 +63,7 @@ TEST(FormFreshForm, ShowsNoMotionOfTheCaseBeforeALanguageSwitch) {
 class CalculatedBaseCase : public testing::Test {
   protected:
     void SetUp() override {
-        EnterBaseCase(user);
+        EnterWorkedBaseCase(user);
         user.Click(IDC_CALCULATE);
         verdictText = user.Shown(IDC_VERDICT_TEXT);
         totalTorque = user.Shown(IDC_R_TOTAL_TORQUE);
@@ -191,7 +184,7 @@ TEST_F(CalculatedBaseCase, OpeningAnIncompleteCaseMarksTheResultsOutOfDate) {
     {
         ProgramState otherState;
         FormUser author(otherState);
-        EnterBaseCase(author);
+        EnterWorkedBaseCase(author);
         author.Type(IDC_SPEED, u"0"_s);
         TorvexDlgTestAccess::FileSteps(*author.dialog).chooseSavePath =
             [path](QWidget*, const QString&, const QString&) { return path; };
@@ -207,7 +200,7 @@ TEST_F(CalculatedBaseCase, OpeningAnIncompleteCaseMarksTheResultsOutOfDate) {
 TEST(FormFreshForm, InputChangesBeforeAnyCalculationMarkNothing) {
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     EXPECT_EQ(user.Shown(IDC_VERDICT_TEXT), QString());
     EXPECT_FALSE(user.dialog->Graph(GraphKind::Speed)->IsFaded());
 }
@@ -235,7 +228,7 @@ TEST_P(FormLoadFactor, AboveHundredPercentIsFailingWithAReason) {
     const LoadFactorCase& c = GetParam();
     ProgramState state;
     FormUser user(state);
-    EnterBaseCase(user);
+    EnterWorkedBaseCase(user);
     user.Type(IDC_LOAD_WEIGHT, QString::fromUtf8(c.loadWeight));
     user.Click(IDC_CALCULATE);
     const double loadFactor = user.Shown(IDC_R_LOAD_FACTOR).toDouble();

@@ -51,12 +51,6 @@ void SaveAsTo(FormUser& user, const QString& path) {
     user.Command(IDM_FILE_SAVE_AS);
 }
 
-void EnterWorkedBaseCase(FormUser& user) {
-    ChooseMechanism(user, kBeltHorizontal);
-    for (const TypedText& typed : kWorkedBaseCaseTexts)
-        user.Type(typed.id, QString::fromUtf8(typed.text));
-}
-
 // The worked base case calculated on a window that is on screen.
 class CalculatedForm : public testing::Test {
   protected:

@@ -124,6 +124,13 @@ inline void ChooseMechanism(FormUser& user, int mechanism) {
     user.Choose(res::IDC_MECHANISM, mechanism);
 }
 
+// The worked base case typed into a new form, ready to calculate.
+inline void EnterWorkedBaseCase(FormUser& user) {
+    ChooseMechanism(user, kBeltHorizontal);
+    for (const TypedText& typed : kWorkedBaseCaseTexts)
+        user.Type(typed.id, QString::fromUtf8(typed.text));
+}
+
 // A rotary table sized under application motion: every input present, so the form is complete.
 inline void CompleteRotaryCase(FormUser& user) {
     ChooseMechanism(user, kRotaryTable);
