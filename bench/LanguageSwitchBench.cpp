@@ -1,10 +1,11 @@
-// A language switch: the main dialog of one language is destroyed and a fresh one of the other
-// language is built and shown. Run offscreen. The English set comes from the library next to
+// A language switch: the main dialog of one language is destroyed and one of the other language
+// is built over the same case model and shown. Run offscreen. The English set comes from the library next to
 // this program, loaded once as the application does.
 #include <benchmark/benchmark.h>
 
 #include "app/EnglishLibraryLoader.h"
 #include "bench/StartupDialogs.h"
+#include "res/VerdictMessages.h"
 
 namespace {
 
@@ -21,11 +22,12 @@ void SwitchTo(benchmark::State& state, const res::ResourceSet* resources) {
         return;
     }
     ProgramState program;
-    auto dialog = std::make_unique<CTorvexDlg>(program, res::JapaneseResources());
+    CaseModel model(program, res::VerdictMessagesOf(res::JapaneseResources()), {});
+    auto dialog = std::make_unique<CTorvexDlg>(program, model, res::JapaneseResources());
     bench::ShowUntilPainted(*dialog);
     for (auto _ : state) {
         dialog.reset();
-        dialog = std::make_unique<CTorvexDlg>(program, *resources);
+        dialog = std::make_unique<CTorvexDlg>(program, model, *resources);
         bench::ShowUntilPainted(*dialog);
     }
 }
