@@ -16,7 +16,6 @@
 #include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
 #include "engine/CaseInputs.h"
-#include "engine/InputDomains.h"
 #include "engine/InputReadyMask.h"
 #include "engine/NumberText.h"
 #include "explore/AllMotorsModel.h"
@@ -60,11 +59,10 @@ struct AxisShown {
     bool editing = false;  // an end has the focus: its text may not be drawn yet
 };
 
+// An end as the window reads it (an empty end is none, not 0).
 std::optional<double> RangeEnd(const QLineEdit& edit) {
-    const std::string typed = edit.text().toStdString();
-    if (TextFault(typed, InputDomain::AnyNumber))
-        return std::nullopt;
-    return ReadNumber(typed);
+    const auto end = ReadRangeEnd(edit.text().toStdString());
+    return end ? std::optional(*end) : std::nullopt;
 }
 
 std::optional<AxisShown> ShownAxis(const VerdictMapWindow& map, const QString& name) {
