@@ -1,6 +1,6 @@
 // A language switch: the main dialog of one language is destroyed and one of the other language
-// is built over the same case model and shown. Run offscreen. The English set comes from the library next to
-// this program, loaded once as the application does.
+// is built over the same case model and shown. Run offscreen. The English set comes from the
+// library next to this program, loaded once as the application does.
 #include <benchmark/benchmark.h>
 
 #include "app/EnglishLibraryLoader.h"
