@@ -82,7 +82,6 @@ class CTorvexDlg : public TemplateDialog {
     // What a Calculate reads now.
     CalculationInputs CurrentInputs() const { return m_model.CalculationInputsNow(); }
 
-  public:
     // ---- Read-only views --------------------------------------------------------------------
     const ProgramState& State() const { return m_state; }
     const res::ResourceSet& Resources() const { return m_resources; }

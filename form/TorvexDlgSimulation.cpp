@@ -87,10 +87,6 @@ void CTorvexDlg::RedrawSimulation() {
 
 // Both graphs as the model last drew them, with the words of this dialog.
 void CTorvexDlg::ShowSimulation() {
-    GraphFrame* speed = Graph(GraphKind::Speed);
-    GraphFrame* torque = Graph(GraphKind::Torque);
-    if (!speed || !torque)  // a dialog template without the graphs
-        return;
     SimulationInputs in = ShownSimulationInputs();
     in.profile = m_model.Results()->simulation.profile;
     PaintGraphs(in);
