@@ -208,7 +208,7 @@ class CaseModel {
     void MarkOutOfDate();
     void DrawMotion();
     void RefreshReadouts();
-    void ReplayField(int field, std::string_view text);
+    void ReplayField(int field, std::string_view text, CaseRecord& scratch);
 
     std::unique_ptr<CaseState> m_ownState;  // none while the owner shares the state
     CaseState* m_state;                     // never null

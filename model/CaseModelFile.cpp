@@ -35,8 +35,9 @@ Expected<void, CaseFileError> CaseModel::OpenFields(std::span<const std::string>
     // case, units included, is in: a calculation in between would write its pulse commands back
     // into inputs that the next one reads.
     m_replaying = true;
+    CaseRecord scratch;
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        ReplayField(static_cast<int>(field), fields[field]);
+        ReplayField(static_cast<int>(field), fields[field], scratch);
     }
     m_replaying = false;
     if (!Calculate()) {
@@ -50,21 +51,25 @@ Expected<void, CaseFileError> CaseModel::OpenFields(std::span<const std::string>
     return {};
 }
 
-void CaseModel::ReplayField(int field, std::string_view text) {
-    // Checked with the whole file before.
-    CaseRecord record{std::move(m_form), m_state->inputReadyMask, m_state->displayUnits};
-    (void)ApplyCaseField(field, text, record);
-    m_form = std::move(record.form);
-    m_state->inputReadyMask = record.inputReadyMask;
-    m_state->displayUnits = record.units;
+void CaseModel::ReplayField(int field, std::string_view text, CaseRecord& scratch) {
+    // Checked with the whole file before. The field is read into the scratch record and only
+    // that field is taken from it.
     if (field < static_cast<int>(kCaseInputs.size())) {
+        (void)ApplyCaseField(field, text, scratch);
         const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
-        if (input.selection) {
-            Select(field, m_form.*input.selection);
-            RunSelectionHandler(field);
+        if (input.text) {
+            m_form.*input.text = std::move(scratch.form.*input.text);
+            return;
         }
+        Select(field, scratch.form.*input.selection);
+        RunSelectionHandler(field);
         return;
     }
+    scratch.inputReadyMask = m_state->inputReadyMask;
+    scratch.units = m_state->displayUnits;
+    (void)ApplyCaseField(field, text, scratch);
+    m_state->inputReadyMask = scratch.inputReadyMask;
+    m_state->displayUnits = scratch.units;
     // The mask is taken as stored; a display unit relabels and converts as its command does.
     static constexpr std::pair<int, void (CaseModel::*)()> kUnitReplays[] = {
         {kSpeedUnitField, &CaseModel::ApplySpeedUnit},
