@@ -20,8 +20,6 @@
 
 namespace torvex {
 
-namespace {}  // namespace
-
 SpeedTorqueWindow::SpeedTorqueWindow(CTorvexDlg& dialog)
     : QWidget(&dialog, Qt::Window),
       m_dialog(dialog),

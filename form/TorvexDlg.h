@@ -130,7 +130,7 @@ class CTorvexDlg : public TemplateDialog {
     void ShowFrictionUnit();
     void ShowMechMassMode();
     void ShowUnitLists();
-    void ShowSpeedGraphList();
+    void ShowGraphLists();  // their items name the display units
     void ShowDisplayUnits();
     void ShowResults();
     // The picture, vertical rows, self-weight torque and conditions of the chosen mechanism.

@@ -49,7 +49,7 @@ void CTorvexDlg::ShowInputs() {
     if (const std::optional<Mechanism> mechanism = m_model.ShownMechanism())
         ApplyMechanismLayout(*mechanism);
     ShowUnitLists();
-    ShowSpeedGraphList();
+    ShowGraphLists();
     for (const CaseInput& input : kCaseInputs) {
         const int id = ControlId(input.control);
         if (input.selection) {
@@ -118,14 +118,11 @@ void CTorvexDlg::ShowUnitLists() {
     const UnitLists lists =
         UnitListsFor(form.motionBasis, m_model.ShownMechanism(), form.accelMode, m_model.Units());
     ShowListItems(IDC_SPEED_UNIT, lists.speed);
-    if (form.accelMode == kAccelerationGiven)
-        ShowListItems(IDC_ACCEL_UNIT, lists.accel);
-    else
-        ShowListItems(IDC_ACCEL_UNIT, UnitNames({kAccelTimeUnits.begin(), kAccelTimeUnits.end()}));
+    ShowListItems(IDC_ACCEL_UNIT, lists.accel);
     ShowListItems(IDC_DISTANCE_UNIT, lists.distance);
 }
 
-void CTorvexDlg::ShowSpeedGraphList() {
+void CTorvexDlg::ShowGraphLists() {
     const int speed = m_model.Units().speed;
     const QString speedName = UnitName(SpeedUnitName(speed));
     QStringList items;
