@@ -177,8 +177,8 @@ std::string InputLabel(const Run& run, int field) {
     return std::string(kCaseInputs[static_cast<std::size_t>(field)].control);
 }
 
-// The first input the case uses that is not usable, if any, decides the verdict. A run told
-// the outcome of the check names no input.
+// The inputs the case uses that are not usable, if any, decide the verdict, which names them all
+// in field order. A run told the outcome of the check names no input.
 void CheckInputs(Run& run) {
     if (run.inputCheck != InputCheck::Inspect) {
         if (run.inputCheck == InputCheck::Unusable) {
@@ -186,9 +186,17 @@ void CheckInputs(Run& run) {
         }
         return;
     }
-    if (!run.problems.empty()) {
-        run.judgement.RejectInput(InputLabel(run, run.problems.front().field));
+    if (run.problems.empty()) {
+        return;
     }
+    std::string labels;
+    for (const InputProblem& problem : run.problems) {
+        if (!labels.empty()) {
+            labels += run.messages.inputSeparator;
+        }
+        labels += InputLabel(run, problem.field);
+    }
+    run.judgement.RejectInput(labels);
 }
 
 // Speed and torque checks, the shown speed and times, the verdict.

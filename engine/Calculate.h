@@ -25,6 +25,7 @@ struct VerdictMessages {
     std::string torqueCaution;    // 145, ends with "\r\n"
     std::string inputUnusable;    // 248, "%1" stands for the input's label; ends with "\r\n"
     std::string resultNotFinite;  // 249, ends with "\r\n"
+    std::string inputSeparator;   // 257, between two labels that inputUnusable names
     // The label of text input `field` (a case-file field) as the form shows it for the case and
     // its mechanism; without it an input is named by its control.
     std::function<std::string(const SizingCase&, std::optional<Mechanism>, int field)> inputLabel;

@@ -27,9 +27,9 @@ class Judgement {
     std::string CheckTorque(double totalTorque, double availableTorque);
     // J3 without the ratio's text: the ratio, or std::nullopt for "N/A".
     std::optional<double> CheckTorqueRatio(double totalTorque, double availableTorque);
-    // An input the case uses is not usable: the verdict is "NG", and the message naming the
-    // input (by `label`) comes first.
-    void RejectInput(std::string_view label);
+    // Inputs the case uses are not usable: the verdict is "NG", and the message naming them (by
+    // `labels`, joined as the message words them) comes first.
+    void RejectInput(std::string_view labels);
     // The verdict: "OK", "!?" or "NG"; a clean verdict's text becomes the usable message. A
     // rejected input or a check that read a non-finite number makes it "NG".
     std::string Conclude();

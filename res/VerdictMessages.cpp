@@ -18,6 +18,7 @@ VerdictMessages VerdictMessagesOf(const ResourceSet& resources) {
         .torqueCaution = text(IDS_TORQUE_CAUTION),
         .inputUnusable = text(IDS_VERDICT_INPUT_UNUSABLE),
         .resultNotFinite = text(IDS_VERDICT_RESULT_NOT_FINITE),
+        .inputSeparator = text(IDS_VERDICT_INPUT_SEPARATOR),
         .inputLabel =
             [resources](const SizingCase& form, std::optional<Mechanism> mechanism, int field) {
                 return std::string(CaseInputLabel(resources, form, mechanism, field));

@@ -1,6 +1,7 @@
 #include "simulation/AxisLabels.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/NumberText.h"
 #include "simulation/Truncate.h"
@@ -35,6 +36,10 @@ GraphLabel TimeAxisTitle(const GraphGeometry& g, std::string_view title) {
 std::vector<GraphLabel> TimeValueLabels(const GraphGeometry& g, double totalTime) {
     std::vector<GraphLabel> labels;
     labels.push_back({{g.left, g.labelTop}, TextAnchor::TopCentre, FormatResult(0)});
+    // A time that could not be computed gives no scale: the origin alone is labelled.
+    if (!std::isfinite(totalTime)) {
+        return labels;
+    }
     for (std::size_t k = 0; k < kTimeFractions.size(); ++k) {
         const int column = 2 * static_cast<int>(k + 1);
         labels.push_back({{g.Column(column) + g.left, g.labelTop},
@@ -75,6 +80,9 @@ ValueScale TorqueValueScale(int selection, const MotionProfile& profile) {
 std::vector<GraphLabel> SpeedValueLabels(const GraphGeometry& g, const ValueScale& scale) {
     std::vector<GraphLabel> labels;
     labels.push_back(ValueLabel(g, 0, ZeroText(scale.integerLabels)));
+    if (!std::isfinite(scale.fullScale)) {
+        return labels;
+    }
     for (int i = 1; i <= 10; ++i) {
         labels.push_back(
             ValueLabel(g, i, ValueText((i * scale.fullScale) * 0.1, scale.integerLabels)));
@@ -83,6 +91,9 @@ std::vector<GraphLabel> SpeedValueLabels(const GraphGeometry& g, const ValueScal
 }
 
 std::vector<GraphLabel> TorqueValueLabels(const GraphGeometry& g, const ValueScale& scale) {
+    if (!std::isfinite(scale.fullScale)) {
+        return {ValueLabel(g, 5, ZeroText(scale.integerLabels))};
+    }
     std::vector<GraphLabel> labels;
     for (int n = 5; n >= 1; --n) {
         labels.push_back(

@@ -26,7 +26,8 @@ struct ValueScale {
 
 // The time axis's title, centred under the plot.
 GraphLabel TimeAxisTitle(const GraphGeometry& g, std::string_view title);
-// The time axis's values from left to right: 0, 0.2T, 0.4T, 0.6T, 0.8T and T.
+// The time axis's values from left to right: 0, 0.2T, 0.4T, 0.6T, 0.8T and T; 0 alone when T is
+// not a finite number. The value axes label their 0 alone for a full scale that is not.
 std::vector<GraphLabel> TimeValueLabels(const GraphGeometry& g, double totalTime);
 
 // Speed graph quantity: 0 motor speed in the display unit, 1 query-response data (full scale

@@ -109,7 +109,7 @@ TEST(Judgement, FailureWithCautionIsNG) {
 
 // A language whose table lacks a message must still not report a failure as usable.
 TEST(Judgement, MissingMessageTextsDoNotHideAFailure) {
-    const VerdictMessages blank{"", "", "", "", "", "", "", {}};
+    const VerdictMessages blank{"", "", "", "", "", "", "", "", {}};
     Judgement judgement(blank, 0);
     judgement.CheckInertia(50);
     judgement.CheckSpeed(100, 3000);
@@ -120,7 +120,7 @@ TEST(Judgement, MissingMessageTextsDoNotHideAFailure) {
 
 // An input the case cannot use, or a check that reads no finite number, is never usable.
 TEST(Judgement, ARejectedInputIsNotUsableEvenWithoutMessageTexts) {
-    const VerdictMessages blank{"", "", "", "", "", "", "", {}};
+    const VerdictMessages blank{"", "", "", "", "", "", "", "", {}};
     Judgement judgement(blank, 0);
     judgement.CheckInertia(1);
     judgement.CheckSpeed(100, 3000);

@@ -112,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                          s.form.red1Efficiency = "0"s;
                      },
                      "IDC_RED1_EFFICIENCY"},
-        // The first unusable input in case-file order is named.
+        // Every unusable input is named, in case-file order.
         UnusableCase{"SeveralInputs",
                      [](Inputs& s) {
                          s.form.distance = "abc";
                          s.form.mechField7 = "-90";
                      },
-                     "IDC_MECH_FIELD7"}),
+                     "IDC_MECH_FIELD7」、「IDC_DISTANCE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The observations: a sign slip in the screw efficiency gave negative torques and "OK"; a zero

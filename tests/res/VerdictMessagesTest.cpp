@@ -33,7 +33,7 @@ TEST(VerdictMessages, NameAnInputByTheCaptionTheFormShows) {
 // A string table that answers with the id, to see which id feeds which message.
 constexpr StringEntry kIdTexts[] = {
     {135, "135"}, {136, "136"}, {137, "137"}, {138, "138"},
-    {145, "145"}, {248, "248"}, {249, "249"},
+    {145, "145"}, {248, "248"}, {249, "249"}, {257, "257"},
 };
 
 std::string_view IdText(int id) {
@@ -50,6 +50,7 @@ TEST(VerdictMessages, TakesEachMessageFromItsOwnId) {
     EXPECT_EQ(m.torqueCaution, "145");
     EXPECT_EQ(m.inputUnusable, "248");
     EXPECT_EQ(m.resultNotFinite, "249");
+    EXPECT_EQ(m.inputSeparator, "257");
 }
 
 }  // namespace

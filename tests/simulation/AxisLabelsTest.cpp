@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -142,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "    -0.000", "0.000", "     0.000", "     0.000",
                                      "     0.000", "     0.000", "     0.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A scale or a time that could not be computed labels the axis's 0 alone, never "nan" or "inf".
+TEST(AxisLabels, NonFiniteScalesLabelOnlyTheOrigin) {
+    const GraphGeometry g = MakeGraphGeometry(297, 170);
+    for (const double value : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(Texts(SpeedValueLabels(g, {value, false})), std::vector<std::string>{"0.000"});
+        EXPECT_EQ(Texts(TorqueValueLabels(g, {value, true})),
+                  std::vector<std::string>{"         0"});
+        EXPECT_EQ(Texts(TimeValueLabels(g, value)), std::vector<std::string>{"0.000"});
+    }
+}
 
 }  // namespace
 }  // namespace torvex

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"AgesLongMove", 1e15, 1500, 0.5, 297, 170, false},
                     RangeCase{"TimeWiderThanTheGraph", 1e100, 1500, 0.5, 297, 170, false},
                     RangeCase{"MicrosecondMove", 1e-6, 1500, 0.5, 297, 170, true},
-                    RangeCase{"InfiniteTime", kInfinity, 1500, 0.5, 297, 170, true},
+                    RangeCase{"InfiniteTime", kInfinity, 1500, 0.5, 297, 170, false},
                     RangeCase{"HugeSpeedAndTorque", 0.5, 1e15, 1e15, 297, 170, true},
                     RangeCase{"LowGraph", 0.5, 1500, 0.5, 297, 100, false},
                     RangeCase{"TinyGraph", 1e6, 1e9, 1e9, 60, 40, false},
