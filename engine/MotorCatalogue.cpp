@@ -1,5 +1,6 @@
 #include "engine/MotorCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torvex {
@@ -147,6 +148,26 @@ constexpr double CurvePoint(const MotorSpec& row, int i) {
 
 const std::array<MotorSpec, kMotorCount>& MotorCatalogue() {
     return kRows;
+}
+
+std::optional<int> MotorNamed(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && space(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && space(text.back())) {
+        text.remove_suffix(1);
+    }
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    for (int row = 0; row < kMotorCount; ++row) {
+        const std::string_view model = kRows[static_cast<std::size_t>(row)].model;
+        if (std::ranges::equal(model, text, {}, upper, upper)) {
+            return row;
+        }
+    }
+    return std::nullopt;
 }
 
 const MotorSpec& MotorRow(int selection) {

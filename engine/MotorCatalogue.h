@@ -31,6 +31,10 @@ const MotorSpec& MotorRow(int selection);
 // All fifteen rows in the order of the motor-model list.
 const std::array<MotorSpec, kMotorCount>& MotorCatalogue();
 
+// The row of the motor whose whole model name `text` is, letter case and surrounding spaces
+// aside; nullopt for any other text.
+std::optional<int> MotorNamed(std::string_view text);
+
 // The torque in N·m the motor delivers at `speedMin` min-1: linear between the curve points
 // below the maximum speed, the point itself at or above it. Speeds off the curve (negative,
 // 8500 min-1 and above, NaN) deliver 0.

@@ -45,6 +45,11 @@ void FieldMark::Show(const QString& reason) {
     update();
 }
 
+void FieldMark::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    emit Clicked();
+}
+
 void FieldMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

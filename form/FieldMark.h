@@ -18,8 +18,12 @@ class FieldMark : public QWidget {
     // reason hides the mark.
     void Show(const QString& reason);
 
+  signals:
+    void Clicked();  // on the frame or the badge
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     QWidget* m_field;

@@ -30,6 +30,8 @@ std::optional<FieldNote> NoteOf(const InputState& input, std::optional<Mechanism
         return note(FieldNoteKind::NoNumber);
     if (fault)
         return note(FieldNoteKind::OutOfDomain);
+    if (input.reinterpreted && input.shown)
+        return note(FieldNoteKind::Reinterpreted);
     return std::nullopt;
 }
 
@@ -47,7 +49,6 @@ std::vector<FieldNote> FindFieldNotes(std::span<const InputState> inputs,
         if (const auto note = NoteOf(input, mechanism))
             notes.push_back(*note);
     }
-    std::ranges::stable_partition(notes, &FieldNote::blocksCalculate);
     return notes;
 }
 

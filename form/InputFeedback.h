@@ -46,13 +46,15 @@ struct InputState {
     bool shown;            // on the form in the current layout
     bool blocksCalculate;  // its readiness bit is clear
     std::string text;      // an edit's text
+    bool reinterpreted;    // its number is now read otherwise than it was typed
 };
 
 enum class FieldNoteKind {
-    NoChoice,     // a list that Calculate needs has no selection
-    NoNumber,     // an edit that Calculate needs reads as 0
-    NotANumber,   // the text is not wholly a finite number
-    OutOfDomain,  // the number, or the 0 of an empty text, lies outside the input's domain
+    NoChoice,       // a list that Calculate needs has no selection
+    NoNumber,       // an edit that Calculate needs reads as 0
+    NotANumber,     // the text is not wholly a finite number
+    OutOfDomain,    // the number, or the 0 of an empty text, lies outside the input's domain
+    Reinterpreted,  // the number was typed under another meaning or unit than it is read in now
 };
 
 // Why an input is marked.
@@ -66,9 +68,8 @@ struct FieldNote {
     double readAs;  // what the text reads as
 };
 
-// The marks of the inputs under `mechanism`'s layout: first those that keep Calculate off, then
-// the rest, each group in the order of `inputs`. A hidden input counts only while it keeps
-// Calculate off.
+// The marks of the inputs under `mechanism`'s layout, in the order of `inputs`. A hidden input
+// counts only while it keeps Calculate off.
 std::vector<FieldNote> FindFieldNotes(std::span<const InputState> inputs,
                                       std::optional<Mechanism> mechanism);
 

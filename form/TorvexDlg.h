@@ -152,9 +152,12 @@ class CTorvexDlg : public TemplateDialog {
     void ShowInputFeedback();
     // Why the input is marked; `text` is what it holds.
     QString FieldNoteReason(const FieldNote& note, const QString& text) const;
+    // What a number whose meaning changed was typed as, and what it is read as now.
+    QString ReadingChangeReason(int field) const;
 
     // ---- Handlers of the lists and edits ----------------------------------------------------
     void OnCbnSelchangeMotorModel();
+    void OnCbnEditchangeMotorModel();  // a name typed into the motor list
     void OnCbnSelchangeRed1Type();
     void OnCbnSelchangeRed2Type();
     void OnCbnSelchangeRed1MassMode();
@@ -191,6 +194,8 @@ class CTorvexDlg : public TemplateDialog {
     // Whether the results shown are those of the inputs shown: greyed while out of date, else
     // the verdict colours.
     void RefreshResultColours();
+    // Each result and readout that is not a finite number greyed, its tooltip saying why.
+    void ShowUncomputedResults();
     // Both graphs painted from the model's last drawing, labelled and read out.
     void ShowSimulation();
     // Both graphs drawn anew from `in`, with their labels.
@@ -238,8 +243,9 @@ class CTorvexDlg : public TemplateDialog {
     bool MayLeaveCase();
 
     // What the dialog last showed of the model, so each change is shown once.
+    static constexpr int kShownTypedName = -3;
     struct Shown {
-        int motor = -2;                         // the motor whose name the list's text shows
+        int motor = -2;  // the motor whose name the list's text shows, or kShownTypedName
         std::optional<int> mechanism;           // the mechanism list's item the layout shows
         int drawings = -1;                      // the model's motion drawings painted
         std::array<int, 2> graphUnits{-1, -1};  // the quantity each graph's labels show

@@ -1,6 +1,6 @@
 // Input feedback: each input that keeps Calculate off, is not wholly a number or lies outside
 // its domain is marked at its field with a tooltip saying why, and the line beside Calculate
-// names the first of them.
+// names the first of them in the form's order and how many more there are.
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,6 +16,7 @@
 #include "form/InputFeedback.h"
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"
+#include "form/UnitLists.h"
 #include "res/CaseFieldLabels.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
@@ -73,15 +74,40 @@ void ShowWrapped(QLabel& label, const QString& text) {
 QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) const {
     switch (note.kind) {
         case FieldNoteKind::NoChoice:
+            if (const auto& name = m_model.UnknownMotorName();
+                name && note.control == IDC_MOTOR_MODEL)
+                return LoadString(IDS_INPUT_UNKNOWN_MOTOR).arg(FromUtf8(*name));
             return LoadString(IDS_INPUT_CHOOSE);
         case FieldNoteKind::NoNumber:
+            // An input whose values exclude 0 asks for what it takes, whether or not it was typed.
+            if (note.domain != InputDomain::AnyNumber && note.domain != InputDomain::AtLeastZero)
+                return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
             return LoadString(IDS_INPUT_NONZERO);
         case FieldNoteKind::OutOfDomain:
             return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
+        case FieldNoteKind::Reinterpreted:
+            return ReadingChangeReason(note.field);
         case FieldNoteKind::NotANumber:
             break;
     }
     return LoadString(IDS_INPUT_NOT_A_NUMBER).arg(text, QString::number(note.readAs, 'g', 15));
+}
+
+QString CTorvexDlg::ReadingChangeReason(int field) const {
+    const std::optional<TextReading> typed = m_model.TypedReading(field);
+    if (!typed)
+        return {};
+    const QString unitThen =
+        typed->unit.empty() ? LoadString(IDS_INPUT_NO_UNIT) : UnitName(typed->unit);
+    const QString labelThen =
+        FromUtf8(CaseInputCaption(m_resources, field, typed->column, typed->captionItem));
+    const QString labelNow =
+        FromUtf8(CaseInputLabel(m_resources, m_model.Inputs(), m_model.ShownMechanism(), field));
+    if (labelThen != labelNow)
+        return LoadString(IDS_INPUT_TYPED_AS).arg(labelThen, unitThen);
+    const std::string unitNow = m_model.ShownUnit(field);
+    return LoadString(IDS_INPUT_TYPED_IN)
+        .arg(unitThen, unitNow.empty() ? LoadString(IDS_INPUT_NO_UNIT) : UnitName(unitNow));
 }
 
 void CTorvexDlg::ShowInputFeedback() {
@@ -97,7 +123,8 @@ void CTorvexDlg::ShowInputFeedback() {
         const auto* edit = qobject_cast<const QLineEdit*>(control);
         inputs.push_back({id, static_cast<int>(field), input.selection != nullptr,
                           !control->isHidden(), BlocksCalculate(m_model.ReadyMask(), id),
-                          edit ? edit->text().toStdString() : std::string()});
+                          edit ? edit->text().toStdString() : std::string(),
+                          m_model.TypedReading(static_cast<int>(field)).has_value()});
     }
     const std::vector<FieldNote> notes = FindFieldNotes(inputs, m_model.ShownMechanism());
 
@@ -107,8 +134,13 @@ void CTorvexDlg::ShowInputFeedback() {
             note != notes.end() ? FieldNoteReason(*note, FromUtf8(input.text)) : QString();
         QWidget* field = Control(input.control);
         FieldMark*& mark = m_fieldMarks[input.control];
-        if (!mark && !reason.isEmpty())
+        if (!mark && !reason.isEmpty()) {
             mark = new FieldMark(field);
+            // A click on the mark takes a number whose meaning changed as meant.
+            connect(mark, &FieldMark::Clicked, this, [this, field = input.field] {
+                Operate([&] { m_model.ConfirmReading(field); });
+            });
+        }
         if (mark)
             mark->Show(reason);
         // A list's tooltip shows its cut items; an edit's is free for the reason.
@@ -130,6 +162,10 @@ void CTorvexDlg::ShowInputFeedback() {
             label = LoadString(IDS_INPUT_SHOWN_WITH).arg(label, item);
         line = LoadString(first.blocksCalculate ? IDS_INPUT_STATUS_BLOCKED : IDS_INPUT_STATUS_CHECK)
                    .arg(label, FieldNoteReason(first, FromUtf8(at->text)));
+        // The other marks on view.
+        const auto more = std::ranges::count_if(notes.begin() + 1, notes.end(), &FieldNote::shown);
+        if (more > 0)
+            line += LoadString(IDS_INPUT_MORE_MARKED).arg(more);
     }
     ShowWrapped(*status, line);
 }

@@ -71,14 +71,17 @@ void CTorvexDlg::ShowInputs() {
 
 void CTorvexDlg::ShowMotor() {
     const int motor = m_model.Inputs().motorModel;
-    const bool chosen = motor >= 0;
-    EnableControl(IDC_RED1_TYPE, chosen);
-    EnableControl(IDC_MECHANISM, chosen);
-    // The list's text names the motor chosen; what the user types there stays until another is.
-    if (motor != m_shown.motor) {
+    const bool typing = m_model.UnknownMotorName().has_value();
+    // A name being typed leaves the other lists as they were: the motor is only misspelt.
+    EnableControl(IDC_RED1_TYPE, motor >= 0 || typing);
+    EnableControl(IDC_MECHANISM, motor >= 0 || typing);
+    // The list's text names the motor chosen; a text that names none stays as typed.
+    if (typing) {
+        m_shown.motor = kShownTypedName;
+    } else if (motor != m_shown.motor) {
         m_shown.motor = motor;
         Text(IDC_MOTOR_MODEL) =
-            chosen ? Combo(IDC_MOTOR_MODEL)->itemText(motor) : LoadString(IDS_SELECT_MOTOR);
+            motor >= 0 ? Combo(IDC_MOTOR_MODEL)->itemText(motor) : LoadString(IDS_SELECT_MOTOR);
     }
 }
 

@@ -66,6 +66,7 @@ void CTorvexDlg::ShowResults() {
         verdict.prepend(LoadString(IDS_RESULTS_OUT_OF_DATE));
     Text(IDC_VERDICT_TEXT) = verdict;
     RefreshResultColours();
+    ShowUncomputedResults();
 }
 
 void CTorvexDlg::RedrawSimulation() {

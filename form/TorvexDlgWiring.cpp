@@ -139,6 +139,9 @@ void CTorvexDlg::ConnectHandlers() {
         ConnectHandler(*this, MenuAction(entry.id), &QAction::triggered, run(entry.handler));
     for (const ControlHandler& entry : kEditHandlers)
         ConnectHandler(*this, Edit(entry.id), &QLineEdit::textEdited, run(entry.handler));
+    if (QComboBox* motors = Combo(IDC_MOTOR_MODEL); motors && motors->lineEdit())
+        ConnectHandler(*this, motors->lineEdit(), &QLineEdit::textEdited,
+                       run(&CTorvexDlg::OnCbnEditchangeMotorModel));
     // The other fields of the case go to the model as they are typed, too.
     for (const int id : numberFields) {
         const bool handled = std::ranges::any_of(
@@ -170,6 +173,9 @@ void CTorvexDlg::TypeIntoField(int id) {
 
 void CTorvexDlg::OnCbnSelchangeMotorModel() {
     ChooseFromList(IDC_MOTOR_MODEL);
+}
+void CTorvexDlg::OnCbnEditchangeMotorModel() {
+    Operate([this] { m_model.TypeMotorName(Text(IDC_MOTOR_MODEL).toStdString()); });
 }
 void CTorvexDlg::OnCbnSelchangeRed1Type() {
     ChooseFromList(IDC_RED1_TYPE);

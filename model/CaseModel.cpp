@@ -3,6 +3,7 @@
 #include "model/CaseModel.h"
 
 #include "engine/CaseInputs.h"
+#include "engine/MotorCatalogue.h"
 #include "engine/NumberText.h"
 #include "model/CaseModelNotice.h"
 #include "model/CaseSimulation.h"
@@ -31,6 +32,8 @@ CaseModel::Notice::Notice(CaseModel& model) : m_model(model) {
         return;
     }
     m_before = Before{model.m_form,
+                      model.m_unknownMotorName,
+                      model.m_readings,
                       model.m_state->currentMechanism,
                       model.m_state->inputReadyMask,
                       model.m_state->displayUnits,
@@ -46,6 +49,7 @@ CaseModel::Notice::~Notice() {
         return;
     }
     m_model.m_noticeOpen = false;
+    m_model.FollowReadings();
     // Update is withdrawn whenever Calculate is.
     if (!m_model.CanCalculate()) {
         m_model.m_updateOffered = false;
@@ -55,7 +59,9 @@ CaseModel::Notice::~Notice() {
     }
     const Before& before = *m_before;
     const std::pair<bool, unsigned> aspects[] = {
-        {before.form != m_model.m_form || before.mechanism != m_model.m_state->currentMechanism,
+        {before.form != m_model.m_form || before.mechanism != m_model.m_state->currentMechanism ||
+             before.unknownMotorName != m_model.m_unknownMotorName ||
+             before.readings != m_model.m_readings,
          CaseAspect::Inputs},
         {before.mask != m_model.m_state->inputReadyMask ||
              before.updateOffered != m_model.m_updateOffered,
@@ -88,6 +94,7 @@ CaseModel::CaseModel(VerdictMessages messages, GraphGeometries graphs)
       m_graphs(graphs),
       m_saved(SnapshotOf(Record())) {
     StartUnitLabels();
+    RebaseReadings();
 }
 
 CaseModel::CaseModel(CaseState& state, VerdictMessages messages, GraphGeometries graphs)
@@ -95,6 +102,7 @@ CaseModel::CaseModel(CaseState& state, VerdictMessages messages, GraphGeometries
     m_state->ResetForNewCase();
     m_saved = SnapshotOf(Record());
     StartUnitLabels();
+    RebaseReadings();
 }
 
 void CaseModel::StartUnitLabels() {
@@ -148,6 +156,7 @@ Expected<void, OperationError> CaseModel::Type(std::string_view key, std::string
     if (const unsigned bit = ReadyBitOf(input); bit != 0) {
         SetReady(bit, IsNonZero(*field));
     }
+    RebaseReading(*field);
     MarkOutOfDate();
     return {};
 }
@@ -168,6 +177,17 @@ Expected<void, OperationError> CaseModel::Choose(std::string_view key, int item)
         MarkOutOfDate();
     }
     return {};
+}
+
+void CaseModel::TypeMotorName(std::string text) {
+    const Notice notice(*this);
+    const std::optional<int> named = MotorNamed(text);
+    Select(CaseFieldOf("IDC_MOTOR_MODEL"), named.value_or(-1));
+    OnMotor();
+    if (!named) {
+        m_unknownMotorName = std::move(text);
+    }
+    MarkOutOfDate();
 }
 
 void CaseModel::Together(const std::function<void()>& operations) {

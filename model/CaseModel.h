@@ -19,6 +19,7 @@
 #include "model/CaseState.h"
 #include "model/MechanismMemory.h"
 #include "model/ResultsFreshness.h"
+#include "model/TextReading.h"
 #include "simulation/GraphGeometry.h"
 #include "simulation/SimulationDrawing.h"
 
@@ -109,6 +110,12 @@ class CaseModel {
     // The unit that case field `field`'s label shows: the unit of its meaning, or the one it
     // kept while the mechanism shown leaves the field unused.
     std::string ShownUnit(int field) const;
+    // The text typed into the motor list while it names no motor of the catalogue (the case then
+    // has none); nullopt while the list names the motor chosen.
+    const std::optional<std::string>& UnknownMotorName() const { return m_unknownMotorName; }
+    // How text input `field` was read when it was typed (or last taken as meant), while the
+    // case's choices now read the same number otherwise: it now means something else.
+    std::optional<TextReading> TypedReading(int field) const;
     ResultsFreshness Freshness() const { return m_freshness; }
     const std::optional<CaseResults>& Results() const { return m_results; }
     // How often the motion has been drawn anew (by Calculate or Update); the readouts may also
@@ -135,6 +142,11 @@ class CaseModel {
     Expected<void, OperationError> Choose(std::string_view key, int item);
     // Types `text` (UTF-8) into the input that `key` names.
     Expected<void, OperationError> Type(std::string_view key, std::string text);
+    // Types `text` (UTF-8) into the motor list's text part: a motor's whole model name, in any
+    // letter case, chooses it as the list does; any other text leaves the case without a motor.
+    void TypeMotorName(std::string text);
+    // Takes the number in text input `field` as meant under its reading now.
+    void ConfirmReading(int field);
     // View > Units: converts the inputs measured in that unit and calculates a ready case again.
     void ChooseDisplayUnit(DisplayQuantity quantity, int unit);
     // Runs `operations`, calls of this model's operations, as one: observers hear once, when all
@@ -204,6 +216,12 @@ class CaseModel {
     void ApplyAngleUnit();
     void RecalculateWhenComplete();
 
+    // Readings of the texts.
+    std::optional<TextReading> ReadingNow(int field) const;
+    void RebaseReading(int field);
+    void RebaseReadings();
+    void FollowReadings();
+
     // Results.
     void MarkOutOfDate();
     void DrawMotion();
@@ -217,6 +235,10 @@ class CaseModel {
     SizingCase m_form;
     // The texts of the unit labels of the remembered values (empty for a list's unit).
     std::array<std::string, kValuesWithUnits.size()> m_unitLabels;
+    std::optional<std::string> m_unknownMotorName;
+    // How each text input was read when it was typed or taken as meant (none for a selection, or
+    // a text not read since).
+    std::array<std::optional<TextReading>, kCaseInputs.size()> m_readings;
     ResultsFreshness m_freshness = ResultsFreshness::None;
     std::optional<CaseResults> m_results;
     bool m_updateOffered = false;

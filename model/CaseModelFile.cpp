@@ -40,6 +40,8 @@ Expected<void, CaseFileError> CaseModel::OpenFields(std::span<const std::string>
         ReplayField(static_cast<int>(field), fields[field], scratch);
     }
     m_replaying = false;
+    // An opened case means what its file says.
+    RebaseReadings();
     if (!Calculate()) {
         m_updateOffered = false;
     }

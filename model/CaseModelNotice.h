@@ -20,6 +20,8 @@ class CaseModel::Notice {
     // The aspects as they were.
     struct Before {
         SizingCase form;
+        std::optional<std::string> unknownMotorName;
+        std::array<std::optional<TextReading>, kCaseInputs.size()> readings;
         std::optional<Mechanism> mechanism;
         unsigned mask;
         DisplayUnits units;

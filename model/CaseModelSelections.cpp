@@ -78,6 +78,7 @@ void CaseModel::RunSelectionHandler(int field) {
 }
 
 void CaseModel::OnMotor() {
+    m_unknownMotorName.reset();
     SetReady(ReadyBit::Motor, m_form.motorModel >= 0);
 }
 

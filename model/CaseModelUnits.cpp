@@ -1,5 +1,6 @@
 // The case model's display units and the values each mechanism keeps with their units.
 #include <algorithm>
+#include <vector>
 
 #include "engine/CaseInputs.h"
 #include "model/CaseModel.h"
@@ -84,10 +85,20 @@ void CaseModel::ChooseDisplayUnit(DisplayQuantity quantity, int unit) {
     };
     const Command& command = kCommands[static_cast<std::size_t>(quantity)];
     const Notice notice(*this);
+    // The command converts what it relabels: a text read as meant stays so in the new unit.
+    std::vector<int> meant;
+    for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
+        if (kCaseInputs[field].text && !TypedReading(static_cast<int>(field))) {
+            meant.push_back(static_cast<int>(field));
+        }
+    }
     DisplayUnits& units = m_state->displayUnits;
     units.*command.previous = units.*command.current;
     units.*command.current = unit;
     (this->*command.apply)();
+    for (const int field : meant) {
+        RebaseReading(field);
+    }
 }
 
 void CaseModel::RecalculateWhenComplete() {

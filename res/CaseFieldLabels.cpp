@@ -99,8 +99,17 @@ std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& 
         const auto list = std::ranges::find(kCaseInputs, input.captionList, &CaseInput::control);
         item = form.*list->selection;
     }
-    const std::array<int, 3>& captions =
-        input.meanings[MeaningColumn(input, form, mechanism)].captions;
+    return CaseInputCaption(resources, field, MeaningColumn(input, form, mechanism), item);
+}
+
+std::string_view CaseInputCaption(const ResourceSet& resources, int field, std::size_t column,
+                                  int item) {
+    if (field < 0 || static_cast<std::size_t>(field) >= kCaseInputs.size() ||
+        column >= kCaseInputs[static_cast<std::size_t>(field)].meanings.size()) {
+        return CaseFieldLabel(resources, field);
+    }
+    const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
+    const std::array<int, 3>& captions = input.meanings[column].captions;
     if (item >= 0 && static_cast<std::size_t>(item) < captions.size() &&
         captions[static_cast<std::size_t>(item)] != 0) {
         return resources.string(captions[static_cast<std::size_t>(item)]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -19,5 +20,10 @@ std::string_view CaseFieldLabel(const ResourceSet& resources, int field);
 // CaseFieldLabel.
 std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& form,
                                 std::optional<Mechanism> mechanism, int field);
+
+// The same for the meaning in column `column` of the input's meanings, with item `item` of its
+// caption list chosen.
+std::string_view CaseInputCaption(const ResourceSet& resources, int field, std::size_t column,
+                                  int item);
 
 }  // namespace torvex::res

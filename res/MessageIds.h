@@ -78,7 +78,10 @@ inline constexpr int IDS_FILE_DISK_FULL = 255;
 inline constexpr int IDS_FILE_NOT_A_CASE = 256;
 
 inline constexpr int IDS_FIRST_MESSAGE = IDS_FILE_NOT_FOUND;
-inline constexpr int IDS_LAST_MESSAGE = IDS_FILE_NOT_A_CASE;
+// What stands between two labels of inputs that IDS_VERDICT_INPUT_UNUSABLE names together.
+inline constexpr int IDS_VERDICT_INPUT_SEPARATOR = 257;
+
+inline constexpr int IDS_LAST_MESSAGE = IDS_VERDICT_INPUT_SEPARATOR;
 
 // Notes on the form's inputs: why a field is marked (the field's tooltip) and the status line
 // beside Calculate. In IDS_INPUT_NOT_A_NUMBER %1 is the text typed and %2 what it reads as; in
@@ -95,9 +98,24 @@ inline constexpr int IDS_INPUT_AT_LEAST_ZERO = 266;
 inline constexpr int IDS_INPUT_ABOVE_ZERO = 267;
 inline constexpr int IDS_INPUT_PERCENTAGE = 268;
 inline constexpr int IDS_INPUT_POSITIVE_WHOLE = 269;
+// A name typed into the motor list that names no motor (%1 the text).
+inline constexpr int IDS_INPUT_UNKNOWN_MOTOR = 270;
+// A kept text whose meaning changed under it: %1 the label it was typed under and %2 that
+// unit; or, under the same label, %1 the unit it was typed in and %2 the unit it is read in now.
+// A click on the mark takes it as meant.
+inline constexpr int IDS_INPUT_TYPED_AS = 271;
+inline constexpr int IDS_INPUT_TYPED_IN = 272;
+// The unit part of IDS_INPUT_TYPED_AS for a number without a unit.
+inline constexpr int IDS_INPUT_NO_UNIT = 273;
+// After the status line's note: how many more fields are marked (%1).
+inline constexpr int IDS_INPUT_MORE_MARKED = 274;
+// The tooltip of a result that is not a finite number: because of the inputs named (%1), or
+// because the formulas give none for these inputs.
+inline constexpr int IDS_RESULT_NOT_COMPUTED_INPUTS = 275;
+inline constexpr int IDS_RESULT_NOT_COMPUTED = 276;
 
 inline constexpr int IDS_FIRST_INPUT_NOTE = IDS_INPUT_CHOOSE;
-inline constexpr int IDS_LAST_INPUT_NOTE = IDS_INPUT_POSITIVE_WHOLE;
+inline constexpr int IDS_LAST_INPUT_NOTE = IDS_RESULT_NOT_COMPUTED;
 
 // The window of all motors and torvex-calc's table of them: the title, the column titles (%1 is
 // the speed unit's name), the line naming the case (%1 its file's name, %2 its mechanism), the

@@ -60,7 +60,8 @@ TEST(FormFeedback, AReadyFormMarksNothingAndSaysNothing) {
 TEST(FormFeedback, AFreshFormNamesTheMotorFirst) {
     ProgramState state;
     FormUser user(state);
-    EXPECT_EQ(user.Shown(IDC_INPUT_STATUS), u"計算不可 — モータ選択：項目を選択してください。"_s);
+    EXPECT_EQ(user.Shown(IDC_INPUT_STATUS),
+              u"計算不可 — モータ選択：項目を選択してください。（ほか 1 か所）"_s);
 }
 
 struct BadInput {
@@ -104,7 +105,6 @@ TEST_P(BadInputs, AreMarkedAndNamedBesideCalculate) {
     }
 }
 
-constexpr const char* kNonZero = "0 以外の数値を入力してください。";
 constexpr const char* kAboveZero = "0 より大きい数値を入力してください。";
 constexpr const char* kAtLeastZero = "0 以上の数値を入力してください。";
 constexpr const char* kPercentage = "0 より大きく 100 以下の値を入力してください。";
@@ -113,21 +113,21 @@ constexpr const char* kWholeNumber = "1 以上の整数を入力してくださ�
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadInputs,
     ::testing::Values(
-        BadInput{"SpeedEmpty", IDC_SPEED, "", true, kNonZero},
-        BadInput{"SpeedZero", IDC_SPEED, "0", true, kNonZero},
-        BadInput{"SpeedFullWidthZero", IDC_SPEED, "\uFF10", true, kNonZero},
+        BadInput{"SpeedEmpty", IDC_SPEED, "", true, kAboveZero},
+        BadInput{"SpeedZero", IDC_SPEED, "0", true, kAboveZero},
+        BadInput{"SpeedFullWidthZero", IDC_SPEED, "\uFF10", true, kAboveZero},
         BadInput{"SpeedLettersAfter", IDC_SPEED, "12abc", false,
                  "「12abc」は数値ではありません（12 と読まれます）。"},
         BadInput{"SpeedDecimalComma", IDC_SPEED, "1,5e2", false,
                  "「1,5e2」は数値ではありません（1 と読まれます）。"},
         BadInput{"SpeedNoNumber", IDC_SPEED, "abc", true,
                  "「abc」は数値ではありません（0 と読まれます）。"},
-        BadInput{"PulleyDiameterEmpty", IDC_MECH_FIELD5, "", true, kNonZero},
+        BadInput{"PulleyDiameterEmpty", IDC_MECH_FIELD5, "", true, kAboveZero},
         BadInput{"PulleyDiameterLetters", IDC_MECH_FIELD5, "2O", false,
                  "「2O」は数値ではありません（2 と読まれます）。"},
-        BadInput{"DecelRatioZero", IDC_DECEL_RATIO, "0", true, kNonZero},
-        BadInput{"GearInputEmpty", IDC_RED1_IN, "", true, kNonZero},
-        BadInput{"GearOutputNegativeZero", IDC_RED1_OUT, "-0", true, kNonZero},
+        BadInput{"DecelRatioZero", IDC_DECEL_RATIO, "0", true, kAboveZero},
+        BadInput{"GearInputEmpty", IDC_RED1_IN, "", true, kAboveZero},
+        BadInput{"GearOutputNegativeZero", IDC_RED1_OUT, "-0", true, kAboveZero},
         BadInput{"EfficiencyPercentSign", IDC_RED1_EFFICIENCY, "90%", false,
                  "「90%」は数値ではありません（90 と読まれます）。"},
         BadInput{"TableMassUnitTyped", IDC_LOAD_WEIGHT, "500kg", false,
@@ -187,14 +187,29 @@ TEST(FormFeedback, TheMarkGoesWhenTheTextIsMended) {
     EXPECT_TRUE(form.Status().isEmpty());
 }
 
-// The fields that keep Calculate off are named before the others, whatever their place.
-TEST(FormFeedback, TheStatusLineNamesAFieldThatKeepsCalculateOffFirst) {
+// The line names the first marked field in the form's order, as the eye meets the marks, and
+// counts the others; a cleared field that Calculate needs asks for the values it takes, as the
+// same field typed out of its domain does.
+TEST(FormFeedback, TheStatusLineNamesTheFirstMarkedFieldAndCountsTheRest) {
     ReadyForm form;
-    form.user.Type(IDC_LOAD_WEIGHT, u"5x"_s);
     form.user.Type(IDC_DISTANCE, u""_s);
-    EXPECT_TRUE(form.Marked(IDC_LOAD_WEIGHT));
-    EXPECT_TRUE(form.Marked(IDC_DISTANCE));
-    EXPECT_EQ(form.Status(), u"計算不可 — 移動距離："_s + QString::fromUtf8(kNonZero));
+    EXPECT_EQ(form.Status(), u"計算不可 — 移動距離："_s + QString::fromUtf8(kAboveZero));
+    form.user.Type(IDC_MECH_FIELD3, u"-1"_s);
+    form.user.Type(IDC_LOAD_WEIGHT, u"5x"_s);
+    for (const int id : {IDC_LOAD_WEIGHT, IDC_MECH_FIELD3, IDC_DISTANCE})
+        EXPECT_TRUE(form.Marked(id)) << id;
+    EXPECT_EQ(
+        form.Status(),
+        u"要確認 — テーブル重量：「5x」は数値ではありません（5 と読まれます）。（ほか 2 か所）"_s);
+}
+
+// The English line reads as one sentence per note, whatever the label ends with.
+TEST(FormFeedback, TheEnglishStatusLineHasOnePeriodPerSentence) {
+    ProgramState state;
+    FormUser user(state);
+    user.dialog = std::make_unique<CTorvexDlg>(state, BuiltEnglish());
+    user.Choose(IDC_MOTOR_MODEL, 0);
+    EXPECT_EQ(user.Shown(IDC_INPUT_STATUS), u"Calculate needs Mech.: Choose an item."_s);
 }
 
 // A field that a layout change hides loses its mark with it.
@@ -230,6 +245,7 @@ TEST_P(HiddenBlockingInput, IsNamedWithTheChoiceThatShowsIt) {
     user.Choose(IDC_MECH_MASS_MODE, kBallScrewWeight);
     for (const TypedText& typed : kWorkedBaseCaseTexts)
         user.Type(typed.id, QString::fromUtf8(typed.text));
+    user.Type(IDC_MECH_FIELD4, u""_s);  // its weight would be read as an inertia
     user.Type(IDC_MECH_FIELD5, u""_s);
     user.Choose(IDC_MECH_MASS_MODE, kBallScrewInertia);
 
@@ -241,11 +257,11 @@ TEST_P(HiddenBlockingInput, IsNamedWithTheChoiceThatShowsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, HiddenBlockingInput,
     ::testing::Values(
-        HiddenCase{
-            "Japanese", false,
-            "計算不可 — ボールネジ直径（ボールネジ重量で表示）：0 以外の数値を入力してください。"},
+        HiddenCase{"Japanese", false,
+                   "計算不可 — ボールネジ直径（ボールネジ重量で表示）：0 "
+                   "より大きい数値を入力してください。"},
         HiddenCase{"English", true,
-                   "Calculate needs Screw dia. (shown with Screw wt.). Enter a number other "
+                   "Calculate needs Screw dia. (shown with Screw wt.): Enter a number greater "
                    "than 0."}),
     [](const auto& info) { return std::string(info.param.name); });
 

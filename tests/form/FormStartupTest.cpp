@@ -289,16 +289,17 @@ TEST(FormTransfer, MotorModelMemberSelectsTheFirstMatchingItem) {
     }
 }
 
-TEST(FormTransfer, TypingAModelNameChangesNoSelectionAndRunsNoHandler) {
+// A whole model name typed into the list chooses that motor as the list does; Enter adds nothing.
+TEST(FormTransfer, TypingAModelNameChoosesItsMotor) {
     ProgramState state;
     FormUser user(state);
     QLineEdit* text = user.dialog->Combo(IDC_MOTOR_MODEL)->lineEdit();
     text->selectAll();
     QTest::keyClicks(text, u"KX10-S2"_s);
     QTest::keyClick(text, Qt::Key_Return);
-    EXPECT_EQ(user.dialog->Selection(IDC_MOTOR_MODEL), -1);
-    EXPECT_EQ(state.inputReadyMask, INPUT_READY_INITIAL);
-    EXPECT_FALSE(user.Enabled(IDC_MECHANISM));
+    EXPECT_EQ(user.dialog->Selection(IDC_MOTOR_MODEL), 2);
+    EXPECT_EQ(state.inputReadyMask, INPUT_READY_INITIAL | ReadyBit::Motor);
+    EXPECT_TRUE(user.Enabled(IDC_MECHANISM));
     EXPECT_EQ(user.Shown(IDC_MOTOR_MODEL), u"KX10-S2");
 }
 

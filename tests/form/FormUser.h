@@ -58,9 +58,11 @@ class FormUser {
     // Picks the item with the given text.
     void Choose(int id, const QString& item) { Choose(id, dialog->Combo(id)->findText(item)); }
 
-    // Clears an edit and types `text` key by key.
+    // Clears an edit, or the text part of a list, and types `text` key by key.
     void Type(int id, const QString& text) {
         QLineEdit* edit = dialog->Edit(id);
+        if (!edit)
+            edit = dialog->Combo(id)->lineEdit();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         for (QChar ch : text) {
