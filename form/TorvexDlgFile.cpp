@@ -46,6 +46,11 @@ void CTorvexDlg::OnFileOpen() {
     OpenCase(path);
 }
 
+void CTorvexDlg::OpenDroppedCase(const QString& path) {
+    if (MayLeaveCase())
+        OpenCase(path);
+}
+
 void CTorvexDlg::OpenCase(const QString& path) {
     UpdateData(true);
     RememberCaseFolder(path);
