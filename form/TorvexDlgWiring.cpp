@@ -1,5 +1,5 @@
-// Which handler each control, menu command and dropped file of the main dialog runs, and the
-// handlers that give a list's item or an edit's text to the case model.
+// Which handler each control, menu command, key and dropped file of the main dialog runs, and
+// the handlers that give a list's item or an edit's text to the case model.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 
 #include "dialog/FileDropTarget.h"
 #include "engine/CaseInputs.h"
+#include "form/CommandKeys.h"
 #include "form/TorvexDlg.h"
 #include "form/TypedNumbers.h"
 #include "res/CommandIds.h"
@@ -50,8 +51,8 @@ std::string_view KeyOfControl(const CTorvexDlg& dialog, int id) {
 
 }  // namespace
 
-// Each control, menu command and dropped file runs its handler; a transfer's own changes run
-// none.
+// Each control, menu command, key and dropped file runs its handler; a transfer's own changes
+// run none.
 void CTorvexDlg::ConnectHandlers() {
     // Selection changes made by the user.
     static constexpr ControlHandler kSelectionHandlers[] = {
@@ -149,6 +150,7 @@ void CTorvexDlg::ConnectHandlers() {
             ConnectHandler(*this, Edit(id), &QLineEdit::textEdited,
                            [id](CTorvexDlg& dialog) { dialog.TypeIntoField(id); });
     }
+    AddCommandKeys(*this);
     new FileDropTarget(*this, [this](const QString& path) { OpenDroppedCase(path); });
 }
 
