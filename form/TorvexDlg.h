@@ -229,6 +229,9 @@ class CTorvexDlg : public TemplateDialog {
     void ChooseDisplayUnit(DisplayQuantity quantity, int unit);
 
     // ---- Case files and printing ------------------------------------------------------------
+    // A file dropped on the dialog, opened as File > Open opens a chosen one, after the question
+    // about a changed case.
+    void OpenDroppedCase(const QString& path);
     void WriteCaseFile();  // the case into CurrentCasePath
     // The bytes of the case file at `path`; on an error the user is told and nothing is read.
     std::optional<std::vector<unsigned char>> ReadCaseBytes(const QString& path);

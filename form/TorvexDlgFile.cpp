@@ -32,17 +32,23 @@ void CTorvexDlg::ShowFileError(const QString& message) {
 
 void CTorvexDlg::OnFileOpen() {
     UpdateData(true);
+    // A changed case is saved or given up before the user looks for another; a cancel of the
+    // question or of the file dialog is a cancelled Open, after which a complete case is
+    // calculated as after any Open.
     const QString path =
-        m_fileSteps.chooseOpenPath
+        MayLeaveCase() && m_fileSteps.chooseOpenPath
             ? m_fileSteps.chooseOpenPath(this, LoadString(IDS_OPEN_CAPTION), m_state.caseFolder)
             : QString();
-    // A changed case is saved or given up before another replaces it; a cancel is a cancelled
-    // Open, after which a complete case is calculated as after any Open.
-    if (path.isEmpty() || !MayLeaveCase()) {
+    if (path.isEmpty()) {
         Operate([this] { m_model.Calculate(); });
         return;
     }
     OpenCase(path);
+}
+
+void CTorvexDlg::OpenDroppedCase(const QString& path) {
+    if (MayLeaveCase())
+        OpenCase(path);
 }
 
 void CTorvexDlg::OpenCase(const QString& path) {

@@ -1,5 +1,5 @@
-// Which handler each control and menu command of the main dialog runs, and the handlers that
-// give a list's item or an edit's text to the case model.
+// Which handler each control, menu command, key and dropped file of the main dialog runs, and
+// the handlers that give a list's item or an edit's text to the case model.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "dialog/FileDropTarget.h"
 #include "engine/CaseInputs.h"
+#include "form/CommandKeys.h"
 #include "form/TorvexDlg.h"
 #include "form/TypedNumbers.h"
 #include "res/CommandIds.h"
@@ -49,7 +51,8 @@ std::string_view KeyOfControl(const CTorvexDlg& dialog, int id) {
 
 }  // namespace
 
-// Each control and menu command runs its handler; a transfer's own changes run none.
+// Each control, menu command, key and dropped file runs its handler; a transfer's own changes
+// run none.
 void CTorvexDlg::ConnectHandlers() {
     // Selection changes made by the user.
     static constexpr ControlHandler kSelectionHandlers[] = {
@@ -150,6 +153,8 @@ void CTorvexDlg::ConnectHandlers() {
             ConnectHandler(*this, Edit(id), &QLineEdit::textEdited,
                            [id](CTorvexDlg& dialog) { dialog.TypeIntoField(id); });
     }
+    AddCommandKeys(*this);
+    new FileDropTarget(*this, [this](const QString& path) { OpenDroppedCase(path); });
 }
 
 void CTorvexDlg::Operate(const std::function<void()>& operation) {

@@ -463,6 +463,44 @@ TEST_F(FileCommands, AskForTheFileUnderTheCommandsName) {
     EXPECT_EQ(captions, (QStringList{QStringLiteral("開く"), QStringLiteral("名前を付けて保存")}));
 }
 
+// A changed case is asked about before the file dialog shows, so the user decides on it before
+// looking for another; a cancelled question shows no file dialog and keeps the case.
+TEST_F(FileCommands, OpenAsksAboutAChangedCaseBeforeTheFileDialog) {
+    struct Case {
+        CaseChangeAnswer answer;
+        QStringList steps;  // the question, then the captions of the file dialogs shown
+        bool opened;
+    };
+    const QString question = QStringLiteral("question");
+    const QString saveAs = QStringLiteral("名前を付けて保存");
+    const QString open = QStringLiteral("開く");
+    const Case cases[] = {
+        {CaseChangeAnswer::Save, {question, saveAs, open}, true},
+        {CaseChangeAnswer::Discard, {question, open}, true},
+        {CaseChangeAnswer::Cancel, {question}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.join(u' ').toStdString());
+        ProgramState freshState;
+        FormUser fresh(freshState);
+        Answer(fresh);
+        captions.clear();
+        TorvexDlgTestAccess::FileSteps(*fresh.dialog).askToSaveChanges =
+            [&](QWidget*, const CaseChangeQuestion&) {
+                captions << question;
+                return c.answer;
+            };
+        CompleteRotaryCase(fresh);
+        savePath = Path("changed.tvx");
+        Open(fresh, QStringLiteral(TORVEX_EXAMPLES "/belt-horizontal-kx10-s1.tvx"));
+        EXPECT_EQ(captions.join(u" > ").toStdString(), c.steps.join(u" > ").toStdString());
+        EXPECT_EQ(fresh.Selected(IDC_MECHANISM),
+                  c.opened ? test::kBeltHorizontal : test::kRotaryTable);
+        EXPECT_EQ(fresh.Shown(IDC_SPEED), c.opened ? QStringLiteral("100") : QStringLiteral("60"));
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
 // Each file dialog opens in the folder of the case chosen last, whichever command chose it and
 // whether or not the file could be read; a cancelled dialog changes nothing.
 TEST_F(FileCommands, FileDialogsOpenInTheFolderOfTheLastCaseChosen) {
