@@ -1,17 +1,20 @@
 #include "form/FieldMark.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace torvex {
 
 namespace {
 
-constexpr int kFrameGap = 2;    // between the field's edge and the frame
-constexpr int kFrameWidth = 2;  // of the dashed line
+constexpr int kFrameWidth = 2;  // of the dashed line, on the field's edge
 constexpr int kBadgeSize = 12;  // the badge's diameter
-constexpr int kOutside = kFrameGap + kFrameWidth / 2;
+constexpr int kBadgeGap = 2;    // between the badge and the field's right end or a list's arrow
 const QColor kMarkColour(0xC0, 0x00, 0x00);
 
 }  // namespace
@@ -21,25 +24,55 @@ FieldMark::FieldMark(QWidget* field) : QWidget(field->parentWidget()), m_field(f
     hide();
 }
 
+QRect FieldMark::BadgeInField() const {
+    int right = m_field->width() - kFrameWidth - kBadgeGap;
+    if (auto* list = qobject_cast<const QComboBox*>(m_field)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        right = list->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+                    .left() -
+                kBadgeGap;
+    }
+    QRect badge(0, 0, kBadgeSize, kBadgeSize);
+    badge.moveCenter(QPoint(right - kBadgeSize / 2, m_field->height() / 2));
+    return badge;
+}
+
+void FieldMark::MakeRoomForBadge(bool shown) {
+    auto* edit = qobject_cast<QLineEdit*>(m_field);
+    if (!edit)
+        return;
+    static constexpr char kNormalMargin[] = "unmarkedRightMargin";
+    QMargins margins = edit->textMargins();
+    if (!edit->property(kNormalMargin).isValid())
+        edit->setProperty(kNormalMargin, margins.right());
+    const int normal = edit->property(kNormalMargin).toInt();
+    margins.setRight(shown ? normal + kBadgeSize + kBadgeGap : normal);
+    if (margins != edit->textMargins())
+        edit->setTextMargins(margins);
+}
+
 void FieldMark::Show(const QString& reason) {
     setToolTip(reason);
-    if (reason.isEmpty() || m_field->isHidden()) {
+    const bool shown = !reason.isEmpty() && !m_field->isHidden();
+    MakeRoomForBadge(shown);
+    if (!shown) {
         hide();
         return;
     }
-    const QRect frame = m_field->geometry().adjusted(-kOutside, -kOutside, kOutside, kOutside);
-    // The badge's centre sits on the frame's top-right corner.
-    QRect badge(0, 0, kBadgeSize, kBadgeSize);
-    badge.moveCenter(frame.topRight());
-    const int pen = kFrameWidth;
-    const QRect bounds = frame.adjusted(-pen, -pen, pen, pen).united(badge);
+    // The mark lies exactly over the field: nothing of it reaches beyond the field's edge.
+    const QRect bounds = m_field->geometry();
     setGeometry(bounds);
-    m_frame = frame.translated(-bounds.topLeft());
-    m_badge = badge.translated(-bounds.topLeft());
+    m_frame = QRect(QPoint(0, 0), bounds.size())
+                  .adjusted(kFrameWidth / 2, kFrameWidth / 2, -kFrameWidth / 2, -kFrameWidth / 2);
+    m_badge = BadgeInField();
     // Only the frame's band and the badge belong to the mark; the field within stays reachable.
-    const QRegion band = QRegion(m_frame.adjusted(-pen, -pen, pen, pen))
-                             .subtracted(QRegion(m_frame.adjusted(pen, pen, -pen, -pen)));
-    setMask(band.united(QRegion(m_badge, QRegion::Ellipse)));
+    const QRect outer(QPoint(0, 0), bounds.size());
+    const QRegion band = QRegion(outer).subtracted(
+        outer.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth));
+    setMask(band.united(QRegion(m_badge.adjusted(-1, -1, 1, 1), QRegion::Ellipse)));
     raise();
     show();
     update();

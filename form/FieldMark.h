@@ -4,9 +4,11 @@
 
 namespace torvex {
 
-// The mark of an input that needs a look: a dashed frame around the field and a round badge
-// with "!" at its top-right corner, so it reads without colour too. Only the frame and the badge
-// take the mouse (they show the tooltip); the field inside stays the user's.
+// The mark of an input that needs a look: a dashed frame on the field's own edge and a round
+// badge with "!" inside the field at its right end (left of a list's arrow), so it reads without
+// colour too and never covers the labels and fields around the field. A marked edit keeps its
+// text clear of the badge. Only the frame and the badge take the mouse (they show the tooltip);
+// the field inside stays the user's.
 class FieldMark : public QWidget {
     Q_OBJECT
 
@@ -26,8 +28,13 @@ class FieldMark : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // The badge's place inside the field, in the field's coordinates.
+    QRect BadgeInField() const;
+    // Keeps an edit's text clear of the badge while the mark is shown.
+    void MakeRoomForBadge(bool shown);
+
     QWidget* m_field;
-    QRect m_frame;  // the dashed frame around the field, in the mark's coordinates
+    QRect m_frame;  // the dashed frame on the field's edge, in the mark's coordinates
     QRect m_badge;
 };
 

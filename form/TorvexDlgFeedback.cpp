@@ -2,8 +2,6 @@
 // its domain is marked at its field with a tooltip saying why, and the line beside Calculate
 // names the first of them in the form's order and how many more there are.
 #include <QComboBox>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
@@ -17,6 +15,7 @@
 #include "form/MechanismLayout.h"
 #include "form/TorvexDlg.h"
 #include "form/UnitLists.h"
+#include "form/WrappedText.h"
 #include "res/CaseFieldLabels.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
@@ -45,28 +44,6 @@ QString ItemThatShows(const CTorvexDlg& dialog, int id) {
             return massModes->itemText(mode);
     }
     return {};
-}
-
-// The status line's smallest letters; a text that needs still smaller ones is cut, and shown
-// whole as the line's tooltip.
-constexpr int kSmallestStatusPixels = 9;
-
-// Shows `text` wrapped in `label`, its letters made smaller than the dialog's as far as the text
-// needs to fit the label's lines.
-void ShowWrapped(QLabel& label, const QString& text) {
-    label.setWordWrap(true);
-    label.setText(text);
-    QFont font = label.parentWidget()->font();
-    int pixels = QFontInfo(font).pixelSize();
-    const QRect room = label.contentsRect();
-    const auto fits = [&] {
-        return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <=
-               room.height();
-    };
-    while (!fits() && pixels > kSmallestStatusPixels)
-        font.setPixelSize(--pixels);
-    label.setFont(font);
-    label.setToolTip(fits() ? QString() : text);
 }
 
 }  // namespace

@@ -41,19 +41,21 @@ void CTorvexDlg::RefreshResultColours() {
         if (QWidget* widget = Control(ControlId(field.control)))
             SetTextColour(*widget, colour);
     }
-    // The load factor and the command readouts with them.
+    // The load factor and the command readouts: an Update may have drawn them anew as a
+    // Calculate would.
     for (const auto& [control, text] : SimulationTextsOf(SimulationOutputs{}).results) {
         if (QWidget* widget = Control(ControlId(control)))
-            SetTextColour(*widget, colour);
+            SetTextColour(*widget, m_model.ReadoutCurrent(control)
+                                       ? palette().color(QPalette::Active, QPalette::Text)
+                                       : colour);
     }
     for (const GraphKind kind : kBothGraphs) {
         if (GraphFrame* frame = Graph(kind))
             frame->SetFaded(outOfDate);
     }
-    if (!outOfDate) {
+    if (!outOfDate)
         RefreshVerdictColours();
-        RefreshLoadFactorColour();
-    }
+    RefreshLoadFactorColour();
 }
 
 void CTorvexDlg::RefreshLoadFactorColour() {
@@ -62,7 +64,7 @@ void CTorvexDlg::RefreshLoadFactorColour() {
         return;
     const bool overRated = ReadNumber(Text(IDC_R_LOAD_FACTOR).toStdString()) > kRatedLoadFactor;
     widget->setToolTip(overRated ? LoadString(IDS_LOAD_FACTOR_OVER_RATED) : QString());
-    if (m_model.Freshness() != ResultsFreshness::OutOfDate)
+    if (m_model.ReadoutCurrent("IDC_R_LOAD_FACTOR"))
         SetTextColour(*widget,
                       overRated ? QColor(res::kFailingColour) : palette().color(QPalette::Text));
 }

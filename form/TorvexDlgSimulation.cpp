@@ -1,5 +1,6 @@
 // The results of the main dialog: figures, verdict, graphs, axis labels and command readouts, as
 // the case model last calculated and drew them.
+#include <QPlainTextEdit>
 #include <QString>
 #include <array>
 
@@ -7,6 +8,7 @@
 #include "dialog/GraphFrame.h"
 #include "engine/SizingResult.h"
 #include "form/TorvexDlg.h"
+#include "form/WrappedText.h"
 #include "model/CaseSimulation.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
@@ -65,6 +67,8 @@ void CTorvexDlg::ShowResults() {
     if (m_model.Freshness() == ResultsFreshness::OutOfDate)
         verdict.prepend(LoadString(IDS_RESULTS_OUT_OF_DATE));
     Text(IDC_VERDICT_TEXT) = verdict;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(Control(IDC_VERDICT_TEXT)))
+        FitWrappedBox(*box, verdict);
     RefreshResultColours();
     ShowUncomputedResults();
 }

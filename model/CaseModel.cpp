@@ -2,6 +2,8 @@
 // the motion drawn from the last results.
 #include "model/CaseModel.h"
 
+#include <algorithm>
+
 #include "engine/CaseInputs.h"
 #include "engine/MotorCatalogue.h"
 #include "engine/NumberText.h"
@@ -40,6 +42,7 @@ CaseModel::Notice::Notice(CaseModel& model) : m_model(model) {
                       model.m_updateOffered,
                       model.m_resultsDrawn,
                       model.m_freshness,
+                      model.m_currentReadouts,
                       model.Changed(),
                       model.m_state->mechanismMemory};
 }
@@ -68,7 +71,9 @@ CaseModel::Notice::~Notice() {
          CaseAspect::Readiness},
         {!SameUnits(before.units, m_model.m_state->displayUnits), CaseAspect::DisplayUnits},
         {before.drawn != m_model.m_resultsDrawn, CaseAspect::Results},
-        {before.freshness != m_model.m_freshness, CaseAspect::Freshness},
+        {before.freshness != m_model.m_freshness ||
+             before.currentReadouts != m_model.m_currentReadouts,
+         CaseAspect::Freshness},
         {before.changed != m_model.Changed(), CaseAspect::Changed},
         {before.memory != m_model.m_state->mechanismMemory, CaseAspect::Memory},
     };
@@ -199,6 +204,35 @@ void CaseModel::MarkOutOfDate() {
     if (m_freshness == ResultsFreshness::Current) {
         m_freshness = ResultsFreshness::OutOfDate;
     }
+    m_currentReadouts.clear();
+}
+
+bool CaseModel::ReadoutCurrent(std::string_view control) const {
+    return m_freshness != ResultsFreshness::OutOfDate ||
+           std::ranges::find(m_currentReadouts, control) != m_currentReadouts.end();
+}
+
+void CaseModel::NoteCurrentReadouts() {
+    m_currentReadouts.clear();
+    if (m_freshness != ResultsFreshness::OutOfDate) {
+        return;
+    }
+    // The readouts of a Calculate now, worked out on copies of the records.
+    SizingState records = m_state->sizing;
+    const SizingResult result = torvex::Calculate(m_form, m_state->currentMechanism,
+                                                  m_state->displayUnits, m_messages, records);
+    RecordingCanvas speed;
+    RecordingCanvas torque;
+    const SimulationOutputs fresh = DrawSimulation(
+        speed, m_graphs.speed, torque, m_graphs.torque,
+        SimulationInputsOf(m_form, result, m_state->displayUnits, records.profile, std::string()));
+    const auto shown = SimulationTextsOf(m_results->motion).results;
+    const auto calculated = SimulationTextsOf(fresh).results;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == calculated[i]) {
+            m_currentReadouts.push_back(shown[i].first);
+        }
+    }
 }
 
 bool CaseModel::Calculate() {
@@ -227,6 +261,7 @@ bool CaseModel::Redraw() {
     }
     const Notice notice(*this);
     DrawMotion();
+    NoteCurrentReadouts();
     return true;
 }
 
@@ -260,6 +295,7 @@ void CaseModel::RefreshReadouts() {
     if (m_freshness == ResultsFreshness::Current) {
         ApplyWrittenBackInputs(m_results->motion.readouts, m_form);
     }
+    NoteCurrentReadouts();
     ++m_resultsDrawn;
 }
 

@@ -117,6 +117,10 @@ class CaseModel {
     // case's choices now read the same number otherwise: it now means something else.
     std::optional<TextReading> TypedReading(int field) const;
     ResultsFreshness Freshness() const { return m_freshness; }
+    // Whether the simulation's readout in `control` (the load factor, a command readout) shows
+    // what a Calculate now would show: unless the results are out of date, or when when an Update
+    // since the last change of an input drew it anew and it came out as a Calculate would give it.
+    bool ReadoutCurrent(std::string_view control) const;
     const std::optional<CaseResults>& Results() const { return m_results; }
     // How often the motion has been drawn anew (by Calculate or Update); the readouts may also
     // change without a drawing.
@@ -226,6 +230,8 @@ class CaseModel {
     void MarkOutOfDate();
     void DrawMotion();
     void RefreshReadouts();
+    // Notes the readouts that an Update of out-of-date results drew as a Calculate would.
+    void NoteCurrentReadouts();
     void ReplayField(int field, std::string_view text, CaseRecord& scratch);
 
     std::unique_ptr<CaseState> m_ownState;  // none while the owner shares the state
@@ -241,6 +247,8 @@ class CaseModel {
     std::array<std::optional<TextReading>, kCaseInputs.size()> m_readings;
     ResultsFreshness m_freshness = ResultsFreshness::None;
     std::optional<CaseResults> m_results;
+    // While the results are out of date: the readouts redrawn since as a Calculate would draw them.
+    std::vector<std::string_view> m_currentReadouts;
     bool m_updateOffered = false;
     bool m_replaying = false;   // a file's fields are going in, uncalculated
     bool m_noticeOpen = false;  // an operation is under way; the outermost one notifies

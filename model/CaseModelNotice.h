@@ -28,6 +28,7 @@ class CaseModel::Notice {
         bool updateOffered;
         unsigned drawn;
         ResultsFreshness freshness;
+        std::vector<std::string_view> currentReadouts;
         bool changed;
         MechanismMemories memory;
     };

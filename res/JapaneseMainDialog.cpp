@@ -238,8 +238,8 @@ constexpr ControlTemplate kControls[] = {
     Ctl(IDC_TORQUE_GRAPH_UNIT, "IDC_TORQUE_GRAPH_UNIT", ComboDropList, "", 369, 251, 112, 30, Shown, kTorqueGraphQuantities),
     Ctl(IDC_TORQUE_GRAPH, "IDC_TORQUE_GRAPH", Frame, "", 368, 267, 198, 109, Shown),
     Plain(GroupBox, "判定", 364, 391, 212, 58),
-    Ctl(IDC_VERDICT_MARK, "IDC_VERDICT_MARK", Static, "スタティック", 368, 402, 55, 36, Bound),
-    Ctl(IDC_VERDICT_TEXT, "IDC_VERDICT_TEXT", MultiLineEdit, "", 427, 402, 138, 38, Bound),
+    Ctl(IDC_VERDICT_MARK, "IDC_VERDICT_MARK", Static, "スタティック", 368, 402, 50, 36, Bound),
+    Ctl(IDC_VERDICT_TEXT, "IDC_VERDICT_TEXT", MultiLineEdit, "", 420, 398, 153, 49, Bound),
 };
 // clang-format on
 

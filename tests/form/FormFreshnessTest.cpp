@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
@@ -174,9 +176,63 @@ TEST_F(CalculatedBaseCase, RedrawWhileOutOfDateKeepsTheMark) {
     user.Click(IDC_UPDATE);
     Activate(*user.dialog);
     EXPECT_TRUE(MarkedOutOfDate());
-    EXPECT_EQ(TextColour(user, IDC_PARAM_P), GreyedColour(user));
+    EXPECT_EQ(TextColour(user, IDC_R_TOTAL_TORQUE), GreyedColour(user));
     EXPECT_TRUE(user.dialog->Graph(GraphKind::Torque)->IsFaded());
 }
+
+// After an input change, Update draws the readouts anew from the inputs now: those that come
+// out as a Calculate would show them are no longer grey; the rest stays grey.
+struct UpdateCase {
+    const char* name;
+    int input;
+    const char* text;
+    std::vector<int> current;  // of kMotionReadouts
+};
+
+void PrintTo(const UpdateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int kPulseReadouts[] = {IDC_PARAM_P, IDC_PARAM_S, IDC_PARAM_A, IDC_APP_DISTANCE,
+                                  IDC_APP_SPEED};
+
+const UpdateCase kUpdateCases[] = {
+    // The drive settings are what Update reads: every readout is as a Calculate would give it.
+    {"Resolution",
+     IDC_RESOLUTION,
+     "2000",
+     {IDC_PARAM_P, IDC_PARAM_S, IDC_PARAM_A, IDC_APP_DISTANCE, IDC_APP_SPEED, IDC_R_LOAD_FACTOR}},
+    // A heavier load changes the torques of the last Calculate, not the move's commands.
+    {"LoadWeight",
+     IDC_LOAD_WEIGHT,
+     "3",
+     {IDC_PARAM_P, IDC_PARAM_S, IDC_PARAM_A, IDC_APP_DISTANCE, IDC_APP_SPEED}},
+    // A new speed changes the move, which only Calculate works out.
+    {"Speed", IDC_SPEED, "200", {}},
+};
+
+class UpdateAfterAChange : public CalculatedBaseCase,
+                           public testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UpdateAfterAChange, ShowsTheReadoutsItDrewAsACalculateWouldAsCurrent) {
+    const UpdateCase& c = GetParam();
+    user.Type(c.input, QString::fromUtf8(c.text));
+    user.Click(IDC_UPDATE);
+    for (const int id : kMotionReadouts) {
+        const bool current = std::ranges::find(c.current, id) != c.current.end();
+        EXPECT_EQ(TextColour(user, id) == GreyedColour(user), !current) << id;
+    }
+    EXPECT_TRUE(MarkedOutOfDate());
+    for (const int id : {IDC_R_TOTAL_TORQUE, IDC_R_TORQUE_RATIO, IDC_VERDICT_MARK})
+        EXPECT_EQ(TextColour(user, id), GreyedColour(user)) << id;
+    // The next change greys them again.
+    user.Type(IDC_DISTANCE, u"50"_s);
+    for (const int id : kPulseReadouts)
+        EXPECT_EQ(TextColour(user, id), GreyedColour(user)) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UpdateAfterAChange, testing::ValuesIn(kUpdateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculatedBaseCase, OpeningAnIncompleteCaseMarksTheResultsOutOfDate) {
     QTemporaryDir folder;

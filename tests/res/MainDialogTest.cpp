@@ -385,9 +385,9 @@ const ControlRowCase kRows[] = {
      false},
     {"IDC_SPEED_GRAPH", ControlKind::Frame, "", 368, 133, 198, 113, Align::Left, false, false},
     {"IDC_TORQUE_GRAPH", ControlKind::Frame, "", 368, 267, 198, 109, Align::Left, false, false},
-    {"IDC_VERDICT_MARK", ControlKind::Static, "スタティック", 368, 402, 55, 36, Align::Left, false,
+    {"IDC_VERDICT_MARK", ControlKind::Static, "スタティック", 368, 402, 50, 36, Align::Left, false,
      false},
-    {"IDC_VERDICT_TEXT", ControlKind::MultiLineEdit, "", 427, 402, 138, 38, Align::Left, false,
+    {"IDC_VERDICT_TEXT", ControlKind::MultiLineEdit, "", 420, 398, 153, 49, Align::Left, false,
      false},
 };
 
