@@ -82,7 +82,8 @@ QString CTorvexDlg::ReadingChangeReason(int field) const {
         FromUtf8(CaseInputLabel(m_resources, m_model.Inputs(), m_model.ShownMechanism(), field));
     if (labelThen != labelNow)
         return LoadString(IDS_INPUT_TYPED_AS).arg(labelThen, unitThen);
-    const std::string unitNow = m_model.ShownUnit(field);
+    const std::string unitNow =
+        InputUnitText(m_model.Inputs(), m_model.ShownMechanism(), m_model.Units(), field);
     return LoadString(IDS_INPUT_TYPED_IN)
         .arg(unitThen, unitNow.empty() ? LoadString(IDS_INPUT_NO_UNIT) : UnitName(unitNow));
 }

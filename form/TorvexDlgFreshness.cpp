@@ -2,13 +2,18 @@
 // input the last results, verdict and graphs stay visible, greyed, and the verdict area says that
 // they are out of date until Calculate runs again.
 #include <array>
+#include <cmath>
+#include <vector>
 
+#include "base/qt/Utf8Text.h"
 #include "dialog/GraphFrame.h"
+#include "engine/InputDomains.h"
 #include "engine/NumberText.h"
 #include "engine/SizingResult.h"
 #include "form/TorvexDlg.h"
 #include "model/CaseSimulation.h"
 #include "model/ResultsFreshness.h"
+#include "res/CaseFieldLabels.h"
 #include "res/ControlIds.h"
 #include "res/MessageIds.h"
 #include "res/VerdictColours.h"
@@ -29,6 +34,11 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::WindowText, colour);
     widget.setPalette(palette);
+}
+
+// Whether a result text is a finite number: "inf" and "-nan" are none.
+bool IsComputed(const QString& text) {
+    return std::isfinite(ReadNumber(text.toStdString()));
 }
 
 }  // namespace
@@ -67,6 +77,46 @@ void CTorvexDlg::RefreshLoadFactorColour() {
     if (m_model.ReadoutCurrent("IDC_R_LOAD_FACTOR"))
         SetTextColour(*widget,
                       overRated ? QColor(res::kFailingColour) : palette().color(QPalette::Text));
+}
+
+// A figure that is not a finite number is no result: greyed, with a tooltip naming the inputs
+// that kept it from being computed, or saying that the formulas give no number for these inputs.
+void CTorvexDlg::ShowUncomputedResults() {
+    const std::optional<CaseResults>& results = m_model.Results();
+    if (!results)
+        return;
+    const CalculationInputs& calculated = results->calculated;
+    QString labels;
+    for (const InputProblem& problem :
+         InputProblems(calculated.form, calculated.currentMechanism)) {
+        if (!labels.isEmpty())
+            labels += LoadString(IDS_VERDICT_INPUT_SEPARATOR);
+        labels += FromUtf8(CaseInputLabel(m_resources, calculated.form, calculated.currentMechanism,
+                                          problem.field));
+    }
+    const QString reason = labels.isEmpty()
+                               ? LoadString(IDS_RESULT_NOT_COMPUTED)
+                               : LoadString(IDS_RESULT_NOT_COMPUTED_INPUTS).arg(labels);
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+
+    std::vector<int> ids;
+    for (const ResultField& field : kResultFields)
+        ids.push_back(ControlId(field.control));
+    for (const auto& [control, text] : SimulationTextsOf(SimulationOutputs{}).results)
+        ids.push_back(ControlId(control));
+    for (const int id : ids) {
+        QWidget* widget = Control(id);
+        if (!widget)
+            continue;
+        if (IsComputed(Text(id))) {
+            // The load factor's tooltip says when it is over the rated torque.
+            if (id != IDC_R_LOAD_FACTOR)
+                widget->setToolTip({});
+            continue;
+        }
+        SetTextColour(*widget, grey);
+        widget->setToolTip(reason);
+    }
 }
 
 }  // namespace torvex

@@ -34,11 +34,16 @@ void CaseModel::WriteUnitLabel(int field, std::optional<Mechanism> mechanism) {
 }
 
 std::string CaseModel::ShownUnit(int field) const {
-    const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
-    if (UnitIsListed(input)) {
-        return InputUnitText(m_form, m_state->currentMechanism, m_state->displayUnits, field);
+    if (field < 0 || static_cast<std::size_t>(field) >= kCaseInputs.size()) {
+        return {};
     }
-    return m_unitLabels[RememberedIndex(field)];
+    const CaseInput& input = kCaseInputs[static_cast<std::size_t>(field)];
+    // Only a remembered value may show a unit other than its meaning's.
+    if (const std::size_t i = RememberedIndex(field);
+        i < m_unitLabels.size() && !UnitIsListed(input)) {
+        return m_unitLabels[i];
+    }
+    return InputUnitText(m_form, m_state->currentMechanism, m_state->displayUnits, field);
 }
 
 ValuesWithUnits CaseModel::ShownValuesWithUnits() const {

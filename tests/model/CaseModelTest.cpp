@@ -156,6 +156,17 @@ TEST(RememberedValues, StayAsTypedWhenTheUnitStays) {
     EXPECT_EQ(model.Inputs().speed, "40");
 }
 
+// Every input's unit can be asked for, remembered value or not; a field outside the case has none.
+TEST(ShownUnit, NamesTheUnitOfEveryInput) {
+    const CaseModel model = OpenedBeltCase();
+    EXPECT_EQ(model.ShownUnit(CaseFieldOf("IDC_LOAD_WEIGHT")), "kg");
+    EXPECT_EQ(model.ShownUnit(CaseFieldOf("IDC_MECH_FIELD5")), "mm");
+    EXPECT_EQ(model.ShownUnit(CaseFieldOf("IDC_FRICTION")), "N");
+    EXPECT_EQ(model.ShownUnit(CaseFieldOf("IDC_SPEED")), "mm/s");
+    EXPECT_EQ(model.ShownUnit(-1), "");
+    EXPECT_EQ(model.ShownUnit(static_cast<int>(kCaseInputs.size())), "");
+}
+
 struct ListMemoryCase {
     const char* name;
     std::vector<Action> onBelt;
