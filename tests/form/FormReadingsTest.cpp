@@ -54,39 +54,30 @@ const ReadingChange kChanges[] = {
     {"LoadInertiaBecomesBeltWeight", CompleteRotaryCase,
      [](FormUser& user) { user.Choose(IDC_MECHANISM, kBeltHorizontal); },
      [](FormUser& user) { user.Choose(IDC_MECHANISM, kRotaryTable); }, IDC_MECH_FIELD3,
-     "この値は「負荷イナーシャ」（kgcm^2）として入力されました。意味が変わっています。"
-     "確認したらマークをクリックしてください。",
+     "「負荷イナーシャ」（kgcm^2）として入力された値です。マークをクリックすると確定します。",
      false},
     {"LoadInertiaBecomesScrewLead", CompleteRotaryCase,
      [](FormUser& user) { user.Choose(IDC_MECHANISM, kBallScrewHorizontal); },
      [](FormUser& user) { user.Choose(IDC_MECHANISM, kRotaryTable); }, IDC_MECH_FIELD3,
-     "この値は「負荷イナーシャ」（kgcm^2）として入力されました。意味が変わっています。"
-     "確認したらマークをクリックしてください。",
+     "「負荷イナーシャ」（kgcm^2）として入力された値です。マークをクリックすると確定します。",
      false},
     {"PulleyInertiaBecomesItsWeight", EnterWorkedBaseCase,
      [](FormUser& user) { user.Choose(IDC_MECH_MASS_MODE, kPulleyWeight); },
      [](FormUser& user) { user.Choose(IDC_MECH_MASS_MODE, 0); }, IDC_MECH_FIELD4,
-     "この値は「プーリイナーシャ」（kgcm^2）として入力されました。意味が変わっています。"
-     "確認したらマークをクリックしてください。",
+     "「プーリイナーシャ」（kgcm^2）として入力された値です。マークをクリックすると確定します。",
      true},
     {"AccelerationInG", EnterWorkedBaseCase,
      [](FormUser& user) { user.Choose(IDC_ACCEL_UNIT, kAccelInG); },
      [](FormUser& user) { user.Choose(IDC_ACCEL_UNIT, 0); }, IDC_ACCEL,
-     "この値は mm/s^2 で入力されましたが、現在は G として読まれます。"
-     "確認したらマークをクリックしてください。",
-     true},
+     "mm/s^2 で入力された値を G として読んでいます。マークをクリックすると確定します。", true},
     {"AccelerationBecomesATime", EnterWorkedBaseCase,
      [](FormUser& user) { user.Choose(IDC_ACCEL_MODE, kAccelTime); },
      [](FormUser& user) { user.Choose(IDC_ACCEL_MODE, 0); }, IDC_ACCEL,
-     "この値は「加速度」（mm/s^2）として入力されました。意味が変わっています。"
-     "確認したらマークをクリックしてください。",
-     true},
+     "「加速度」（mm/s^2）として入力された値です。マークをクリックすると確定します。", true},
     {"ApplicationSpeedReadAtTheMotor", EnterWorkedBaseCase,
      [](FormUser& user) { user.Choose(IDC_MOTION_BASIS, kMotorMotion); },
      [](FormUser& user) { user.Choose(IDC_MOTION_BASIS, 0); }, IDC_SPEED,
-     "この値は mm/s で入力されましたが、現在は min-1 として読まれます。"
-     "確認したらマークをクリックしてください。",
-     false},
+     "mm/s で入力された値を min-1 として読んでいます。マークをクリックすると確定します。", false},
 };
 
 class NumberReadOtherwise : public testing::TestWithParam<ReadingChange> {
@@ -171,8 +162,8 @@ TEST(FormReadings, TheEnglishMarkNamesWhatTheNumberWasTypedAs) {
     CompleteRotaryCase(user);
     user.Choose(IDC_MECHANISM, kBallScrewHorizontal);
     ASSERT_TRUE(Marked(user, IDC_MECH_FIELD3));
-    EXPECT_TRUE(MarkOf(user, IDC_MECH_FIELD3)->toolTip().startsWith(u"This value was typed as"_s))
-        << MarkOf(user, IDC_MECH_FIELD3)->toolTip().toStdString();
+    EXPECT_EQ(MarkOf(user, IDC_MECH_FIELD3)->toolTip(),
+              u"Typed as \"Load inertia\" (kgcm^2). Click the mark to keep it."_s);
 }
 
 }  // namespace
