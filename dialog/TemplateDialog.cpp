@@ -125,7 +125,11 @@ void TemplateDialog::Select(int id, int index) {
         return;
     const QSignalBlocker blocker(combo);
     const bool valid = index >= 0 && index < combo->count();
+    // No item chosen leaves what an editable list's text part holds: the text transfer owns it.
+    const QString typed = combo->currentText();
     combo->setCurrentIndex(valid ? index : -1);
+    if (!valid && combo->isEditable())
+        combo->setEditText(typed);
 }
 
 void TemplateDialog::FillList(int id, const QStringList& items) {

@@ -94,5 +94,19 @@ TEST(FormTypedMotor, ChoosingFromTheListAfterAnUnknownNameShowsTheChoice) {
         << user.Shown(IDC_INPUT_STATUS).toStdString();
 }
 
+// A name shortened from a chosen motor's, key by key, names no motor: the list is not put back
+// on the motor whose name it begins.
+TEST(FormTypedMotor, ShorteningAChosenNameLeavesNoMotor) {
+    ProgramState state;
+    FormUser user(state);
+    user.Choose(IDC_MOTOR_MODEL, 0);
+    QLineEdit* text = user.dialog->Combo(IDC_MOTOR_MODEL)->lineEdit();
+    text->end(false);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_EQ(text->text(), u"KX10-S"_s);
+    EXPECT_EQ(user.Selected(IDC_MOTOR_MODEL), -1);
+    EXPECT_EQ(user.dialog->Model().Inputs().motorModel, -1);
+}
+
 }  // namespace
 }  // namespace torvex::test
