@@ -30,9 +30,7 @@ std::optional<int> SelectionListSize(int field, const SizingCase& form,
         case ListFrom::SpeedUnits:
             return units().speed;
         case ListFrom::AccelUnits:
-            // The acceleration-mode handler fills the time list even without a mechanism.
-            return form.accelMode != kAccelerationGiven ? static_cast<int>(kAccelTimeUnits.size())
-                                                        : units().accel;
+            return units().accel;
         case ListFrom::DistanceUnits:
             return units().distance;
         case ListFrom::None:

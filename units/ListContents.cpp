@@ -80,10 +80,8 @@ UnitListItems UnitListItemsOf(UnitListSet set, const DisplayUnits& units) {
 UnitListItems UnitListItemsFor(int basis, std::optional<Mechanism> mechanism, int accelMode,
                                const DisplayUnits& units) {
     const std::optional<UnitListSet> set = UnitListSetFor(basis, mechanism);
-    if (!set) {
-        return {};
-    }
-    UnitListItems lists = UnitListItemsOf(*set, units);
+    UnitListItems lists = set ? UnitListItemsOf(*set, units) : UnitListItems{};
+    // The acceleration-mode handler fills the time list, with a mechanism or without one.
     if (accelMode != kAccelerationGiven) {
         lists.accel.assign(kAccelTimeUnits.begin(), kAccelTimeUnits.end());
     }
@@ -92,14 +90,14 @@ UnitListItems UnitListItemsFor(int basis, std::optional<Mechanism> mechanism, in
 
 UnitListSizes UnitListSizesFor(int basis, std::optional<Mechanism> mechanism, int accelMode) {
     const std::optional<UnitListSet> set = UnitListSetFor(basis, mechanism);
+    const int timeUnits = static_cast<int>(kAccelTimeUnits.size());
     if (!set) {
-        return {};
+        return {0, accelMode != kAccelerationGiven ? timeUnits : 0, 0};
     }
     const SetRow& row = kUnitListSets[static_cast<std::size_t>(*set)];
-    const std::size_t accel =
-        accelMode != kAccelerationGiven ? kAccelTimeUnits.size() : row.accel.count;
-    return {static_cast<int>(row.speed.count), static_cast<int>(accel),
-            static_cast<int>(row.distance.count)};
+    const int accel =
+        accelMode != kAccelerationGiven ? timeUnits : static_cast<int>(row.accel.count);
+    return {static_cast<int>(row.speed.count), accel, static_cast<int>(row.distance.count)};
 }
 
 }  // namespace torvex

@@ -52,8 +52,8 @@ std::optional<UnitListSet> UnitListSetFor(int basis, std::optional<Mechanism> me
 UnitListItems UnitListItemsOf(UnitListSet set, const DisplayUnits& units);
 
 // The three lists as the motion-basis handler fills them: the set for the basis and mechanism,
-// with the acceleration list of the acceleration mode; all three empty while no mechanism is
-// shown.
+// with the acceleration list of the acceleration mode; while no mechanism is shown the speed and
+// distance lists are empty, and so is the acceleration list unless the time is given.
 UnitListItems UnitListItemsFor(int basis, std::optional<Mechanism> mechanism, int accelMode,
                                const DisplayUnits& units);
 

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"rad/s^2", "kpps^2"},
                   {"degree", "pulse"}},
         ListsCase{"no_mechanism", 0, -1, 0, {}, {}, {}, {}},
-        ListsCase{"mechanism_beyond_list_time", 1, 5, 1, {}, {}, {}, {}}),
+        // The acceleration-mode handler fills the time list even without a mechanism.
+        ListsCase{"no_mechanism_time", 0, -1, 1, {}, {}, {"sec"}, {}},
+        ListsCase{"mechanism_beyond_list_time", 1, 5, 1, {}, {}, {"sec"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The counts the selection lists are checked against are those of the items the lists hold.
