@@ -42,6 +42,9 @@ void AddCommandKeys(TemplateDialog& dialog) {
 
     auto* calculate = new QAction(&dialog);
     calculate->setShortcut(kCalculateKey);
+    // Calculate has no menu item; its button's tooltip names the key.
+    if (QWidget* button = dialog.Control(res::IDC_CALCULATE))
+        button->setToolTip(calculate->shortcut().toString(QKeySequence::NativeText));
     dialog.addAction(calculate);
     QObject::connect(calculate, &QAction::triggered, &dialog, [&dialog] {
         // A disabled button ignores the click.

@@ -99,6 +99,8 @@ TEST_P(DlgCommandKeys, F5CalculatesOnlyWhileCalculateIsOffered) {
     ASSERT_TRUE(user.Enabled(IDC_CALCULATE));
     Press(Qt::Key_F5);
     EXPECT_TRUE(Calculated());
+    // The button, which has no menu item to show the key beside, names it.
+    EXPECT_EQ(user.dialog->Control(IDC_CALCULATE)->toolTip(), QStringLiteral("F5"));
 }
 
 // A message box over the dialog keeps the dialog's keys from it.
