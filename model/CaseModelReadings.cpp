@@ -54,12 +54,12 @@ void CaseModel::RebaseReadings() {
 // under, so a later change of meaning shows.
 void CaseModel::FollowReadings() {
     for (std::size_t field = 0; field < kCaseInputs.size(); ++field) {
-        if (!kCaseInputs[field].text) {
+        const CaseInput& input = kCaseInputs[field];
+        std::optional<TextReading>& typed = m_readings[field];
+        if (!input.text || (typed && typed->text == m_form.*input.text)) {
             continue;
         }
-        std::optional<TextReading> now = ReadingNow(static_cast<int>(field));
-        std::optional<TextReading>& typed = m_readings[field];
-        if (now && (!typed || typed->text != now->text)) {
+        if (std::optional<TextReading> now = ReadingNow(static_cast<int>(field))) {
             typed = std::move(now);
         }
     }
