@@ -118,8 +118,8 @@ class CaseModel {
     std::optional<TextReading> TypedReading(int field) const;
     ResultsFreshness Freshness() const { return m_freshness; }
     // Whether the simulation's readout in `control` (the load factor, a command readout) shows
-    // what a Calculate now would show: unless the results are out of date, or when when an Update
-    // since the last change of an input drew it anew and it came out as a Calculate would give it.
+    // what a Calculate now would show: always while the results are not out of date, else when
+    // an Update since the last input change drew it anew as a Calculate would give it.
     bool ReadoutCurrent(std::string_view control) const;
     const std::optional<CaseResults>& Results() const { return m_results; }
     // How often the motion has been drawn anew (by Calculate or Update); the readouts may also
