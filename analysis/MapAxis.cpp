@@ -163,7 +163,11 @@ std::string AxisValueText(double value) {
     }
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
     const int decimals = std::max(0, kSignificantDigits - 1 - magnitude);
-    const double rounded = RoundedToSignificantDigits(value, magnitude);
+    // Near the largest double, rounding up would pass it: such a value is shown whole.
+    double rounded = RoundedToSignificantDigits(value, magnitude);
+    if (!std::isfinite(rounded)) {
+        rounded = value;
+    }
     char buffer[400];
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals)

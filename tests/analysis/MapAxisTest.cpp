@@ -25,7 +25,10 @@ TEST(AxisValueText, KeepsFourSignificantDigitsWithoutExponent) {
 }
 
 TEST(AxisValueText, ReadsBackAsTheValueEvenForTheSmallestDoubles) {
-    for (const double value : {4.9e-324, 2e-323, 1e-310, -3e-320, 1e-300, 1.7e308}) {
+    // The largest doubles would round past the largest double to four digits.
+    for (const double value :
+         {4.9e-324, 2e-323, 1e-310, -3e-320, 1e-300, 1.7e308, 1.7975e308,
+          std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
         const double read = ReadNumber(AxisValueText(value));
         EXPECT_TRUE(std::isfinite(read)) << value;
         EXPECT_NEAR(read / value, 1, 0.01) << value;
