@@ -75,8 +75,11 @@ void CTorvexDlg::ShowMotor() {
     // A name being typed leaves the other lists as they were: the motor is only misspelt.
     EnableControl(IDC_RED1_TYPE, motor >= 0 || typing);
     EnableControl(IDC_MECHANISM, motor >= 0 || typing);
-    // The list's text names the motor chosen; a text that names none stays as typed.
+    // The list's text names the motor chosen, or holds the name typed that names none (a window
+    // that takes over the case, in another language, shows it too).
     if (typing) {
+        if (m_shown.motor != kShownTypedName)
+            Text(IDC_MOTOR_MODEL) = FromUtf8(*m_model.UnknownMotorName());
         m_shown.motor = kShownTypedName;
     } else if (motor != m_shown.motor) {
         m_shown.motor = motor;

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "res/ControlIds.h"
+#include "tests/BuiltEnglish.h"
 #include "tests/form/FormUser.h"
 
 namespace torvex::test {
@@ -106,6 +107,17 @@ TEST(FormTypedMotor, ShorteningAChosenNameLeavesNoMotor) {
     EXPECT_EQ(text->text(), u"KX10-S"_s);
     EXPECT_EQ(user.Selected(IDC_MOTOR_MODEL), -1);
     EXPECT_EQ(user.dialog->Model().Inputs().motorModel, -1);
+}
+
+// A window of the other language over the same case shows the name as typed.
+TEST(FormTypedMotor, AWindowTakingOverTheCaseShowsTheTypedName) {
+    ProgramState state;
+    FormUser user(state);
+    EnterWorkedBaseCase(user);
+    user.Type(IDC_MOTOR_MODEL, u"KX99"_s);
+    const CTorvexDlg english(state, user.dialog->Model(), BuiltEnglish());
+    EXPECT_EQ(ShownText(english.Control(IDC_MOTOR_MODEL)), u"KX99"_s);
+    EXPECT_TRUE(english.Control(IDC_MECHANISM)->isEnabled());
 }
 
 }  // namespace
