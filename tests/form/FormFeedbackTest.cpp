@@ -38,14 +38,8 @@ struct ReadyForm {
         user.Type(IDC_RED1_OUT, u"3"_s);
     }
 
-    QWidget* Mark(int id) const {
-        const QString name = user.dialog->Control(id)->objectName() + u"_MARK"_s;
-        return user.dialog->findChild<QWidget*>(name);
-    }
-    bool Marked(int id) const {
-        const QWidget* mark = Mark(id);
-        return mark && !mark->isHidden();
-    }
+    QWidget* Mark(int id) const { return user.MarkOf(id); }
+    bool Marked(int id) const { return user.Marked(id); }
     QString Status() const { return user.Shown(IDC_INPUT_STATUS); }
 };
 

@@ -27,13 +27,11 @@ constexpr int kAccelTime = 1;
 constexpr int kAccelInG = 1;
 
 QWidget* MarkOf(const FormUser& user, int id) {
-    const QString name = user.dialog->Control(id)->objectName() + u"_MARK"_s;
-    return user.dialog->findChild<QWidget*>(name);
+    return user.MarkOf(id);
 }
 
 bool Marked(const FormUser& user, int id) {
-    const QWidget* mark = MarkOf(user, id);
-    return mark && !mark->isHidden();
+    return user.Marked(id);
 }
 
 struct ReadingChange {

@@ -47,11 +47,7 @@ class TypedMotorName : public testing::TestWithParam<TypedName> {
         user.Type(IDC_MOTOR_MODEL, QString::fromUtf8(GetParam().typed));
     }
 
-    bool MotorMarked() const {
-        const QString name = user.dialog->Control(IDC_MOTOR_MODEL)->objectName() + u"_MARK"_s;
-        const QWidget* mark = user.dialog->findChild<QWidget*>(name);
-        return mark && !mark->isHidden();
-    }
+    bool MotorMarked() const { return user.Marked(IDC_MOTOR_MODEL); }
 
     ProgramState state;
     FormUser user{state};

@@ -96,6 +96,16 @@ class FormUser {
     bool Visible(int id) const { return !dialog->Control(id)->isHidden(); }
     bool Enabled(int id) const { return dialog->Control(id)->isEnabled(); }
 
+    // The mark of input `id` (none until it was first marked), and whether it shows.
+    QWidget* MarkOf(int id) const {
+        return dialog->findChild<QWidget*>(dialog->Control(id)->objectName() +
+                                           QStringLiteral("_MARK"));
+    }
+    bool Marked(int id) const {
+        const QWidget* mark = MarkOf(id);
+        return mark && !mark->isHidden();
+    }
+
     std::unique_ptr<CTorvexDlg> dialog;
     // How the question about a changed case is answered, and the questions asked.
     CaseChangeAnswer answer = CaseChangeAnswer::Discard;
