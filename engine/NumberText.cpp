@@ -53,6 +53,17 @@ double ReadWithCLibrary(std::string_view text) {
 }
 
 // Right-aligns `text` in a field of kFieldWidth characters, as printf's width does.
+// `value` in fixed notation with `decimals` decimals, as "%.*f" gives it in the "C" locale.
+std::string FormatFixed(double value, int decimals) {
+    // Large enough for the longest fixed-point double: 309 digits, sign, point and the decimals
+    // of the smallest normal double's four significant digits.
+    std::array<char, 660> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    return std::string(buffer.data(), end);
+}
+
 std::string Padded(std::string text) {
     if (text.size() < kFieldWidth) {
         text.insert(0, kFieldWidth - text.size(), ' ');
@@ -88,12 +99,22 @@ char32_t AsciiNumberCharacter(char32_t character) {
 }
 
 std::string FormatResult(double value) {
-    // Large enough for the longest fixed-point double: 309 digits, sign, point and decimals.
-    std::array<char, 330> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, 3)
-                         .ptr;
-    return std::string(buffer.data(), end);
+    return FormatFixed(value, 3);
+}
+
+std::string FormatFigure(double value) {
+    constexpr int kSignificantDigits = 4;
+    const double size = std::abs(value);
+    if (!(size < 1) || size == 0) {
+        return FormatResult(value);
+    }
+    // The decimals that give four significant digits; a value that rounds up to the next power
+    // of ten ("0.099996" to "0.1000", "0.99996" to "1.000") gives one decimal fewer.
+    const int leadingZeros = -static_cast<int>(std::floor(std::log10(size))) - 1;
+    const int decimals = leadingZeros + kSignificantDigits;
+    const std::string text = FormatFixed(value, decimals);
+    const bool roundedUp = std::abs(ReadNumber(text)) >= std::pow(10.0, -leadingZeros);
+    return roundedUp ? FormatFixed(value, decimals - 1) : text;
 }
 
 double AsShown(double value) {

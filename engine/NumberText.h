@@ -23,7 +23,10 @@ std::string FormatResult(double value);  // "%0.3f"
 // text in the usual case.
 double AsShown(double value);
 std::string FormatFixedPadded(double value);  // "%10.3f"
-std::string FormatInt(int value);             // "%d"
-std::string FormatIntPadded(int value);       // "%10d"
+// A figure of the analysis windows: "%0.3f" from 1 up, four significant digits below 1
+// ("0.0003080"), so a small figure never reads 0; "0.000" for 0.
+std::string FormatFigure(double value);
+std::string FormatInt(int value);        // "%d"
+std::string FormatIntPadded(int value);  // "%10d"
 
 }  // namespace torvex

@@ -215,6 +215,26 @@ TEST(FormatFixedPadded, RightAlignsInTenCharacters) {
     EXPECT_EQ(FormatFixedPadded(kInf), "       inf");
 }
 
+TEST(FormatFigure, GivesFourSignificantDigitsBelowOneAndThreeDecimalsAbove) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0.000308, "0.0003080"},
+        {-0.071234, "-0.07123"},
+        {0.5, "0.5000"},
+        {0.099996, "0.1000"},
+        {0.99996, "1.000"},
+        {1, "1.000"},
+        {1234.56789, "1234.568"},
+        {0, "0.000"},
+        {-0.0, "-0.000"},
+        {kInf, "inf"},
+        {1e-30, "0.000000000000000000000000000001000"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatFigure(value), text) << value;
+    }
+    EXPECT_EQ(ReadNumber(FormatFigure(4.9e-324)), 4.9e-324);
+}
+
 // Puts a numeric locale with a decimal comma in force for the life of the object: an installed
 // one, or a minimal one compiled into a private folder when localedef is at hand.
 class CommaLocale {
