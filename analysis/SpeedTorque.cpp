@@ -4,6 +4,7 @@
 
 #include "engine/Calculate.h"
 #include "engine/MotorCatalogue.h"
+#include "engine/NumberText.h"
 #include "simulation/PulseReadouts.h"
 #include "simulation/TorqueCurve.h"
 
@@ -24,19 +25,24 @@ std::vector<SpeedTorquePoint> AvailableCurve(const MotorSpec& row) {
 
 }  // namespace
 
-PhaseTorques MoveTorquesOf(const SizingCase& form, const SizingResult& result,
-                           const MotionProfile& profile, int torqueDisplayUnit) {
-    const TorqueInputs shown = TorqueInputsOf(form, result);
+PhaseTorques MoveTorquesOf(const SizingCase& form, const MoveFigures& figures) {
+    const MotionProfile& profile = figures.profile;
+    const TorqueInputs torques{.total = figures.totalTorque,
+                               .accel = figures.accelTorque,
+                               .external = figures.extTorque,
+                               .friction = figures.frictionTorque,
+                               .gravity = figures.gravityTorque,
+                               .decelRatio = ReadNumber(form.decelRatio),
+                               .direction = form.direction};
     const bool vertical = profile.verticalMechanism == 1;
-    const TorqueLevels levels = ComputeTorqueLevels(shown, vertical);
-    const double unit = TorqueUnitFactor(torqueDisplayUnit);
-    return {.accel = levels.accel / unit,
-            .constant = levels.constant / unit,
-            .decel = levels.decel / unit,
+    const TorqueLevels levels = ComputeTorqueLevels(torques, vertical);
+    return {.accel = levels.accel,
+            .constant = levels.constant,
+            .decel = levels.decel,
             .accelTime = profile.accelTime,
             .constTime = profile.constTime,
             .decelTime = profile.decelTime,
-            .holding = vertical ? shown.gravity / unit : 0};
+            .holding = vertical ? torques.gravity : 0};
 }
 
 SpeedTorqueView MotorCurveView(int motorModel, int torqueDisplayUnit) {
@@ -50,11 +56,12 @@ SpeedTorqueView MotorCurveView(int motorModel, int torqueDisplayUnit) {
     return view;
 }
 
-SpeedTorqueView SpeedTorqueOf(const SizingCase& form, const SizingResult& result,
-                              const MotionProfile& profile, int torqueDisplayUnit) {
-    SpeedTorqueView view = MotorCurveView(form.motorModel, torqueDisplayUnit);
+SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
+    const MoveFigures figures = CalculateFigures(inputs);
+    const MotionProfile& profile = figures.profile;
+    SpeedTorqueView view = MotorCurveView(inputs.form.motorModel, inputs.units.torque);
     view.hasMove = true;
-    view.move = MoveTorquesOf(form, result, profile, torqueDisplayUnit);
+    view.move = MoveTorquesOf(inputs.form, figures);
     view.topSpeed = profile.motorSpeedMin;
     view.rmsTorque = MoveRmsTorque(view.move);
     view.meanSpeed = profile.totalTime > 0
@@ -71,11 +78,6 @@ CalculatedMove CalculateMove(const CalculationInputs& inputs) {
     SizingResult result =
         Calculate(inputs.form, inputs.currentMechanism, inputs.units, VerdictMessages{}, state);
     return {std::move(result), state.profile};
-}
-
-SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
-    const CalculatedMove move = CalculateMove(inputs);
-    return SpeedTorqueOf(inputs.form, move.result, move.profile, inputs.units.torque);
 }
 
 double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,

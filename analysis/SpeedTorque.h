@@ -8,6 +8,7 @@
 #include "analysis/MoveRms.h"
 #include "engine/CalculationInputs.h"
 #include "engine/MotionProfile.h"
+#include "engine/MoveFigures.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
 
@@ -56,18 +57,13 @@ struct SpeedTorqueTexts {
     std::string rms;
 };
 
-// The phase torques (N·m) of a calculated move from the torque results as the form shows them,
-// with the levels of the torque graph. A vertical axis at rest holds its load against gravity:
-// the holding torque is the gravity torque; any other axis rests at zero torque.
-PhaseTorques MoveTorquesOf(const SizingCase& form, const SizingResult& result,
-                           const MotionProfile& profile, int torqueDisplayUnit);
+// The phase torques (N·m) of a move from its figures, with the levels of the torque graph. A
+// vertical axis at rest holds its load against gravity: the holding torque is the gravity
+// torque; any other axis rests at zero torque.
+PhaseTorques MoveTorquesOf(const SizingCase& form, const MoveFigures& figures);
 
 // The curve of the motor chosen by `motorModel` (a motor-list selection), without a move.
 SpeedTorqueView MotorCurveView(int motorModel, int torqueDisplayUnit);
-
-// The view of a calculated move: `profile` is the one the calculation published.
-SpeedTorqueView SpeedTorqueOf(const SizingCase& form, const SizingResult& result,
-                              const MotionProfile& profile, int torqueDisplayUnit);
 
 // What one Calculate of the inputs gives: its result texts and the profile it publishes.
 struct CalculatedMove {
@@ -78,7 +74,8 @@ struct CalculatedMove {
 // Calculates the inputs as Calculate does, the mechanism's vertical flag set as the form sets it.
 CalculatedMove CalculateMove(const CalculationInputs& inputs);
 
-// Calculates the inputs and gives the view of the move.
+// The view of the move of `inputs`, from its figures at full precision (CalculateFigures): the
+// phase torques, the RMS and the rest are not read back from rounded result texts.
 SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs);
 
 // The load factor (percent) the torque graph of a `width` x `height` client area shows for the

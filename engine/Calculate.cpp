@@ -16,21 +16,9 @@
 namespace torvex {
 namespace {
 
-// The numbers later steps read back from result texts: each is what its "%0.3f" text reads
-// as, so they compute with what the user sees.
-struct ShownValues {
-    double motorInertia = 0;
-    double reducerInertia = 0;
-    double tableInertia = 0;
-    double beltInertia = 0;
-    double pulleyScrewInertia = 0;
-    double totalInertia = 0;
-    double extTorque = 0;
-    double accel = 0;
-    double accelTorque = 0;
-    double frictionTorque = 0;
-    double gravityTorque = 0;
-};
+// Whether later steps read each result as its "%0.3f" text reads back, so the dialog computes
+// with what the user sees, or take it at full precision.
+enum class Rounding { AsShown, None };
 
 // How a run treats the check of its inputs.
 enum class InputCheck { Inspect, Usable, Unusable };
@@ -51,12 +39,12 @@ struct Run {
     bool writeTexts;
     InputCheck inputCheck;
     std::span<const InputProblem> problems;  // what an inspecting run found, in field order
+    Rounding rounding;
     SizingResult result;
-    ShownValues shown;
+    MoveFigures figures;  // the numbers later steps read
     ReducerTrain reducers;
     LoadMotion motion;
     MoveTimes move;
-    double totalTorque = 0;  // N·m, whatever the display unit
 };
 
 // Writes `value` as the text of result `field`, when the run writes texts.
@@ -65,10 +53,10 @@ void Write(Run& run, std::string SizingResult::*field, double value) {
         run.result.*field = FormatResult(value);
     }
 }
-// Writes `value` as the text of result `field` and keeps what that text reads back as.
-void Show(Run& run, std::string SizingResult::*field, double ShownValues::*kept, double value) {
+// Writes `value` as the text of result `field` and keeps it as later steps read it.
+void Show(Run& run, std::string SizingResult::*field, double MoveFigures::*kept, double value) {
     Write(run, field, value);
-    run.shown.*kept = AsShown(value);
+    run.figures.*kept = run.rounding == Rounding::AsShown ? AsShown(value) : value;
 }
 
 // The motor's catalogue row. The time constant is the row's own, else the default, so a case
@@ -78,7 +66,7 @@ void TakeMotor(Run& run) {
     if (run.writeTexts) {
         run.result.motorInertia = std::string(run.row.rotorInertiaText);
     }
-    run.shown.motorInertia = ReadNumber(run.row.rotorInertiaText);
+    run.figures.motorInertia = ReadNumber(run.row.rotorInertiaText);
     profile.maxTorque = run.row.maxTorque;
     profile.ratedTorque = run.row.ratedTorque;
     profile.torqueTimeConstant = run.row.torqueTimeConstant.value_or(kDefaultTorqueTimeConstant);
@@ -86,36 +74,36 @@ void TakeMotor(Run& run) {
 
 // The reducers and their own inertia.
 void TakeReducers(Run& run) {
-    run.reducers = ReducerTrainOf(run.form, run.shown.motorInertia);
-    Show(run, &SizingResult::reducerInertia, &ShownValues::reducerInertia, run.reducers.inertia);
+    run.reducers = ReducerTrainOf(run.form, run.figures.motorInertia);
+    Show(run, &SizingResult::reducerInertia, &MoveFigures::reducerInertia, run.reducers.inertia);
 }
 
 // The mechanism's inertias seen at the motor shaft.
 void MechanismInertias(Run& run) {
     const auto atMotor = [&](double inertia) { return run.reducers.InertiaAtMotor(inertia); };
-    Show(run, &SizingResult::tableInertia, &ShownValues::tableInertia,
+    Show(run, &SizingResult::tableInertia, &MoveFigures::tableInertia,
          atMotor(run.mechanism.tableInertia(run.input)));
-    Show(run, &SizingResult::beltInertia, &ShownValues::beltInertia,
+    Show(run, &SizingResult::beltInertia, &MoveFigures::beltInertia,
          atMotor(run.mechanism.beltInertia(run.input)));
-    Show(run, &SizingResult::pulleyScrewInertia, &ShownValues::pulleyScrewInertia,
+    Show(run, &SizingResult::pulleyScrewInertia, &MoveFigures::pulleyScrewInertia,
          atMotor(run.mechanism.pulleyScrewInertia(run.input)));
 }
 
 // The total of the shown parts, the inertia ratio and its check on the unrounded ratio.
 void TotalInertia(Run& run) {
-    const ShownValues& v = run.shown;
+    const MoveFigures& v = run.figures;
     const double sum =
         v.reducerInertia + v.motorInertia + v.tableInertia + v.beltInertia + v.pulleyScrewInertia;
-    Show(run, &SizingResult::totalInertia, &ShownValues::totalInertia, sum);
+    Show(run, &SizingResult::totalInertia, &MoveFigures::totalInertia, sum);
     const double rotor = v.motorInertia;
-    const double ratio = (v.totalInertia - rotor) / rotor;
-    Write(run, &SizingResult::inertiaRatio, ratio);
-    run.judgement.CheckInertia(ratio);
+    run.figures.inertiaRatio = (v.totalInertia - rotor) / rotor;
+    Write(run, &SizingResult::inertiaRatio, run.figures.inertiaRatio);
+    run.judgement.CheckInertia(run.figures.inertiaRatio);
 }
 
 // The external torque.
 void ExternalTorque(Run& run) {
-    Show(run, &SizingResult::extTorque, &ShownValues::extTorque,
+    Show(run, &SizingResult::extTorque, &MoveFigures::extTorque,
          run.reducers.Reflect(run.mechanism.externalTorque(run.input)));
 }
 
@@ -123,20 +111,20 @@ void ExternalTorque(Run& run) {
 void MotorAcceleration(Run& run) {
     run.motion = OperatingConditions(run.mechanism, run.input, run.reducers);
     run.state.profile.motorAccel = run.motion.motorAccel;
-    Show(run, &SizingResult::accel, &ShownValues::accel, run.motion.motorAccel);
+    Show(run, &SizingResult::accel, &MoveFigures::accel, run.motion.motorAccel);
 }
 
 // The torque parts and their total, in N·m.
 void Torques(Run& run) {
-    const ShownValues& v = run.shown;
-    Show(run, &SizingResult::accelTorque, &ShownValues::accelTorque,
+    const MoveFigures& v = run.figures;
+    Show(run, &SizingResult::accelTorque, &MoveFigures::accelTorque,
          run.reducers.AccelerationTorque(v.accel, v.totalInertia));
-    Show(run, &SizingResult::frictionTorque, &ShownValues::frictionTorque,
+    Show(run, &SizingResult::frictionTorque, &MoveFigures::frictionTorque,
          run.reducers.Reflect(run.mechanism.frictionTorque(run.input)));
-    Show(run, &SizingResult::gravityTorque, &ShownValues::gravityTorque,
+    Show(run, &SizingResult::gravityTorque, &MoveFigures::gravityTorque,
          run.reducers.Reflect(run.mechanism.gravityTorque(run.input)));
-    run.totalTorque = v.accelTorque + v.extTorque + v.frictionTorque + v.gravityTorque;
-    Write(run, &SizingResult::totalTorque, run.totalTorque);
+    run.figures.totalTorque = v.accelTorque + v.extTorque + v.frictionTorque + v.gravityTorque;
+    Write(run, &SizingResult::totalTorque, run.figures.totalTorque);
 }
 
 // The torque texts in the display unit; the total used for the ratio stays in N·m.
@@ -205,7 +193,8 @@ void Conclude(Run& run) {
     SizingResult& r = run.result;
     run.judgement.CheckSpeed(profile.motorSpeedMin, run.row.maxSpeed);
     const std::optional<double> torqueRatio = run.judgement.CheckTorqueRatio(
-        run.totalTorque, AvailableTorque(run.row, profile.motorSpeedMin));
+        run.figures.totalTorque, AvailableTorque(run.row, profile.motorSpeedMin));
+    run.figures.torqueRatio = torqueRatio;
     if (run.writeTexts) {
         r.torqueRatio = torqueRatio ? FormatResult(*torqueRatio) : std::string("N/A");
     }
@@ -221,6 +210,8 @@ void Conclude(Run& run) {
         r.verdictText = run.judgement.text();
     }
     run.state.verdictFlags = run.judgement.flags();
+    run.figures.verdictMark = r.verdictMark;
+    run.figures.verdictFlags = run.state.verdictFlags;
 }
 
 // The whole pipeline, in the order its steps read each other's results.
@@ -236,11 +227,13 @@ void Pipeline(Run& run) {
     Move(run);
     Conclude(run);
     run.state.profile.torqueQueryFactor = run.row.queryFullScale / run.state.profile.maxTorque;
+    run.figures.profile = run.state.profile;
 }
 
 Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
             const DisplayUnits& units, const VerdictMessages& messages, SizingState& state,
-            bool writeTexts, InputCheck inputCheck, std::span<const InputProblem> problems) {
+            bool writeTexts, InputCheck inputCheck, std::span<const InputProblem> problems,
+            Rounding rounding = Rounding::AsShown) {
     const MotorSpec& row = MotorRow(form.motorModel);
     return Run{form,
                currentMechanism,
@@ -254,12 +247,12 @@ Run MakeRun(const SizingCase& form, std::optional<Mechanism> currentMechanism,
                writeTexts,
                inputCheck,
                problems,
+               rounding,
                {},
                {},
                {},
                {},
-               {},
-               0};
+               {}};
 }
 
 }  // namespace
@@ -288,6 +281,18 @@ std::string CalculateVerdict(const CalculationInputs& inputs, bool inputsUsable,
                       inputsUsable ? InputCheck::Usable : InputCheck::Unusable, {});
     Pipeline(run);
     return std::move(run.result.verdictMark);
+}
+
+MoveFigures CalculateFigures(const CalculationInputs& inputs) {
+    static const VerdictMessages kNoMessages;
+    SizingState state;
+    state.profile.verticalMechanism =
+        inputs.currentMechanism && IsVertical(*inputs.currentMechanism) ? 1 : 0;
+    const bool usable = InputProblems(inputs.form, inputs.currentMechanism).empty();
+    Run run = MakeRun(inputs.form, inputs.currentMechanism, inputs.units, kNoMessages, state, false,
+                      usable ? InputCheck::Usable : InputCheck::Unusable, {}, Rounding::None);
+    Pipeline(run);
+    return std::move(run.figures);
 }
 
 }  // namespace torvex

@@ -8,6 +8,7 @@
 #include "engine/CalculationInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/MotionProfile.h"
+#include "engine/MoveFigures.h"
 #include "engine/SizingCase.h"
 #include "engine/SizingResult.h"
 #include "units/DisplayUnits.h"
@@ -61,5 +62,11 @@ SizingResult Calculate(const SizingCase& form, std::optional<Mechanism> currentM
 // Calculate treats it.
 std::string CalculateVerdict(const CalculationInputs& inputs, bool inputsUsable,
                              SizingState& state);
+
+// The figures of the calculation of `inputs` with every intermediate at full double precision:
+// the formulas of Calculate, no result read back from its rounded text, and the verdict those
+// figures give. The mechanism's vertical flag is set as the form sets it. The analysis windows
+// build on these; the dialog shows the rounded steps of Calculate.
+MoveFigures CalculateFigures(const CalculationInputs& inputs);
 
 }  // namespace torvex

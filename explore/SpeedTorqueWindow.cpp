@@ -78,8 +78,7 @@ void SpeedTorqueWindow::Refresh() {
             readout->clear();
         return;
     }
-    const CalculatedMove move = CalculateMove(inputs);
-    const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
+    const SpeedTorqueView view = SpeedTorqueOf(inputs);
     m_chart->Show(view, res::SpeedTorqueTextsOf(m_dialog.Resources(), view));
 
     const res::SpeedTorqueReadouts readouts =
@@ -89,7 +88,7 @@ void SpeedTorqueWindow::Refresh() {
     // The load factor the case's torque graph gives.
     const GraphGeometry& graph = m_dialog.Model().Graphs().torque;
     const double loadFactor =
-        SimulatedLoadFactor(inputs.form, move, unit, graph.width, graph.height);
+        SimulatedLoadFactor(inputs.form, CalculateMove(inputs), unit, graph.width, graph.height);
     m_loadFactor->setText(std::isfinite(loadFactor)
                               ? FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %")
                               : String(res::IDS_ST_NOT_A_NUMBER));

@@ -57,13 +57,14 @@ TEST(SpeedTorqueView, MissingMotorHasNoCurve) {
     EXPECT_EQ(view.available[0].torque, 0);
 }
 
-// The worked base case: total and acceleration torque 0.012 N·m, 0.1 + 0.9 + 0.1 s, top speed
-// 95.493 min-1, 100 / (10 · 2π) revolutions.
+// The worked base case: total and acceleration torque 1.208 kg·cm² at 10 rad/s², 0.01208 N·m
+// (the results show 0.012), 0.1 + 0.9 + 0.1 s, top speed 95.493 min-1, 100 / (10 · 2π)
+// revolutions.
 TEST(SpeedTorqueView, OperatingPointsAreTheTorquesOfTheCalculatedMove) {
     const SpeedTorqueView view = SpeedTorqueOf(BaseInputs());
-    EXPECT_DOUBLE_EQ(view.move.accel, 0.012);
+    EXPECT_DOUBLE_EQ(view.move.accel, 0.01208);
     EXPECT_DOUBLE_EQ(view.move.constant, 0);
-    EXPECT_DOUBLE_EQ(view.move.decel, -0.012);
+    EXPECT_DOUBLE_EQ(view.move.decel, -0.01208);
     EXPECT_NEAR(view.move.accelTime, 0.1, 1e-12);
     EXPECT_NEAR(view.move.constTime, 0.9, 1e-12);
     EXPECT_NEAR(view.move.decelTime, 0.1, 1e-12);
@@ -71,7 +72,7 @@ TEST(SpeedTorqueView, OperatingPointsAreTheTorquesOfTheCalculatedMove) {
     EXPECT_NEAR(view.topSpeed, 95.493, 5e-4);
     EXPECT_NEAR(view.meanSpeed, 100 / (10 * 6.283185307) / 1.1 * 60, 1e-9);
     ASSERT_TRUE(view.rmsTorque);
-    EXPECT_NEAR(*view.rmsTorque, std::sqrt(0.012 * 0.012 * 0.2 / 1.1), 1e-12);
+    EXPECT_NEAR(*view.rmsTorque, std::sqrt(0.01208 * 0.01208 * 0.2 / 1.1), 1e-12);
     EXPECT_EQ(view.dwell.need, DwellNeed::None);
 }
 
@@ -100,13 +101,10 @@ TEST(SpeedTorqueView, VerticalAxisHoldsTheGravityTorqueAtRest) {
     inputs.currentMechanism = Mechanism::BeltVertical;
     inputs.form.direction = 1;
     inputs.form.friction = "1";
-    SizingState state;
-    state.profile.verticalMechanism = 1;
-    const SizingResult result =
-        Calculate(inputs.form, inputs.currentMechanism, inputs.units, VerdictMessages{}, state);
-    const double gravity = ReadNumber(result.gravityTorque);
-    const double friction = ReadNumber(result.frictionTorque);
-    const double accel = ReadNumber(result.accelTorque);
+    const MoveFigures figures = CalculateFigures(inputs);
+    const double gravity = figures.gravityTorque;
+    const double friction = figures.frictionTorque;
+    const double accel = figures.accelTorque;
     ASSERT_GT(gravity, 0);
 
     const SpeedTorqueView view = SpeedTorqueOf(inputs);
@@ -114,6 +112,43 @@ TEST(SpeedTorqueView, VerticalAxisHoldsTheGravityTorqueAtRest) {
     EXPECT_DOUBLE_EQ(view.move.constant, -friction - gravity);
     EXPECT_DOUBLE_EQ(view.move.decel, -friction - gravity - accel);
     EXPECT_DOUBLE_EQ(view.move.holding, gravity);
+}
+
+// A 0.1 kg table at 100 mm/s² on the worked belt, worked by hand without rounding: 0.1 kg·cm²
+// each for the table, the belt and the two pulleys, the rotor's 0.008, so 0.308 kg·cm² at
+// 10 rad/s² (0.1 m/s² on a 10 mm radius): 0.000308 N·m, which the results show as "0.000". One
+// second up to 100 mm/s and one second down covers the 100 mm.
+TEST(SpeedTorqueView, ALightLoadIsSizedFromUnroundedTorques) {
+    CalculationInputs inputs = BaseInputs();
+    inputs.form.loadWeight = "0.1";
+    inputs.form.accel = "100";
+    const double accelTorque = 0.308 / 10000 * 10;
+    const SpeedTorqueView view = SpeedTorqueOf(inputs);
+    EXPECT_NEAR(view.move.accel, accelTorque, 1e-15);
+    EXPECT_NEAR(view.move.constant, 0, 1e-15);
+    EXPECT_NEAR(view.move.decel, -accelTorque, 1e-15);
+    EXPECT_NEAR(view.move.accelTime, 1, 1e-12);
+    EXPECT_NEAR(view.move.constTime, 0, 1e-12);
+    EXPECT_NEAR(view.move.decelTime, 1, 1e-12);
+    ASSERT_TRUE(view.rmsTorque);
+    EXPECT_NEAR(*view.rmsTorque, accelTorque, 1e-15);
+    EXPECT_EQ(view.dwell.need, DwellNeed::None);
+    EXPECT_EQ(FormatFigure(*view.rmsTorque), "0.0003080");
+}
+
+// A heavy move that needs rest: the rest is what the unrounded torques give, by hand.
+TEST(SpeedTorqueView, TheRestOfAHeavyMoveComesFromUnroundedTorques) {
+    CalculationInputs inputs = BaseInputs();
+    inputs.form.loadWeight = "20.0004";
+    const MoveFigures figures = CalculateFigures(inputs);
+    const double accel = figures.totalTorque;
+    ASSERT_NE(AsShown(accel), accel);
+    const SpeedTorqueView view = SpeedTorqueOf(inputs);
+    // 0.1 s up and down at ±accel, 0.9 s at no torque, resting at no torque.
+    const double squares = accel * accel * 0.2;
+    const double rated = view.ratedTorque;
+    ASSERT_EQ(view.dwell.need, DwellNeed::Rest);
+    EXPECT_NEAR(view.dwell.seconds, (squares - rated * rated * 1.1) / (rated * rated), 1e-9);
 }
 
 // The torque graph draws no curve, and so gives no load factor, for a move of no finite,

@@ -302,8 +302,7 @@ std::optional<QString> BrokenSpeedTorqueRule(CTorvexDlg& dialog, const SpeedTorq
                 .arg(inputs.form.motorModel);
         return std::nullopt;
     }
-    const CalculatedMove move = CalculateMove(inputs);
-    const SpeedTorqueView view = SpeedTorqueOf(inputs.form, move.result, move.profile, unit);
+    const SpeedTorqueView view = SpeedTorqueOf(inputs);
     const res::SpeedTorqueReadouts readouts = res::SpeedTorqueReadoutsOf(dialog.Resources(), view);
     if (window.RmsText() != FromUtf8(readouts.rms) ||
         window.DwellText() != FromUtf8(readouts.dwell))
@@ -322,8 +321,8 @@ std::optional<QString> BrokenSpeedTorqueRule(CTorvexDlg& dialog, const SpeedTorq
             .arg(FromUtf8(view.motor), Number(view.topSpeed))
             .arg(view.torqueDisplayUnit);
     const QSize graph = TorqueGraphSize(dialog);
-    const double loadFactor =
-        SimulatedLoadFactor(inputs.form, move, unit, graph.width(), graph.height());
+    const double loadFactor = SimulatedLoadFactor(inputs.form, CalculateMove(inputs), unit,
+                                                  graph.width(), graph.height());
     if (std::isfinite(loadFactor) &&
         window.LoadFactorText() != FromUtf8(FormatResult(loadFactor)) + QStringLiteral(" %"))
         return QStringLiteral("speed-torque: load factor \"%1\", the form's move gives %2")

@@ -18,8 +18,7 @@ CaseReport ReportOpenedCase(std::string file, const CaseModel& model) {
     for (const ResultField& field : kResultFields) {
         report.results.emplace_back(field.control, calculated.result.*field.text);
     }
-    report.speedTorque = SpeedTorqueOf(calculated.calculated.form, calculated.result,
-                                       calculated.profile, calculated.calculated.units.torque);
+    report.speedTorque = SpeedTorqueOf(calculated.calculated);
     report.simulation = calculated.simulation;
     SimulationTexts texts = SimulationTextsOf(calculated.motion);
     report.results.insert(report.results.end(), texts.results.begin(), texts.results.end());
