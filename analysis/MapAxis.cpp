@@ -12,7 +12,6 @@
 namespace torvex {
 namespace {
 
-constexpr double kDefaultSpanFactor = 4;
 constexpr int kSignificantDigits = 4;
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
@@ -83,15 +82,6 @@ const std::string& InputText(const SizingCase& form, int field) {
 }
 std::string& InputText(SizingCase& form, int field) {
     return form.*FieldOf(field).text;
-}
-
-AxisRange DefaultRange(double current) {
-    if (current > 0 && std::isfinite(current)) {
-        return {current / kDefaultSpanFactor, current * kDefaultSpanFactor, AxisScale::Logarithmic};
-    }
-    const double span = std::isfinite(current) ? std::max(std::abs(current), 1.0) : 1.0;
-    const double centre = std::isfinite(current) ? current : 0;
-    return {centre - span, centre + span, AxisScale::Linear};
 }
 
 bool IsUsableRange(const AxisRange& range) {

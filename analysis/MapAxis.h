@@ -50,10 +50,6 @@ struct AxisRange {
     AxisScale scale = AxisScale::Linear;
 };
 
-// A quarter to four times a value above 0, on a logarithmic scale; otherwise a linear span of
-// the value's size (at least 1) either side of it.
-AxisRange DefaultRange(double current);
-
 // Whether a range can be drawn: finite ends that differ on its scale, both above 0 on a
 // logarithmic one.
 bool IsUsableRange(const AxisRange& range);

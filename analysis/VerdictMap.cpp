@@ -86,15 +86,4 @@ std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
     return map;
 }
 
-std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs) {
-    const std::vector<int> fields = MapInputsOf(inputs);
-    if (fields.size() < 2) {
-        return std::nullopt;
-    }
-    const auto axis = [&](int field) {
-        return MapAxis{field, DefaultRange(ReadNumber(InputText(inputs.form, field)))};
-    };
-    return MapRequest{inputs, axis(fields[0]), axis(fields[1])};
-}
-
 }  // namespace torvex

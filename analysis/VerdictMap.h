@@ -51,9 +51,4 @@ SizingCase CellCase(const MapRequest& request, const VerdictMap& map, std::size_
 std::optional<VerdictMap> ComputeVerdictMap(const MapRequest& request,
                                             const std::atomic<bool>* cancelled = nullptr);
 
-// The map around the current values: default ranges over the first two map inputs the case
-// reads (the acceleration and the load weight when both are read); std::nullopt for a case
-// with fewer than two.
-std::optional<MapRequest> DefaultMapRequest(const CalculationInputs& inputs);
-
 }  // namespace torvex

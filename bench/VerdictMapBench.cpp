@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analysis/MapDefaults.h"
 #include "analysis/VerdictMap.h"
 #include "bench/ThreadCpuClock.h"
 #include "engine/Calculate.h"

@@ -261,32 +261,39 @@ inline constexpr std::array<CaseInput, 46> kCaseInputs{{
                   Is("red1-in", RatioTerm, AboveZero).Caption(IDS_REDUCTION_RATIO)
                       .Ready(ReadyBit::Red1In),
                   Is("red1-in", Length, AboveZero).Caption(IDS_PULLEY_DIAMETER)
-                      .Ready(ReadyBit::Red1In))),
+                      .Ready(ReadyBit::Red1In)))
+        .MapAxis(14),
     Txt("IDC_RED1_OUT", &SizingCase::red1Out, Label("IDC_RED1_RATIO_LABEL"), "IDC_RED1_RATIO_UNIT",
         ByReducer(1,
                   Is("red1-out", RatioTerm, AboveZero).Caption(IDS_REDUCTION_RATIO)
                       .Ready(ReadyBit::Red1Out),
                   Is("red1-out", Length, AboveZero).Caption(IDS_PULLEY_DIAMETER)
-                      .Ready(ReadyBit::Red1Out))),
+                      .Ready(ReadyBit::Red1Out)))
+        .MapAxis(13),
     Sel("IDC_RED1_MASS_MODE", &SizingCase::red1MassMode, Before("IDC_RED1_TYPE"),
         BothKinds(1, Choice("red1-mass-mode")), ListFrom::Template, 2, kMassInertia),
     Txt("IDC_RED1_IN_MASS", &SizingCase::red1InMass, Before("IDC_RED1_TYPE"),
-        "IDC_RED1_MASS_UNIT", BothKinds(1, Is("red1-in-mass", MassByMode, AtLeastZero))),
+        "IDC_RED1_MASS_UNIT", BothKinds(1, Is("red1-in-mass", MassByMode, AtLeastZero)))
+        .MapAxis(16),
     Txt("IDC_RED1_OUT_MASS", &SizingCase::red1OutMass, Before("IDC_RED1_TYPE"),
-        "IDC_RED1_MASS_UNIT", BothKinds(1, Is("red1-out-mass", MassByMode, AtLeastZero))),
+        "IDC_RED1_MASS_UNIT", BothKinds(1, Is("red1-out-mass", MassByMode, AtLeastZero)))
+        .MapAxis(17),
     Txt("IDC_RED1_IN_PCD", &SizingCase::red1InPcd, Label("IDC_RED1_PCD_LABEL"),
         "IDC_RED1_PCD_UNIT",
-        ByReducer(1, Is("red1-in-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused())),
+        ByReducer(1, Is("red1-in-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused()))
+        .MapAxis(18),
     Txt("IDC_RED1_OUT_PCD", &SizingCase::red1OutPcd, Label("IDC_RED1_PCD_LABEL"),
         "IDC_RED1_PCD_UNIT",
-        ByReducer(1, Is("red1-out-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused())),
+        ByReducer(1, Is("red1-out-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused()))
+        .MapAxis(19),
     Txt("IDC_RED1_BELT_WEIGHT", &SizingCase::red1BeltWeight, Label("IDC_RED1_BELT_WEIGHT_LABEL"),
         "IDC_RED1_BELT_WEIGHT_UNIT",
-        ByReducer(1, Unused(), Is("red1-belt-weight", Mass, AtLeastZero))),
+        ByReducer(1, Unused(), Is("red1-belt-weight", Mass, AtLeastZero)))
+        .MapAxis(20),
     Txt("IDC_RED1_EFFICIENCY", &SizingCase::red1Efficiency, Label("IDC_RED1_EFFICIENCY_LABEL"),
         "IDC_RED1_EFFICIENCY_UNIT",
         BothKinds(1, Is("red1-efficiency", Percent, Percentage)
-                         .Ready(ReadyBit::Red1Efficiency))).Default("90"),
+                         .Ready(ReadyBit::Red1Efficiency))).Default("90").MapAxis(15),
     Sel("IDC_RED2_TYPE", &SizingCase::red2Type, Label("IDC_RED2_GROUP"),
         Same(Choice("red2-type")), ListFrom::Template, 3, kReducerNone),
     Txt("IDC_RED2_IN", &SizingCase::red2In, Label("IDC_RED2_RATIO_LABEL"), "IDC_RED2_RATIO_UNIT",
@@ -294,32 +301,39 @@ inline constexpr std::array<CaseInput, 46> kCaseInputs{{
                   Is("red2-in", RatioTerm, AboveZero).Caption(IDS_REDUCTION_RATIO)
                       .Ready(ReadyBit::Red2In),
                   Is("red2-in", Length, AboveZero).Caption(IDS_PULLEY_DIAMETER)
-                      .Ready(ReadyBit::Red2In))),
+                      .Ready(ReadyBit::Red2In)))
+        .MapAxis(22),
     Txt("IDC_RED2_OUT", &SizingCase::red2Out, Label("IDC_RED2_RATIO_LABEL"), "IDC_RED2_RATIO_UNIT",
         ByReducer(2,
                   Is("red2-out", RatioTerm, AboveZero).Caption(IDS_REDUCTION_RATIO)
                       .Ready(ReadyBit::Red2Out),
                   Is("red2-out", Length, AboveZero).Caption(IDS_PULLEY_DIAMETER)
-                      .Ready(ReadyBit::Red2Out))),
+                      .Ready(ReadyBit::Red2Out)))
+        .MapAxis(21),
     Sel("IDC_RED2_MASS_MODE", &SizingCase::red2MassMode, Label("IDC_RED2_GROUP"),
         BothKinds(2, Choice("red2-mass-mode")), ListFrom::Template, 2, kMassInertia),
     Txt("IDC_RED2_IN_MASS", &SizingCase::red2InMass, Label("IDC_RED2_GROUP"),
-        "IDC_RED2_MASS_UNIT", BothKinds(2, Is("red2-in-mass", MassByMode, AtLeastZero))),
+        "IDC_RED2_MASS_UNIT", BothKinds(2, Is("red2-in-mass", MassByMode, AtLeastZero)))
+        .MapAxis(24),
     Txt("IDC_RED2_OUT_MASS", &SizingCase::red2OutMass, Label("IDC_RED2_GROUP"),
-        "IDC_RED2_MASS_UNIT", BothKinds(2, Is("red2-out-mass", MassByMode, AtLeastZero))),
+        "IDC_RED2_MASS_UNIT", BothKinds(2, Is("red2-out-mass", MassByMode, AtLeastZero)))
+        .MapAxis(25),
     Txt("IDC_RED2_IN_PCD", &SizingCase::red2InPcd, Label("IDC_RED2_PCD_LABEL"),
         "IDC_RED2_PCD_UNIT",
-        ByReducer(2, Is("red2-in-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused())),
+        ByReducer(2, Is("red2-in-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused()))
+        .MapAxis(26),
     Txt("IDC_RED2_OUT_PCD", &SizingCase::red2OutPcd, Label("IDC_RED2_PCD_LABEL"),
         "IDC_RED2_PCD_UNIT",
-        ByReducer(2, Is("red2-out-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused())),
+        ByReducer(2, Is("red2-out-pcd", Length, AboveZero).ReadOnlyIn(kReadAsWeight), Unused()))
+        .MapAxis(27),
     Txt("IDC_RED2_BELT_WEIGHT", &SizingCase::red2BeltWeight, Label("IDC_RED2_BELT_WEIGHT_LABEL"),
         "IDC_RED2_BELT_WEIGHT_UNIT",
-        ByReducer(2, Unused(), Is("red2-belt-weight", Mass, AtLeastZero))),
+        ByReducer(2, Unused(), Is("red2-belt-weight", Mass, AtLeastZero)))
+        .MapAxis(28),
     Txt("IDC_RED2_EFFICIENCY", &SizingCase::red2Efficiency, Label("IDC_RED2_EFFICIENCY_LABEL"),
         "IDC_RED2_EFFICIENCY_UNIT",
         BothKinds(2, Is("red2-efficiency", Percent, Percentage)
-                         .Ready(ReadyBit::Red2Efficiency))).Default("90"),
+                         .Ready(ReadyBit::Red2Efficiency))).Default("90").MapAxis(23),
 
     // The mechanism. Columns: belt, ball screw, rotary table.
     Sel("IDC_MECHANISM", &SizingCase::mechanism, Before("IDC_MECHANISM"),
@@ -346,7 +360,8 @@ inline constexpr std::array<CaseInput, 46> kCaseInputs{{
         "IDC_MECH_FIELD3_UNIT",
         ByFamily(Is("belt-weight", Mass, AtLeastZero).Caption(IDS_BELT_WEIGHT),
                  Is("screw-lead", Length, AboveZero).Caption(IDS_SCREW_PITCH),
-                 Is("load-inertia", Inertia, AtLeastZero).Caption(IDS_LOAD_INERTIA))),
+                 Is("load-inertia", Inertia, AtLeastZero).Caption(IDS_LOAD_INERTIA)))
+        .MapAxis(8),
     // The rotary table has no mass mode; its list keeps the items of the mechanism before.
     Sel("IDC_MECH_MASS_MODE", &SizingCase::mechMassMode, Before("IDC_MECH_DETAIL"),
         ByFamily(Choice("pulley-mass-mode"), Choice("screw-mass-mode"), Unused()),
@@ -359,7 +374,8 @@ inline constexpr std::array<CaseInput, 46> kCaseInputs{{
                  Is("screw-mass", MassByMode, AtLeastZero)
                      .Captions({IDS_SCREW_INERTIA, IDS_SCREW_WEIGHT, IDS_SCREW_SPECIFIC_GRAVITY}),
                  Unused(AtLeastZero)))
-        .CaptionFrom("IDC_MECH_MASS_MODE"),
+        .CaptionFrom("IDC_MECH_MASS_MODE")
+        .MapAxis(10),
     // A belt's readiness waits for the pulley diameter; the other families set the bit.
     Txt("IDC_MECH_FIELD5", &SizingCase::mechField5, Label("IDC_MECH_FIELD5_LABEL"),
         "IDC_MECH_FIELD5_UNIT",
@@ -367,18 +383,20 @@ inline constexpr std::array<CaseInput, 46> kCaseInputs{{
                      .Ready(ReadyBit::MechField5),
                  Is("screw-diameter", Length, AboveZero).Caption(IDS_SCREW_DIAMETER)
                      .ReadOnlyIn(kReadAsWeight | kReadAsDensity),
-                 Unused(AboveZero))),
+                 Unused(AboveZero)))
+        .MapAxis(9),
     Txt("IDC_MECH_FIELD6", &SizingCase::mechField6, Label("IDC_MECH_FIELD6_LABEL"),
         "IDC_MECH_FIELD6_UNIT",
         ByFamily(Is("pulley-length", Length, AboveZero).Caption(IDS_PULLEY_LENGTH)
                      .ReadOnlyIn(kReadAsDensity),
                  Is("screw-length", Length, AboveZero).Caption(IDS_SCREW_LENGTH)
                      .ReadOnlyIn(kReadAsDensity),
-                 Unused(AboveZero))),
+                 Unused(AboveZero)))
+        .MapAxis(11),
     Txt("IDC_MECH_FIELD7", &SizingCase::mechField7, Label("IDC_MECH_FIELD7_LABEL"),
         "IDC_MECH_FIELD7_UNIT",
         ByFamily(Unused(Percentage), Is("screw-efficiency", Percent, Percentage),
-                 Unused(Percentage))).Default("90"),
+                 Unused(Percentage))).Default("90").MapAxis(12),
 
     // The move.
     Sel("IDC_MOTION_BASIS", &SizingCase::motionBasis, Before("IDC_COND_DETAIL"),

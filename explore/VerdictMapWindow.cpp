@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/MapDefaults.h"
 #include "analysis/qt/VerdictMapPainter.h"
 #include "base/qt/Utf8Text.h"
 #include "engine/CaseInputs.h"
@@ -158,16 +159,24 @@ void VerdictMapWindow::FollowForm() {
     const auto available = [&](int field) {
         return std::find(fields.begin(), fields.end(), field) != fields.end();
     };
-    const int x = available(m_fields[0]) ? m_fields[0] : fields[0];
+    // A new map shows the inputs that decide the case.
+    const std::optional<MapRequest> decision = available(m_fields[0]) && available(m_fields[1])
+                                                   ? std::nullopt
+                                                   : DefaultMapRequest(m_base.inputs);
+    const int x = available(m_fields[0]) ? m_fields[0] : decision->x.field;
     int y = available(m_fields[1]) && m_fields[1] != x ? m_fields[1] : -1;
     if (y < 0) {
-        y = *std::find_if(fields.begin(), fields.end(), [&](int field) { return field != x; });
+        y = decision && decision->y.field != x
+                ? decision->y.field
+                : *std::find_if(fields.begin(), fields.end(),
+                                [&](int field) { return field != x; });
     }
     const std::array<int, 2> wanted{x, y};
+    const std::array<int, 2> before = m_fields;
+    m_fields = wanted;
     for (std::size_t i = 0; i < 2; ++i) {
         AxisControls& axis = m_axes[i];
-        const bool changed = m_fields[i] != wanted[i];
-        m_fields[i] = wanted[i];
+        const bool changed = before[i] != wanted[i];
         FillAxis(axis, wanted[i], fields);
         if (changed) {
             axis.rangeEdited = false;
@@ -178,7 +187,7 @@ void VerdictMapWindow::FollowForm() {
         const std::optional<double> to = RangeEnd(axis.to->text());
         const bool inside = from && to && Contains({*from, *to}, value);
         if (!axis.rangeEdited && (changed || !inside)) {
-            ShowRange(axis, DefaultRangeOf(wanted[i]));
+            ShowRange(axis, DefaultRangeOf(i));
         }
     }
     Recompute();
@@ -195,8 +204,8 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
 }
 
-AxisRange VerdictMapWindow::DefaultRangeOf(int field) const {
-    return DefaultRange(ReadNumber(InputText(m_base.inputs.form, field)));
+AxisRange VerdictMapWindow::DefaultRangeOf(std::size_t axis) const {
+    return DefaultMapRanges(m_base.inputs, m_fields)[axis];
 }
 
 void VerdictMapWindow::ShowRange(AxisControls& axis, const AxisRange& range) {
@@ -222,7 +231,7 @@ void VerdictMapWindow::AxisInputChosen(int index) {
         FillAxis(m_axes[a], m_fields[a], fields);
         if (m_fields[a] != before[a]) {
             m_axes[a].rangeEdited = false;
-            ShowRange(m_axes[a], DefaultRangeOf(m_fields[a]));
+            ShowRange(m_axes[a], DefaultRangeOf(a));
         }
     }
     Recompute();
@@ -236,7 +245,7 @@ void VerdictMapWindow::RangeEdited(int index) {
 void VerdictMapWindow::DefaultRanges() {
     for (std::size_t i = 0; i < 2 && m_haveCase; ++i) {
         m_axes[i].rangeEdited = false;
-        ShowRange(m_axes[i], DefaultRangeOf(m_fields[i]));
+        ShowRange(m_axes[i], DefaultRangeOf(i));
     }
     Recompute();
 }

@@ -78,8 +78,9 @@ class VerdictMapWindow : public QWidget {
     // No map, and `reason` instead.
     void ShowNoMap(const QString& reason);
     void FillAxis(AxisControls& axis, int wantedField, const std::vector<int>& fields);
-    // The default range around the form's value of `field`.
-    AxisRange DefaultRangeOf(int field) const;
+    // The default range of axis `axis` (0 horizontal, 1 vertical) for the axes' inputs: around
+    // the form's values, widened until the map holds two verdicts.
+    AxisRange DefaultRangeOf(std::size_t axis) const;
     void ShowRange(AxisControls& axis, const AxisRange& range);
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);

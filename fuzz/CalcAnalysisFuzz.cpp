@@ -134,7 +134,7 @@ void CheckAxis(const Input& input) {
         RequireCells(AxisCellsOf(range, current, input.cells), range, input.cells);
         RequireCells(AxisCellsOf(range, input.text, input.cells), range, input.cells);
     }
-    if (const AxisRange around = DefaultRange(n[4]); IsUsableRange(around)) {
+    if (const AxisRange around{n[4] / 4, n[4] * 4, AxisScale::Logarithmic}; IsUsableRange(around)) {
         RequireCells(AxisCellsOf(around, current, input.cells), around, input.cells);
     }
     Require(!std::isfinite(n[4]) || std::isfinite(ReadNumber(current)), "value text: finite");

@@ -85,6 +85,45 @@ std::optional<std::string_view> ListItem(const DialogTemplate& dialog, std::stri
     return list->items[static_cast<std::size_t>(index)];
 }
 
+// Where an input of a reducer stands: the reducer's choice of kind (whose label names the
+// reducer), the head of its shaft's column, and the mass mode list that names a mass.
+struct ReducerPlace {
+    std::string_view field;
+    std::string_view reducer;
+    std::string_view shaftHead;  // "" for an input of the whole reducer
+    std::string_view massModes;  // "" for an input named by its own caption
+};
+
+constexpr std::array<ReducerPlace, 16> kReducerPlaces{{
+    {"IDC_RED1_IN", "IDC_RED1_TYPE", "IDC_RED1_IN_HEAD", ""},
+    {"IDC_RED1_OUT", "IDC_RED1_TYPE", "IDC_RED1_OUT_HEAD", ""},
+    {"IDC_RED1_IN_MASS", "IDC_RED1_TYPE", "IDC_RED1_IN_HEAD", "IDC_RED1_MASS_MODE"},
+    {"IDC_RED1_OUT_MASS", "IDC_RED1_TYPE", "IDC_RED1_OUT_HEAD", "IDC_RED1_MASS_MODE"},
+    {"IDC_RED1_IN_PCD", "IDC_RED1_TYPE", "IDC_RED1_IN_HEAD", ""},
+    {"IDC_RED1_OUT_PCD", "IDC_RED1_TYPE", "IDC_RED1_OUT_HEAD", ""},
+    {"IDC_RED1_BELT_WEIGHT", "IDC_RED1_TYPE", "", ""},
+    {"IDC_RED1_EFFICIENCY", "IDC_RED1_TYPE", "", ""},
+    {"IDC_RED2_IN", "IDC_RED2_TYPE", "IDC_RED2_IN_HEAD", ""},
+    {"IDC_RED2_OUT", "IDC_RED2_TYPE", "IDC_RED2_OUT_HEAD", ""},
+    {"IDC_RED2_IN_MASS", "IDC_RED2_TYPE", "IDC_RED2_IN_HEAD", "IDC_RED2_MASS_MODE"},
+    {"IDC_RED2_OUT_MASS", "IDC_RED2_TYPE", "IDC_RED2_OUT_HEAD", "IDC_RED2_MASS_MODE"},
+    {"IDC_RED2_IN_PCD", "IDC_RED2_TYPE", "IDC_RED2_IN_HEAD", ""},
+    {"IDC_RED2_OUT_PCD", "IDC_RED2_TYPE", "IDC_RED2_OUT_HEAD", ""},
+    {"IDC_RED2_BELT_WEIGHT", "IDC_RED2_TYPE", "", ""},
+    {"IDC_RED2_EFFICIENCY", "IDC_RED2_TYPE", "", ""},
+}};
+
+int FieldNamed(std::string_view control) {
+    return static_cast<int>(std::ranges::find(kCaseInputs, control, &CaseInput::control) -
+                            kCaseInputs.begin());
+}
+
+std::string_view ControlText(const DialogTemplate& dialog, std::string_view control) {
+    return FromTemplate(dialog, Text, FindControl(dialog, [&](const ControlTemplate& c) {
+                            return c.name == control;
+                        }));
+}
+
 }  // namespace
 
 std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& form,
@@ -141,6 +180,32 @@ std::string_view CaseFieldLabel(const ResourceSet& resources, int field) {
                                                FindControl(dialog, [&](const ControlTemplate& c) {
                                                    return c.id == label.id;
                                                }));
+}
+
+std::string DistinctInputLabel(const ResourceSet& resources, const SizingCase& form,
+                               std::optional<Mechanism> mechanism, int field) {
+    const std::string_view caption = CaseInputLabel(resources, form, mechanism, field);
+    if (field < 0 || static_cast<std::size_t>(field) >= kCaseInputs.size()) {
+        return std::string(caption);
+    }
+    const std::string_view control = kCaseInputs[static_cast<std::size_t>(field)].control;
+    const auto place = std::ranges::find(kReducerPlaces, control, &ReducerPlace::field);
+    if (place == kReducerPlaces.end()) {
+        return std::string(caption);
+    }
+    const DialogTemplate& dialog = *resources.mainDialog;
+    std::string label(CaseFieldLabel(resources, FieldNamed(place->reducer)));
+    std::string_view name = caption;
+    if (!place->massModes.empty()) {
+        const int mode =
+            form.*kCaseInputs[static_cast<std::size_t>(FieldNamed(place->massModes))].selection;
+        name = ListItem(dialog, place->massModes, mode).value_or(caption);
+    }
+    label.append(" ").append(name);
+    if (!place->shaftHead.empty()) {
+        label.append(" (").append(ControlText(dialog, place->shaftHead)).append(")");
+    }
+    return label;
 }
 
 }  // namespace torvex::res

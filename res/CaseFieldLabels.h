@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/SizingCase.h"
@@ -25,5 +26,12 @@ std::string_view CaseInputLabel(const ResourceSet& resources, const SizingCase& 
 // caption list chosen.
 std::string_view CaseInputCaption(const ResourceSet& resources, int field, std::size_t column,
                                   int item);
+
+// The caption of input `field` told apart from the inputs of the same caption in another place
+// of the form: a reducer's inputs carry the reducer's name and the shaft they belong to
+// ("減速機 1 減速比 (出力軸)"), and its masses the chosen mass mode for a name; any other input
+// is CaseInputLabel.
+std::string DistinctInputLabel(const ResourceSet& resources, const SizingCase& form,
+                               std::optional<Mechanism> mechanism, int field);
 
 }  // namespace torvex::res

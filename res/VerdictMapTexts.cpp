@@ -9,7 +9,7 @@
 namespace torvex::res {
 
 std::string MapAxisTitle(const ResourceSet& resources, const CalculationInputs& inputs, int field) {
-    std::string title(CaseInputLabel(resources, inputs.form, inputs.currentMechanism, field));
+    std::string title = DistinctInputLabel(resources, inputs.form, inputs.currentMechanism, field);
     if (const std::string unit = MapInputUnit(inputs, field); !unit.empty()) {
         title.append(" [").append(unit).append("]");
     }

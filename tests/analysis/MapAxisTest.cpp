@@ -35,26 +35,8 @@ TEST(AxisValueText, ReadsBackAsTheValueEvenForTheSmallestDoubles) {
     }
 }
 
-TEST(DefaultRange, IsAQuarterToFourTimesOnALogScaleAboveZero) {
-    const AxisRange range = DefaultRange(2);
-    EXPECT_EQ(range.from, 0.5);
-    EXPECT_EQ(range.to, 8);
-    EXPECT_EQ(range.scale, AxisScale::Logarithmic);
-}
-
-TEST(DefaultRange, SpansTheValueEitherSideLinearlyAtZeroAndBelow) {
-    const AxisRange zero = DefaultRange(0);
-    EXPECT_EQ(zero.from, -1);
-    EXPECT_EQ(zero.to, 1);
-    EXPECT_EQ(zero.scale, AxisScale::Linear);
-    const AxisRange negative = DefaultRange(-5);
-    EXPECT_EQ(negative.from, -10);
-    EXPECT_EQ(negative.to, 0);
-    EXPECT_TRUE(IsUsableRange(DefaultRange(std::nan(""))));
-}
-
 TEST(AxisCells, PutTheCurrentValueExactlyOnItsCell) {
-    const AxisCells axis = AxisCellsOf(DefaultRange(1000), "1000", 200);
+    const AxisCells axis = AxisCellsOf({250, 4000, AxisScale::Logarithmic}, "1000", 200);
     ASSERT_EQ(axis.texts.size(), 200u);
     ASSERT_EQ(axis.edges.size(), 201u);
     ASSERT_TRUE(axis.current);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "analysis/MapDefaults.h"
 #include "analysis/VerdictMap.h"
 #include "engine/Calculate.h"
 #include "engine/CaseInputs.h"
@@ -34,9 +35,7 @@ TEST_P(VerdictMapCells, EqualSingleCalculatesOfTheirCases) {
     for (std::size_t a = 0; a + 1 < fields.size(); ++a) {
         const int x = fields[a];
         const int y = fields[a + 1];
-        const auto range = [&](int field) {
-            return DefaultRange(ReadNumber(InputText(inputs.form, field)));
-        };
+        const auto range = [&](int field) { return DefaultRangeOf(inputs, field); };
         const MapRequest request{inputs, {x, range(x)}, {y, range(y)}, 24, 17};
         const std::optional<VerdictMap> map = ComputeVerdictMap(request);
         ASSERT_TRUE(map);
@@ -73,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerdictMapCells, testing::ValuesIn(testing_cases
 
 TEST(VerdictMap, FullMapOfTheUsableCaseReachesEveryVerdictAndMatchesSampledCells) {
     const CalculationInputs inputs = testing_cases::UsableBeltCase();
-    const std::optional<MapRequest> request = DefaultMapRequest(inputs);
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->x.field, CaseFieldOf("IDC_ACCEL"));
-    EXPECT_EQ(request->y.field, CaseFieldOf("IDC_LOAD_WEIGHT"));
+    const int accel = CaseFieldOf("IDC_ACCEL");
+    const int load = CaseFieldOf("IDC_LOAD_WEIGHT");
+    const std::optional<MapRequest> request = MapRequest{
+        inputs, {accel, DefaultRangeOf(inputs, accel)}, {load, DefaultRangeOf(inputs, load)}};
     const std::optional<VerdictMap> map = ComputeVerdictMap(*request);
     ASSERT_TRUE(map);
     ASSERT_EQ(map->columns(), 200u);
@@ -97,7 +96,7 @@ TEST(VerdictMap, ALinearRangeIntoForbiddenValuesIsNotUsableThere) {
     const int friction = CaseFieldOf("IDC_FRICTION");
     const MapRequest request{inputs,
                              {friction, {-5, 5, AxisScale::Linear}},
-                             {CaseFieldOf("IDC_LOAD_WEIGHT"), DefaultRange(0.5)},
+                             {CaseFieldOf("IDC_LOAD_WEIGHT"), {0.125, 2, AxisScale::Logarithmic}},
                              10,
                              10};
     const std::optional<VerdictMap> map = ComputeVerdictMap(request);

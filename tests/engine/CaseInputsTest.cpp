@@ -53,7 +53,8 @@ TEST(CaseInputKeys, FindTheirFieldAndNothingElse) {
         EXPECT_EQ(FieldOfKey(stranger), std::nullopt) << stranger;
 }
 
-// The keys torvex-calc's --map-x and --map-y took before the table, in their order.
+// The keys torvex-calc's --map-x and --map-y took before the table keep their order at the head
+// of the map's inputs; every other input the verdict depends on follows them.
 TEST(CaseInputKeys, KeepTheVerdictMapsInputNamesAndOrder) {
     const std::vector<std::pair<const char*, const char*>> former{
         {"accel", "IDC_ACCEL"},
@@ -63,10 +64,14 @@ TEST(CaseInputKeys, KeepTheVerdictMapsInputNamesAndOrder) {
         {"decel-ratio", "IDC_DECEL_RATIO"},
         {"ext-force", "IDC_EXT_FORCE"},
         {"friction", "IDC_FRICTION"}};
-    int mapInputs = 0;
-    for (const CaseInput& input : kCaseInputs)
-        mapInputs += input.mapAxis > 0 ? 1 : 0;
-    EXPECT_EQ(mapInputs, static_cast<int>(former.size()));
+    for (const char* later : {"load-inertia", "screw-lead", "pulley-diameter", "red1-out",
+                              "red1-in", "red1-efficiency", "red2-out", "screw-efficiency"}) {
+        const std::optional<int> field = FieldOfKey(later);
+        ASSERT_TRUE(field) << later;
+        EXPECT_GT(kCaseInputs[static_cast<std::size_t>(*field)].mapAxis,
+                  static_cast<int>(former.size()))
+            << later;
+    }
     for (std::size_t i = 0; i < former.size(); ++i) {
         const std::optional<int> field = FieldOfKey(former[i].first);
         ASSERT_TRUE(field) << former[i].first;

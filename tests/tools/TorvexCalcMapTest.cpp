@@ -133,16 +133,24 @@ TEST_P(TorvexCalcMapNoDefaultRange, IsRefusedWithTheInputAndTheWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     CaseValues, TorvexCalcMapNoDefaultRange,
-    testing::Values(
-        NoDefaultRange{"HugeAcceleration", "1e308", "1", "0", {}, "--map-x accel:FROM:TO"},
-        NoDefaultRange{
-            "SmallestLoadWeight", "1000", "4.9e-324", "0", {}, "--map-y load-weight:FROM:TO"},
-        NoDefaultRange{"HugePull",
-                       "1000",
-                       "1",
-                       "-1e308",
-                       {"--map-y", "ext-force"},
-                       "the case's ext-force is '-1e308'"}),
+    testing::Values(NoDefaultRange{"HugeAcceleration",
+                                   "1e308",
+                                   "1",
+                                   "0",
+                                   {"--map-x", "accel", "--map-y", "load-weight"},
+                                   "--map-x accel:FROM:TO"},
+                    NoDefaultRange{"SmallestLoadWeight",
+                                   "1000",
+                                   "4.9e-324",
+                                   "0",
+                                   {"--map-x", "accel", "--map-y", "load-weight"},
+                                   "--map-y load-weight:FROM:TO"},
+                    NoDefaultRange{"HugePull",
+                                   "1000",
+                                   "1",
+                                   "-1e308",
+                                   {"--map-y", "ext-force"},
+                                   "the case's ext-force is '-1e308'"}),
     [](const testing::TestParamInfo<NoDefaultRange>& info) {
         return std::string(info.param.name);
     });

@@ -1,8 +1,11 @@
 #include "tools/calc/MapCommand.h"
 
+#include <array>
+#include <utility>
+
+#include "analysis/MapDefaults.h"
 #include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
-#include "engine/NumberText.h"
 
 namespace torvex::calc {
 namespace {
@@ -16,27 +19,31 @@ std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::stri
            key + ":FROM:TO";
 }
 
+// The axis an option asks for; without ends, its range is left for the defaults of the pair.
 Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
                                       const MapAxisOption& option) {
     const std::optional<int> input = MapInputOfKey(option.input);
     if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
     }
-    AxisRange range = DefaultRange(ReadNumber(InputText(inputs.form, *input)));
-    if (option.from && option.to) {
-        const bool positive = *option.from > 0 && *option.to > 0;
-        const bool logarithmic = option.logarithmic.value_or(positive);
-        range = {*option.from, *option.to,
-                 logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
-    } else if (option.logarithmic) {
-        range.scale = *option.logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
+    if (!option.from || !option.to) {
+        return MapAxis{*input, {}};
     }
-    if (option.from && option.to && !IsUsableRange(range)) {
+    const bool positive = *option.from > 0 && *option.to > 0;
+    const bool logarithmic = option.logarithmic.value_or(positive);
+    const AxisRange range{*option.from, *option.to,
+                          logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
+    if (!IsUsableRange(range)) {
         return Unexpected("the range of '" + option.input +
                           "' cannot be drawn: give two different numbers, both above 0 on a "
                           "log scale");
     }
     return MapAxis{*input, range};
+}
+
+// Whether the option gives both ends of its axis's range.
+bool GivesRange(const std::optional<MapAxisOption>& option) {
+    return option && option->from && option->to;
 }
 
 }  // namespace
@@ -69,6 +76,22 @@ Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
     }
     if (request->x.field == request->y.field) {
         return Unexpected(std::string("the map's two axes need two different inputs"));
+    }
+    // An axis without ends of its own takes the default range of the pair shown.
+    const std::array<AxisRange, 2> pairRanges =
+        DefaultMapRanges(inputs, {request->x.field, request->y.field});
+    const std::array<std::pair<const std::optional<MapAxisOption>*, MapAxis*>, 2> axes{
+        {{&options.mapX, &request->x}, {&options.mapY, &request->y}}};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const auto& [option, axis] = axes[i];
+        if (GivesRange(*option)) {
+            continue;
+        }
+        axis->range = pairRanges[i];
+        if (*option && (*option)->logarithmic) {
+            axis->range.scale =
+                *(*option)->logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
+        }
     }
     for (const auto& [option, axis] :
          {std::pair{"--map-x", &request->x}, std::pair{"--map-y", &request->y}}) {
