@@ -294,6 +294,17 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
     return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
 }
 
+QRectF MapCellRect(const QRectF& bounds, const QFont& font, const VerdictMapPicture& picture,
+                   std::size_t column, std::size_t row) {
+    const QRectF plot = MapLayoutOf(bounds, font, picture).plot;
+    const VerdictMap& map = picture.map;
+    const double width =
+        plot.width() / static_cast<double>(std::max<std::size_t>(map.columns(), 1));
+    const double height = plot.height() / static_cast<double>(std::max<std::size_t>(map.rows(), 1));
+    return QRectF(plot.left() + width * static_cast<double>(column),
+                  plot.bottom() - height * static_cast<double>(row + 1), width, height);
+}
+
 QByteArray VerdictMapBytes(PictureFormat format, int width, int height,
                            const VerdictMapPicture& picture, const MapPalette& palette) {
     return PictureBytes(format, QSize(width, height), FromUtf8(picture.title),

@@ -2,12 +2,15 @@
 // point into the form, following the form, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -15,9 +18,11 @@
 
 #include "analysis/qt/VerdictMapPainter.h"
 #include "engine/CaseInputs.h"
+#include "engine/NumberText.h"
 #include "explore/MapView.h"
 #include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
+#include "form/FieldMark.h"
 #include "res/CommandIds.h"
 #include "res/VerdictColours.h"
 #include "res/VerdictMapTexts.h"
@@ -55,6 +60,17 @@ bool StatusSays(const VerdictMapWindow& window, const QString& text) {
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     return std::any_of(labels.begin(), labels.end(),
                        [&](const QLabel* label) { return label->text().contains(text); });
+}
+
+// Whether `shot` shows a cell of `colour`'s fill anywhere.
+bool ShowsFillOf(const QImage& shot, const QColor& colour) {
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            if (shot.pixel(x, y) == MapFill(colour).rgb())
+                return true;
+        }
+    }
+    return false;
 }
 
 Verdict CurrentCell(const VerdictMapWindow& window) {
@@ -135,6 +151,129 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
     window->WaitForMap();
     EXPECT_EQ(window->ShownRequest()->y.range.from, 0);
     EXPECT_EQ(window->ShownRequest()->y.range.scale, AxisScale::Linear);
+}
+
+// A range of values the input cannot take (a negative mass), or through 0 on a log scale: the
+// status says why, the ends at fault are marked and the map it leaves stays greyed, taking no
+// click; a range that can be drawn clears all of it.
+TEST(VerdictMapWindow, ARefusedRangeIsNamedMarkedAndGreysTheMapItLeaves) {
+    struct Refused {
+        const char* from;
+        const char* to;
+        bool log;
+        const char* says;
+        bool fromMarked;
+        bool toMarked;
+    };
+    const Refused cases[] = {
+        {"-5", "-1", false, "この入力が取り得ない値を含みます。0 以上の数値を入力してください。",
+         true, true},
+        {"0", "2", true, "対数目盛では両端とも 0 より大きい値にしてください", true, false},
+        {"2", "2", false, "両端が同じ点になります", true, true},
+        {"1", "x", false, "両端に数値を入力してください", false, true},
+    };
+    const int load = CaseFieldOf("IDC_LOAD_WEIGHT");
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.from + std::string("..") + c.to);
+        ProgramState state;
+        FormUser user(state);
+        EnterUsableCase(user);
+        VerdictMapWindow* window = OpenMap(user);
+        MapView* view = window->View();
+        const MapRequest before = *window->ShownRequest();
+        window->ChooseAxis(1, load, QString::fromUtf8(c.from), QString::fromUtf8(c.to), c.log);
+        window->WaitForMap();
+        EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
+        EXPECT_TRUE(StatusSays(*window, QString::fromUtf8(c.says)));
+        EXPECT_EQ(window->RangeMark(1, 0) != nullptr, c.fromMarked);
+        EXPECT_EQ(window->RangeMark(1, 1) != nullptr, c.toMarked);
+        EXPECT_EQ(window->RangeMark(0, 0), nullptr);
+        EXPECT_TRUE(view->IsStale());
+        EXPECT_FALSE(ShowsFillOf(view->grab().toImage(), QColor(res::kPassingColour)));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->CellCentre(3, 3));
+        EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT), QStringLiteral("0.5"));
+        window->ChooseAxis(1, load, QStringLiteral("0"), QStringLiteral("2"), false);
+        window->WaitForMap();
+        EXPECT_EQ(window->ShownRequest()->y.range.to, 2);
+        EXPECT_EQ(window->RangeMark(1, 0), nullptr);
+        EXPECT_EQ(window->RangeMark(1, 1), nullptr);
+        EXPECT_FALSE(view->IsStale());
+        EXPECT_TRUE(ShowsFillOf(view->grab().toImage(), QColor(res::kPassingColour)));
+    }
+}
+
+// A typed range is of the input in its unit: another unit brings the default range back.
+TEST(VerdictMapWindow, ATypedRangeGivesWayToTheDefaultWhenItsInputsUnitChanges) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("2000"),
+                       QStringLiteral("200000"), true);
+    window->WaitForMap();
+    ASSERT_EQ(window->ShownRequest()->x.range.from, 2000);
+    user.Choose(IDC_ACCEL_UNIT, QStringLiteral("G"));
+    window->WaitForMap();
+    const MapRequest& shown = *window->ShownRequest();
+    ASSERT_EQ(MapInputUnit(shown.inputs, shown.x.field), "G");
+    const AxisRange around = DefaultRange(ReadNumber(shown.inputs.form.accel));
+    EXPECT_EQ(shown.x.range.from, around.from);
+    EXPECT_EQ(shown.x.range.to, around.to);
+    // A range typed in the new unit stays while the unit does.
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("1"), QStringLiteral("100"),
+                       true);
+    user.Type(IDC_SPEED, QStringLiteral("1100"));
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->x.range.to, 100);
+}
+
+TEST(VerdictMapWindow, ACellsTooltipGivesItsTwoValuesWithTheirUnitsAndItsVerdict) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    MapView* view = window->View();
+    const VerdictMap& map = window->Picture()->map;
+    const MapRequest& shown = *window->ShownRequest();
+    const std::size_t column = map.columns() - 3;
+    const std::size_t row = map.rows() - 3;
+    ASSERT_EQ(map.at(column, row), Verdict::Unusable);
+    const QPoint at = view->CellCentre(column, row);
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    const QString tip = QToolTip::text();
+    const auto value = [&](int field, const std::string& text) {
+        return QString::fromStdString(text + " " + MapInputUnit(shown.inputs, field));
+    };
+    EXPECT_TRUE(tip.contains(value(shown.x.field, map.x.texts[column]))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(value(shown.y.field, map.y.texts[row]))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("(NG)"))) << tip.toStdString();
+}
+
+// The map takes the focus; the arrow keys move a cursor from the current case's cell, ten cells
+// with Shift, and Enter enters its point as a click does.
+TEST(VerdictMapWindow, ArrowKeysMoveACursorAndEnterEntersItsPoint) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    MapView* view = window->View();
+    EXPECT_TRUE(view->focusPolicy() & Qt::TabFocus);
+    const VerdictMap map = window->Picture()->map;
+    const MapView::Cell current{*map.x.current, *map.y.current};
+    ASSERT_EQ(view->Cursor(), current);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(view, key);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+    const MapView::Cell moved{current.first + 3, current.second + 9};
+    EXPECT_EQ(view->Cursor(), moved);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(user.Shown(IDC_ACCEL).toStdString(), map.x.texts[moved.first]);
+    EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT).toStdString(), map.y.texts[moved.second]);
+    // The cursor stops at the map's edge.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(view->Cursor()->first, 0u);
 }
 
 TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
@@ -296,13 +435,7 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     const QImage shot = window->grab().toImage();
     for (const QColor& colour :
          {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)}) {
-        bool found = false;
-        for (int y = 0; y < shot.height() && !found; y += 2) {
-            for (int x = 0; x < shot.width() && !found; x += 2) {
-                found = shot.pixel(x, y) == MapFill(colour).rgb();
-            }
-        }
-        EXPECT_TRUE(found) << colour.name().toStdString();
+        EXPECT_TRUE(ShowsFillOf(shot, colour)) << colour.name().toStdString();
     }
     if (const QByteArray folder = qgetenv("TORVEX_SHOTS"); !folder.isEmpty()) {
         shot.save(QString::fromUtf8(folder) +

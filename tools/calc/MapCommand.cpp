@@ -1,8 +1,10 @@
 #include "tools/calc/MapCommand.h"
 
+#include "analysis/MapRangeRule.h"
 #include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
 #include "engine/NumberText.h"
+#include "res/VerdictMapTexts.h"
 
 namespace torvex::calc {
 namespace {
@@ -16,8 +18,8 @@ std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::stri
            key + ":FROM:TO";
 }
 
-Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
-                                      const MapAxisOption& option) {
+Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs, const MapAxisOption& option,
+                                      const res::ResourceSet& resources) {
     const std::optional<int> input = MapInputOfKey(option.input);
     if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
@@ -28,13 +30,11 @@ Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
         const bool logarithmic = option.logarithmic.value_or(positive);
         range = {*option.from, *option.to,
                  logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
+        if (const auto problem = MapRangeProblemOf(inputs, *input, range)) {
+            return Unexpected(res::MapRangeProblemText(resources, inputs, *input, *problem));
+        }
     } else if (option.logarithmic) {
         range.scale = *option.logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
-    }
-    if (option.from && option.to && !IsUsableRange(range)) {
-        return Unexpected("the range of '" + option.input +
-                          "' cannot be drawn: give two different numbers, both above 0 on a "
-                          "log scale");
     }
     return MapAxis{*input, range};
 }
@@ -42,7 +42,8 @@ Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
 }  // namespace
 
 Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
-                                                const CalcOptions& options) {
+                                                const CalcOptions& options,
+                                                const res::ResourceSet& resources) {
     std::optional<MapRequest> request = DefaultMapRequest(inputs);
     if (!request) {
         if (!options.mapX || !options.mapY) {
@@ -54,7 +55,7 @@ Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
     for (const auto& [option, axis] :
          {std::pair{&options.mapX, &request->x}, std::pair{&options.mapY, &request->y}}) {
         if (*option) {
-            const auto chosen = AxisOf(inputs, **option);
+            const auto chosen = AxisOf(inputs, **option, resources);
             if (!chosen) {
                 return Unexpected(chosen.error());
             }
@@ -70,9 +71,10 @@ Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
     if (request->x.field == request->y.field) {
         return Unexpected(std::string("the map's two axes need two different inputs"));
     }
+    // A default range the rule refuses leaves the range to the user.
     for (const auto& [option, axis] :
          {std::pair{"--map-x", &request->x}, std::pair{"--map-y", &request->y}}) {
-        if (!IsUsableRange(axis->range)) {
+        if (MapRangeProblemOf(inputs, axis->field, axis->range)) {
             return Unexpected(NoDefaultRange(inputs, axis->field, option));
         }
     }
