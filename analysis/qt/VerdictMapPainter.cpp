@@ -79,15 +79,16 @@ std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double hei
 }
 
 // The horizontal axis's ticks on a plot `width` pixels wide, their labels kLabelSpacing label
-// widths apart.
+// widths apart: as many as labels of the shortest kind ("5e8", "100") would allow, then fewer
+// until the labels the range really takes fit.
 std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
                                       const QFontMetricsF& metrics) {
     const AxisCells& cells = picture.map.x;
     if (cells.edges.empty()) {
         return {};
     }
-    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
-    const int most = static_cast<int>(width / (widest * kLabelSpacing));
+    const double shortest = metrics.horizontalAdvance(QStringLiteral("000"));
+    const int most = static_cast<int>(width / (shortest * kLabelSpacing));
     return FittingTicks(picture.xScale, cells.edges.front(), cells.edges.back(), most, width,
                         [&](const std::string& label) {
                             return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;

@@ -478,6 +478,33 @@ TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
     }
 }
 
+// An acceleration of 1 to 1e9 on a picture as narrow as the window may be: the horizontal axis
+// labels its ticks on either scale, as many as its short labels leave room for.
+TEST(VerdictMapPicture, LabelsTheTicksOfAWideRangeOnANarrowPicture) {
+    struct Wide {
+        AxisScale scale;
+        std::vector<const char*> labels;
+    };
+    const Wide cases[] = {
+        {AxisScale::Linear, {">2e8<", ">4e8<", ">6e8<", ">8e8<"}},
+        {AxisScale::Logarithmic, {">1<", ">100000<"}},
+    };
+    for (const Wide& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scale));
+        MapRequest request{testing_cases::UsableBeltCase(),
+                           {CaseFieldOf("IDC_ACCEL"), {1, 1e9, c.scale}},
+                           {CaseFieldOf("IDC_LOAD_WEIGHT"), {0.1, 2, AxisScale::Logarithmic}},
+                           20,
+                           20};
+        const VerdictMapPicture picture =
+            res::VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
+        const QByteArray svg =
+            VerdictMapBytes(PictureFormat::Svg, 400, 400, picture, FormPalette());
+        for (const char* label : c.labels)
+            EXPECT_TRUE(svg.contains(label)) << label;
+    }
+}
+
 TEST(VerdictMapPicture, IsSavedAsPngAndSvg) {
     ProgramState state;
     FormUser user(state);
