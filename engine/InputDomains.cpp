@@ -19,22 +19,6 @@ const CaseInput* TextInputOf(int field) {
 
 using enum InputDomain;
 
-bool Contains(InputDomain domain, double value) {
-    switch (domain) {
-        case AnyNumber:
-            return true;
-        case AtLeastZero:
-            return value >= 0;
-        case AboveZero:
-            return value > 0;
-        case Percentage:
-            return value > 0 && value <= 100;
-        case PositiveWhole:
-            return value >= 1 && std::floor(value) == value;
-    }
-    return false;
-}
-
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 std::string_view Trimmed(std::string_view text) {
@@ -62,16 +46,32 @@ std::optional<double> WholeNumber(std::string_view text) {
 
 }  // namespace
 
+bool DomainContains(InputDomain domain, double value) {
+    switch (domain) {
+        case AnyNumber:
+            return true;
+        case AtLeastZero:
+            return value >= 0;
+        case AboveZero:
+            return value > 0;
+        case Percentage:
+            return value > 0 && value <= 100;
+        case PositiveWhole:
+            return value >= 1 && std::floor(value) == value;
+    }
+    return false;
+}
+
 std::optional<InputFault> TextFault(std::string_view text, InputDomain domain) {
     const std::string_view number = Trimmed(text);
     if (number.empty()) {
-        return Contains(domain, 0) ? std::nullopt : std::optional(InputFault::Empty);
+        return DomainContains(domain, 0) ? std::nullopt : std::optional(InputFault::Empty);
     }
     const std::optional<double> value = WholeNumber(number);
     if (!value) {
         return InputFault::NotANumber;
     }
-    return Contains(domain, *value) ? std::nullopt : std::optional(InputFault::OutOfDomain);
+    return DomainContains(domain, *value) ? std::nullopt : std::optional(InputFault::OutOfDomain);
 }
 
 std::optional<InputDomain> DomainOf(int field, std::optional<Mechanism> mechanism) {

@@ -27,6 +27,9 @@ struct InputProblem {
     friend bool operator==(const InputProblem&, const InputProblem&) = default;
 };
 
+// Whether `value` (finite) is a value of `domain`.
+bool DomainContains(InputDomain domain, double value);
+
 // The fault of `text` as a value of `domain`, if any. Blanks around the number are ignored; an
 // empty text reads as 0 and is a fault (Empty) only where 0 lies outside the domain.
 std::optional<InputFault> TextFault(std::string_view text, InputDomain domain);

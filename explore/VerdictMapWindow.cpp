@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "analysis/MapDefaults.h"
+#include "analysis/MapRangeRule.h"
 #include "analysis/qt/VerdictMapPainter.h"
 #include "base/qt/Utf8Text.h"
 #include "engine/CaseInputs.h"
@@ -24,6 +26,7 @@
 #include "explore/MapView.h"
 #include "explore/PictureFile.h"
 #include "explore/ResourceText.h"
+#include "form/FieldMark.h"
 #include "form/TorvexDlg.h"
 #include "res/MessageIds.h"
 #include "res/VerdictMapTexts.h"
@@ -38,6 +41,10 @@ constexpr int kRangeEditWidth = 90;
 std::optional<double> RangeEnd(const QString& text) {
     const auto end = ReadRangeEnd(text.toStdString());
     return end ? std::optional(*end) : std::nullopt;
+}
+
+AxisScale ScaleOf(const auto& axis) {
+    return axis.log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
 }
 
 bool Contains(const AxisRange& range, double value) {
@@ -111,6 +118,8 @@ void VerdictMapWindow::BuildControls() {
 
     m_view = new MapView(this);
     connect(m_view, &MapView::CellClicked, this, &VerdictMapWindow::CellClicked);
+    m_view->SetCellTip(
+        [this](std::size_t column, std::size_t row) { return CellTip(column, row); });
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
 
@@ -127,7 +136,7 @@ void VerdictMapWindow::ShowNoMap(const QString& reason) {
     m_picture.reset();
     m_shownRequest.reset();
     m_view->Show(nullptr);
-    m_export->setEnabled(false);
+    ShowRefusal(std::nullopt);
     m_status->setText(reason);
 }
 
@@ -140,6 +149,11 @@ void VerdictMapWindow::hideEvent(QHideEvent* event) {
     StopComputation();
     m_pending = false;
     QWidget::hideEvent(event);
+}
+
+void VerdictMapWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ShowRangeMarks();  // the marks follow their fields
 }
 
 void VerdictMapWindow::FollowForm() {
@@ -176,17 +190,23 @@ void VerdictMapWindow::FollowForm() {
     m_fields = wanted;
     for (std::size_t i = 0; i < 2; ++i) {
         AxisControls& axis = m_axes[i];
-        const bool changed = before[i] != wanted[i];
+        // A range of another input, or of the input in another unit, says nothing of this one.
+        const std::string unit = MapInputUnit(m_base.inputs, wanted[i]);
+        const bool changed = before[i] != wanted[i] || axis.unit != unit;
+        axis.unit = unit;
         FillAxis(axis, wanted[i], fields);
         if (changed) {
             axis.rangeEdited = false;
         }
-        // A range of the user's stays; a default one follows the value when it leaves it.
+        // A range of the user's stays; a default one follows the value when it leaves it, or
+        // when the rule refuses it (it was made around a value the input cannot take).
         const double value = ReadNumber(InputText(m_base.inputs.form, wanted[i]));
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
         const bool inside = from && to && Contains({*from, *to}, value);
-        if (!axis.rangeEdited && (changed || !inside)) {
+        const bool refused =
+            !inside || MapRangeProblemOf(m_base.inputs, wanted[i], {*from, *to, ScaleOf(axis)});
+        if (!axis.rangeEdited && (changed || refused)) {
             ShowRange(axis, DefaultRangeOf(i));
         }
     }
@@ -231,6 +251,7 @@ void VerdictMapWindow::AxisInputChosen(int index) {
         FillAxis(m_axes[a], m_fields[a], fields);
         if (m_fields[a] != before[a]) {
             m_axes[a].rangeEdited = false;
+            m_axes[a].unit = MapInputUnit(m_base.inputs, m_fields[a]);
             ShowRange(m_axes[a], DefaultRangeOf(a));
         }
     }
@@ -250,26 +271,31 @@ void VerdictMapWindow::DefaultRanges() {
     Recompute();
 }
 
-Expected<MapRequest, QString> VerdictMapWindow::RequestFromControls() const {
+Expected<MapRequest, VerdictMapWindow::RangeRefusal> VerdictMapWindow::RequestFromControls() const {
     MapRequest request = m_base;
     request.columns = kMapCells;
     request.rows = kMapCells;
     std::array<MapAxis*, 2> targets{&request.x, &request.y};
     for (std::size_t i = 0; i < 2; ++i) {
         const AxisControls& axis = m_axes[i];
+        const int field = m_fields[i];
         const std::optional<double> from = RangeEnd(axis.from->text());
         const std::optional<double> to = RangeEnd(axis.to->text());
-        const AxisScale scale = axis.log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear;
-        const AxisRange range{from.value_or(NAN), to.value_or(NAN), scale};
-        if (!IsUsableRange(range)) {
-            const QString label = axis.input->currentText();
-            const bool noDefault = !axis.rangeEdited && !IsUsableRange(DefaultRangeOf(m_fields[i]));
-            return Unexpected(
-                noDefault ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
-                                .arg(label, FromUtf8(InputText(m_base.inputs.form, m_fields[i])))
-                          : Tr(res::IDS_MAP_BAD_RANGE).arg(label));
+        const AxisRange range{from.value_or(NAN), to.value_or(NAN), ScaleOf(axis)};
+        const std::optional<MapRangeProblem> problem =
+            MapRangeProblemOf(m_base.inputs, field, range);
+        if (problem) {
+            const bool noDefault =
+                !axis.rangeEdited && MapRangeProblemOf(m_base.inputs, field, DefaultRangeOf(i));
+            const QString reason = noDefault
+                                       ? Tr(res::IDS_MAP_NO_DEFAULT_RANGE)
+                                             .arg(axis.input->currentText(),
+                                                  FromUtf8(InputText(m_base.inputs.form, field)))
+                                       : FromUtf8(res::MapRangeProblemText(
+                                             m_dialog.Resources(), m_base.inputs, field, *problem));
+            return Unexpected(RangeRefusal{i, reason, problem->from, problem->to});
         }
-        *targets[i] = {m_fields[i], range};
+        *targets[i] = {field, range};
     }
     return request;
 }
@@ -278,16 +304,60 @@ void VerdictMapWindow::Recompute() {
     if (!m_haveCase) {
         return;
     }
-    Expected<MapRequest, QString> request = RequestFromControls();
+    Expected<MapRequest, RangeRefusal> request = RequestFromControls();
     if (!request) {
-        // The last map stays until the range can be drawn.
+        // The last map stays, greyed, until the range can be drawn.
         StopComputation();
         m_pending = false;
-        m_status->setText(request.error());
+        m_status->setText(request.error().reason);
+        ShowRefusal(request.error());
         return;
     }
+    ShowRefusal(std::nullopt);
     m_status->setText(Tr(res::IDS_MAP_COMPUTING));
     StartComputation(std::move(*request));
+}
+
+void VerdictMapWindow::ShowRefusal(const std::optional<RangeRefusal>& refusal) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool refused = refusal && refusal->axis == i;
+        m_axes[i].reasons = {refused && refusal->from ? refusal->reason : QString(),
+                             refused && refusal->to ? refusal->reason : QString()};
+    }
+    ShowRangeMarks();
+    m_view->SetStale(refusal.has_value());
+    m_export->setEnabled(m_picture && !refusal);
+}
+
+void VerdictMapWindow::ShowRangeMarks() {
+    for (AxisControls& axis : m_axes) {
+        const std::array<QLineEdit*, 2> ends{axis.from, axis.to};
+        for (std::size_t end = 0; end < 2; ++end) {
+            const QString& reason = axis.reasons[end];
+            FieldMark*& mark = axis.marks[end];
+            if (!mark && !reason.isEmpty()) {
+                mark = new FieldMark(ends[end]);
+            }
+            if (mark) {
+                mark->Show(reason);
+            }
+            ends[end]->setToolTip(reason);
+        }
+    }
+}
+
+const FieldMark* VerdictMapWindow::RangeMark(int axis, int end) const {
+    const AxisControls& controls = m_axes.at(static_cast<std::size_t>(axis));
+    const FieldMark* mark = controls.marks.at(static_cast<std::size_t>(end));
+    return mark && !mark->isHidden() ? mark : nullptr;
+}
+
+QString VerdictMapWindow::CellTip(std::size_t column, std::size_t row) const {
+    if (!m_picture || !m_shownRequest) {
+        return {};
+    }
+    return FromUtf8(
+        res::MapCellTip(m_dialog.Resources(), *m_shownRequest, m_picture->map, column, row));
 }
 
 void VerdictMapWindow::StartComputation(MapRequest request) {
@@ -415,8 +485,8 @@ void VerdictMapWindow::ExportPicture() {
 }
 
 Expected<void, QString> VerdictMapWindow::ExportTo(const QString& path) const {
-    if (!m_picture) {
-        return Unexpected(m_status->text());  // why there is no map
+    if (!m_picture || m_view->IsStale()) {
+        return Unexpected(m_status->text());  // why there is no map, or none of these ranges
     }
     const QByteArray bytes =
         VerdictMapBytes(PictureFormatOfName(path.toStdString()), kMapPictureWidth,

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "analysis/VerdictMap.h"
@@ -20,12 +21,16 @@ class QPushButton;
 namespace torvex {
 
 class CTorvexDlg;
+class FieldMark;
 class MapView;
 
 // The verdict map of the form's case: two inputs, each over a range, coloured by the verdict
 // of a Calculate at every point. It follows the form as it changes while it is shown; a click on
-// the map enters the point's two values into the form and calculates. The map is computed on a
-// worker thread, so the window and the form stay responsive.
+// the map (or Enter on the keyboard's cell) enters the point's two values into the form and
+// calculates. A range the map's range rule refuses is named in the status and marked at its
+// ends, and the last map stays, greyed. A range typed for an input is dropped for the default
+// when the input's unit changes. The map is computed on a worker thread, so the window and the
+// form stay responsive.
 class VerdictMapWindow : public QWidget {
     Q_OBJECT
   public:
@@ -54,14 +59,18 @@ class VerdictMapWindow : public QWidget {
     std::array<AxisChoice, 2> AxisChoices() const;
     // Chooses both axes as a map window of another language had them.
     void UseAxisChoices(const std::array<AxisChoice, 2>& choices);
+    // The mark of a range end (axis 0 or 1; end 0 from, 1 to) when it shows why the range is
+    // refused; nothing when the end is not marked.
+    const FieldMark* RangeMark(int axis, int end) const;
     // Writes the shown map to `path` as Export does (SVG for a ".svg" name, PNG otherwise), or
-    // says why not (without a map, why there is none).
+    // says why not (without a map or with a stale one, why).
     Expected<void, QString> ExportTo(const QString& path) const;
 
   protected:
     // The map follows the form only while the window is shown.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct AxisControls {
@@ -69,7 +78,18 @@ class VerdictMapWindow : public QWidget {
         QLineEdit* from;
         QLineEdit* to;
         QCheckBox* log;
-        bool rangeEdited = false;  // the user's range is kept until Default Ranges
+        bool rangeEdited = false;           // the user's range is kept until Default Ranges
+        std::string unit;                   // the input's unit the range was shown for
+        std::array<FieldMark*, 2> marks{};  // of the two ends, made when first needed
+        std::array<QString, 2> reasons;     // why each end is marked; empty: not marked
+    };
+
+    // A range the rule refuses: its axis, why, and which ends are at fault.
+    struct RangeRefusal {
+        std::size_t axis;
+        QString reason;
+        bool from;
+        bool to;
     };
 
     QString Tr(int id) const;
@@ -85,8 +105,12 @@ class VerdictMapWindow : public QWidget {
     void AxisInputChosen(int axis);
     void RangeEdited(int axis);
     void DefaultRanges();
-    // The request the controls describe, or why their ranges cannot be drawn.
-    Expected<MapRequest, QString> RequestFromControls() const;
+    // The request the controls describe, or why a range of theirs is refused.
+    Expected<MapRequest, RangeRefusal> RequestFromControls() const;
+    // Marks the ends of a refused range (none for nothing) and greys the map shown.
+    void ShowRefusal(const std::optional<RangeRefusal>& refusal);
+    void ShowRangeMarks();
+    QString CellTip(std::size_t column, std::size_t row) const;
     void Recompute();
     void StartComputation(MapRequest request);
     void StopComputation();

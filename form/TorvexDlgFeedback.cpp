@@ -18,6 +18,7 @@
 #include "form/WrappedText.h"
 #include "res/CaseFieldLabels.h"
 #include "res/ControlIds.h"
+#include "res/InputDomainTexts.h"
 #include "res/MessageIds.h"
 
 namespace torvex {
@@ -25,10 +26,6 @@ namespace torvex {
 using namespace res;
 
 namespace {
-
-// What each domain asks for, in the order of InputDomain; any number is always in its domain.
-constexpr std::array<int, 5> kDomainStrings{0, IDS_INPUT_AT_LEAST_ZERO, IDS_INPUT_ABOVE_ZERO,
-                                            IDS_INPUT_PERCENTAGE, IDS_INPUT_POSITIVE_WHOLE};
 
 // The list item that shows a hidden input, when a list of the current layout does: the pulley
 // or screw diameter comes with the first mass mode that shows it.
@@ -58,10 +55,10 @@ QString CTorvexDlg::FieldNoteReason(const FieldNote& note, const QString& text) 
         case FieldNoteKind::NoNumber:
             // An input whose values exclude 0 asks for what it takes, whether or not it was typed.
             if (note.domain != InputDomain::AnyNumber && note.domain != InputDomain::AtLeastZero)
-                return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
+                return LoadString(DomainRequestString(note.domain));
             return LoadString(IDS_INPUT_NONZERO);
         case FieldNoteKind::OutOfDomain:
-            return LoadString(kDomainStrings[static_cast<std::size_t>(note.domain)]);
+            return LoadString(DomainRequestString(note.domain));
         case FieldNoteKind::Reinterpreted:
             return ReadingChangeReason(note.field);
         case FieldNoteKind::NotANumber:

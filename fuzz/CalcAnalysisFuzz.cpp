@@ -171,7 +171,7 @@ Expected<CalcOptions, std::string> MapOptions(const Input& input) {
 
 // What torvex-calc --map draws for the case: a request it accepts has a cell at every point.
 void CheckMap(const CalculationInputs& inputs, const CalcOptions& options, const Input& input) {
-    auto request = MapRequestFor(inputs, options);
+    auto request = MapRequestFor(inputs, options, res::JapaneseResources());
     if (!request) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "res/MessageArgs.h"
 #include "res/MessageIds.h"
 
 namespace torvex::res {
@@ -30,18 +31,6 @@ constexpr ProblemText kProblemTexts[] = {
     {files::FileProblem::Unusable, IDS_FILE_UNUSABLE},
 };
 
-// `text` with each "%1" replaced by `part`.
-std::string WithPart(std::string_view text, std::string_view part) {
-    constexpr std::string_view kPlace = "%1";
-    std::string result;
-    for (auto place = text.find(kPlace); place != std::string_view::npos;
-         place = text.find(kPlace)) {
-        result.append(text.substr(0, place)).append(part);
-        text.remove_prefix(place + kPlace.size());
-    }
-    return result.append(text);
-}
-
 int MessageOf(files::FileProblem problem) {
     for (const ProblemText& text : kProblemTexts) {
         if (text.problem == problem) {
@@ -55,9 +44,9 @@ int MessageOf(files::FileProblem problem) {
 
 std::string FileFailureText(const files::FileFailure& failure, const ResourceSet& resources) {
     std::string text =
-        WithPart(resources.string(MessageOf(failure.problem)), failure.path.string());
+        WithArgs(resources.string(MessageOf(failure.problem)), {failure.path.string()});
     if (const std::string reason = failure.SystemText(); !reason.empty()) {
-        text += WithPart(resources.string(IDS_SYSTEM_REASON), reason);
+        text += WithArgs(resources.string(IDS_SYSTEM_REASON), {reason});
     }
     return text;
 }

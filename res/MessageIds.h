@@ -172,9 +172,11 @@ inline constexpr int IDS_ST_CLOSE = 355;
 inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
 inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
 
-// The verdict map window: its title, controls, legend and messages. In IDS_MAP_BAD_RANGE %1 is
-// the input's label; in IDS_MAP_EXPORT_FAILED %1 says why; in IDS_MAP_NO_DEFAULT_RANGE %1 is the
-// input's label and %2 its text in the form.
+// The verdict map window: its title, controls, legend and messages. In the IDS_MAP_RANGE_...
+// messages (a refused range, in the window and torvex-calc) %1 is the input's label, and in
+// IDS_MAP_RANGE_OUTSIDE_DOMAIN %2 what the input takes; in IDS_MAP_EXPORT_FAILED %1 says why; in
+// IDS_MAP_NO_DEFAULT_RANGE %1 is the input's label and %2 its text in the form; in
+// IDS_MAP_CELL_VALUE (a line of a cell's tooltip) %1 is the input's label and %2 its value.
 inline constexpr int IDS_MAP_TITLE = 360;
 inline constexpr int IDS_MAP_X_AXIS = 361;
 inline constexpr int IDS_MAP_Y_AXIS = 362;
@@ -189,15 +191,19 @@ inline constexpr int IDS_MAP_USABLE = 370;
 inline constexpr int IDS_MAP_CAUTION = 371;
 inline constexpr int IDS_MAP_UNUSABLE = 372;
 inline constexpr int IDS_MAP_CURRENT = 373;
-inline constexpr int IDS_MAP_BAD_RANGE = 374;
+inline constexpr int IDS_MAP_RANGE_NOT_A_NUMBER = 374;
 inline constexpr int IDS_MAP_NO_INPUTS = 375;
 inline constexpr int IDS_MAP_EXPORT_FAILED = 376;
 inline constexpr int IDS_MAP_EXPORT_FILTER = 377;
 inline constexpr int IDS_MAP_INCOMPLETE = 378;
 inline constexpr int IDS_MAP_NO_DEFAULT_RANGE = 379;
+inline constexpr int IDS_MAP_RANGE_OUTSIDE_DOMAIN = 380;
+inline constexpr int IDS_MAP_RANGE_LOG_THROUGH_ZERO = 381;
+inline constexpr int IDS_MAP_RANGE_SAME_ENDS = 382;
+inline constexpr int IDS_MAP_CELL_VALUE = 383;
 
 inline constexpr int IDS_FIRST_MAP_TEXT = IDS_MAP_TITLE;
-inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_NO_DEFAULT_RANGE;
+inline constexpr int IDS_LAST_MAP_TEXT = IDS_MAP_CELL_VALUE;
 
 // Only in the program's own (Japanese) table, in both languages: shown when the English library
 // is missing, so it cannot come from there. %1 is the folder looked in.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/MapRangeRule.h"
 #include "analysis/VerdictMap.h"
 #include "analysis/VerdictMapPicture.h"
 #include "engine/CalculationInputs.h"
@@ -16,5 +17,14 @@ std::string MapAxisTitle(const ResourceSet& resources, const CalculationInputs& 
 // The picture of `map`, computed for `request`, with the texts of `resources`' language.
 VerdictMapPicture VerdictMapPictureOf(const ResourceSet& resources, const MapRequest& request,
                                       VerdictMap map);
+
+// Why the range of map input `field` is refused, the same words in the window and torvex-calc.
+std::string MapRangeProblemText(const ResourceSet& resources, const CalculationInputs& inputs,
+                                int field, const MapRangeProblem& problem);
+
+// The tooltip of cell (column, row) of `map`, computed for `request`: each input's value with
+// its unit on a line, then the cell's verdict.
+std::string MapCellTip(const ResourceSet& resources, const MapRequest& request,
+                       const VerdictMap& map, std::size_t column, std::size_t row);
 
 }  // namespace torvex::res

@@ -79,15 +79,16 @@ std::vector<AxisTick> VerticalTicks(const VerdictMapPicture& picture, double hei
 }
 
 // The horizontal axis's ticks on a plot `width` pixels wide, their labels kLabelSpacing label
-// widths apart.
+// widths apart: as many as labels of the shortest kind ("5e8", "100") would allow, then fewer
+// until the labels the range really takes fit.
 std::vector<AxisTick> HorizontalTicks(const VerdictMapPicture& picture, double width,
                                       const QFontMetricsF& metrics) {
     const AxisCells& cells = picture.map.x;
     if (cells.edges.empty()) {
         return {};
     }
-    const double widest = metrics.horizontalAdvance(QStringLiteral("0.0000"));
-    const int most = static_cast<int>(width / (widest * kLabelSpacing));
+    const double shortest = metrics.horizontalAdvance(QStringLiteral("000"));
+    const int most = static_cast<int>(width / (shortest * kLabelSpacing));
     return FittingTicks(picture.xScale, cells.edges.front(), cells.edges.back(), most, width,
                         [&](const std::string& label) {
                             return metrics.horizontalAdvance(FromUtf8(label)) * kLabelSpacing;
@@ -292,6 +293,17 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
     const auto row = static_cast<std::size_t>((plot.bottom() - point.y()) / plot.height() *
                                               static_cast<double>(map.rows()));
     return std::pair{std::min(column, map.columns() - 1), std::min(row, map.rows() - 1)};
+}
+
+QRectF MapCellRect(const QRectF& bounds, const QFont& font, const VerdictMapPicture& picture,
+                   std::size_t column, std::size_t row) {
+    const QRectF plot = MapLayoutOf(bounds, font, picture).plot;
+    const VerdictMap& map = picture.map;
+    const double width =
+        plot.width() / static_cast<double>(std::max<std::size_t>(map.columns(), 1));
+    const double height = plot.height() / static_cast<double>(std::max<std::size_t>(map.rows(), 1));
+    return QRectF(plot.left() + width * static_cast<double>(column),
+                  plot.bottom() - height * static_cast<double>(row + 1), width, height);
 }
 
 QByteArray VerdictMapBytes(PictureFormat format, int width, int height,

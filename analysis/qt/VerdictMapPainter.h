@@ -45,6 +45,10 @@ std::optional<std::pair<std::size_t, std::size_t>> MapCellAt(const QRectF& bound
                                                              const VerdictMapPicture& picture,
                                                              const QPointF& point);
 
+// Where cell (column, row) of a picture painted into `bounds` with `font` lies.
+QRectF MapCellRect(const QRectF& bounds, const QFont& font, const VerdictMapPicture& picture,
+                   std::size_t column, std::size_t row);
+
 // The size of an exported map picture, in pixels.
 inline constexpr int kMapPictureWidth = 900;
 inline constexpr int kMapPictureHeight = 650;

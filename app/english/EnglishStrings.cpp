@@ -180,17 +180,21 @@ constexpr StringEntry kStrings[] = {
     {IDS_MAP_DEFAULT_RANGES, "&Default Ranges"},
     {IDS_MAP_EXPORT, "&Save Picture..."},
     {IDS_MAP_COMPUTING, "Computing..."},
-    {IDS_MAP_HINT, "Click the map to enter the two values of that point into the form and calculate."},
+    {IDS_MAP_HINT, "Click the map, or pick a point with the arrow keys and press Enter, to enter the two values of that point into the form and calculate."},
     {IDS_MAP_USABLE, "Usable (OK)"},
     {IDS_MAP_CAUTION, "Check (!?)"},
     {IDS_MAP_UNUSABLE, "Not usable (NG)"},
     {IDS_MAP_CURRENT, "Current case"},
-    {IDS_MAP_BAD_RANGE, "The range of \"%1\" cannot be drawn: enter two different numbers (both above 0 on a log scale)."},
+    {IDS_MAP_RANGE_NOT_A_NUMBER, "The range of \"%1\" cannot be drawn: enter a number at each end."},
     {IDS_MAP_NO_INPUTS, "This case has no two inputs that a map can run along."},
     {IDS_MAP_EXPORT_FAILED, "The picture cannot be saved:\n%1"},
     {IDS_MAP_EXPORT_FILTER, "PNG image (*.png);;SVG image (*.svg)"},
     {IDS_MAP_INCOMPLETE, "The map appears once the inputs are complete and the case can be calculated."},
     {IDS_MAP_NO_DEFAULT_RANGE, "No range can be drawn around the value of \"%1\" (%2): enter a range."},
+    {IDS_MAP_RANGE_OUTSIDE_DOMAIN, "The range of \"%1\" cannot be drawn: it reaches values the input cannot take. %2"},
+    {IDS_MAP_RANGE_LOG_THROUGH_ZERO, "The range of \"%1\" cannot be drawn on a log scale: both ends must be above 0."},
+    {IDS_MAP_RANGE_SAME_ENDS, "The range of \"%1\" cannot be drawn: its two ends fall on one point; enter two different numbers."},
+    {IDS_MAP_CELL_VALUE, "%1: %2"},
 };
 // clang-format on
 

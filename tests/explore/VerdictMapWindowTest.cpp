@@ -2,23 +2,31 @@
 // point into the form, following the form, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
 
+#include "analysis/MapDefaults.h"
 #include "analysis/qt/VerdictMapPainter.h"
 #include "engine/CaseInputs.h"
+#include "engine/NumberText.h"
 #include "explore/MapView.h"
 #include "explore/ToolWindows.h"
 #include "explore/VerdictMapWindow.h"
+#include "form/FieldMark.h"
 #include "res/CommandIds.h"
+#include "res/MessageIds.h"
 #include "res/VerdictColours.h"
 #include "res/VerdictMapTexts.h"
 #include "tests/BuiltEnglish.h"
@@ -51,10 +59,40 @@ VerdictMapWindow* OpenMap(FormUser& user) {
     return window;
 }
 
+// The acceleration across and the load up, each a quarter to four times the usable case's value.
+void MapAccelerationAndLoad(VerdictMapWindow& window) {
+    window.ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("10000"),
+                      QStringLiteral("160000"), true);
+    window.ChooseAxis(1, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0.125"),
+                      QStringLiteral("2"), true);
+    window.WaitForMap();
+}
+
+// Presses Default Ranges.
+void UseDefaultRanges(VerdictMapWindow& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() ==
+            QString::fromUtf8(JapaneseResources().string(res::IDS_MAP_DEFAULT_RANGES)))
+            button->click();
+    }
+    window.WaitForMap();
+}
+
 bool StatusSays(const VerdictMapWindow& window, const QString& text) {
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     return std::any_of(labels.begin(), labels.end(),
                        [&](const QLabel* label) { return label->text().contains(text); });
+}
+
+// Whether `shot` shows a cell of `colour`'s fill anywhere.
+bool ShowsFillOf(const QImage& shot, const QColor& colour) {
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            if (shot.pixel(x, y) == MapFill(colour).rgb())
+                return true;
+        }
+    }
+    return false;
 }
 
 Verdict CurrentCell(const VerdictMapWindow& window) {
@@ -62,7 +100,7 @@ Verdict CurrentCell(const VerdictMapWindow& window) {
     return map.at(*map.x.current, *map.y.current);
 }
 
-TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad) {
+TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingWhatDecidesTheCase) {
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
@@ -76,8 +114,12 @@ TEST(VerdictMapWindow, ToolsCommandOpensOneChildWindowMappingAccelerationAndLoad
     EXPECT_EQ(window->parentWidget(), user.dialog.get());
     EXPECT_TRUE(window->isWindow());
     ASSERT_NE(window->Picture(), nullptr);
-    EXPECT_EQ(window->ShownRequest()->x.field, CaseFieldOf("IDC_ACCEL"));
-    EXPECT_EQ(window->ShownRequest()->y.field, CaseFieldOf("IDC_LOAD_WEIGHT"));
+    const std::optional<MapRequest> decision = DefaultMapRequest(user.dialog->CurrentInputs());
+    ASSERT_TRUE(decision);
+    EXPECT_EQ(window->ShownRequest()->x.field, decision->x.field);
+    EXPECT_EQ(window->ShownRequest()->y.field, decision->y.field);
+    EXPECT_EQ(window->ShownRequest()->x.range.from, decision->x.range.from);
+    EXPECT_EQ(window->ShownRequest()->y.range.to, decision->y.range.to);
     EXPECT_EQ(window->Picture()->map.columns(), 200u);
 }
 
@@ -102,6 +144,7 @@ TEST(VerdictMapWindow, AClickEntersThePointsValuesAndCalculates) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
+    MapAccelerationAndLoad(*window);
     const VerdictMap map = window->Picture()->map;
     // A failing point: the far corner, four times the acceleration and the load.
     const std::size_t column = map.columns() - 3;
@@ -137,6 +180,131 @@ TEST(VerdictMapWindow, ARangeThatCannotBeDrawnIsNamedAndChangesNothing) {
     EXPECT_EQ(window->ShownRequest()->y.range.scale, AxisScale::Linear);
 }
 
+// A range of values the input cannot take (a negative mass), or through 0 on a log scale: the
+// status says why, the ends at fault are marked and the map it leaves stays greyed, taking no
+// click; a range that can be drawn clears all of it.
+TEST(VerdictMapWindow, ARefusedRangeIsNamedMarkedAndGreysTheMapItLeaves) {
+    struct Refused {
+        const char* from;
+        const char* to;
+        bool log;
+        const char* says;
+        bool fromMarked;
+        bool toMarked;
+    };
+    const Refused cases[] = {
+        {"-5", "-1", false, "この入力が取り得ない値を含みます。0 以上の数値を入力してください。",
+         true, true},
+        {"0", "2", true, "対数目盛では両端とも 0 より大きい値にしてください", true, false},
+        {"2", "2", false, "両端が同じ点になります", true, true},
+        {"1", "x", false, "両端に数値を入力してください", false, true},
+    };
+    const int load = CaseFieldOf("IDC_LOAD_WEIGHT");
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.from + std::string("..") + c.to);
+        ProgramState state;
+        FormUser user(state);
+        EnterUsableCase(user);
+        VerdictMapWindow* window = OpenMap(user);
+        MapView* view = window->View();
+        const MapRequest before = *window->ShownRequest();
+        window->ChooseAxis(1, load, QString::fromUtf8(c.from), QString::fromUtf8(c.to), c.log);
+        window->WaitForMap();
+        EXPECT_EQ(window->ShownRequest()->y.range.from, before.y.range.from);
+        EXPECT_TRUE(StatusSays(*window, QString::fromUtf8(c.says)));
+        EXPECT_EQ(window->RangeMark(1, 0) != nullptr, c.fromMarked);
+        EXPECT_EQ(window->RangeMark(1, 1) != nullptr, c.toMarked);
+        EXPECT_EQ(window->RangeMark(0, 0), nullptr);
+        EXPECT_TRUE(view->IsStale());
+        EXPECT_FALSE(ShowsFillOf(view->grab().toImage(), QColor(res::kPassingColour)));
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->CellCentre(3, 3));
+        EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT), QStringLiteral("0.5"));
+        window->ChooseAxis(1, load, QStringLiteral("0"), QStringLiteral("2"), false);
+        window->WaitForMap();
+        EXPECT_EQ(window->ShownRequest()->y.range.to, 2);
+        EXPECT_EQ(window->RangeMark(1, 0), nullptr);
+        EXPECT_EQ(window->RangeMark(1, 1), nullptr);
+        EXPECT_FALSE(view->IsStale());
+        EXPECT_TRUE(ShowsFillOf(view->grab().toImage(), QColor(res::kPassingColour)));
+    }
+}
+
+// A typed range is of the input in its unit: another unit brings the default range back.
+TEST(VerdictMapWindow, ATypedRangeGivesWayToTheDefaultWhenItsInputsUnitChanges) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("2000"),
+                       QStringLiteral("200000"), true);
+    window->WaitForMap();
+    ASSERT_EQ(window->ShownRequest()->x.range.from, 2000);
+    user.Choose(IDC_ACCEL_UNIT, QStringLiteral("G"));
+    window->WaitForMap();
+    const MapRequest& shown = *window->ShownRequest();
+    ASSERT_EQ(MapInputUnit(shown.inputs, shown.x.field), "G");
+    const AxisRange around = DefaultMapRanges(shown.inputs, {shown.x.field, shown.y.field})[0];
+    // The range fields show four significant digits.
+    EXPECT_EQ(shown.x.range.from, ReadNumber(AxisValueText(around.from)));
+    EXPECT_EQ(shown.x.range.to, ReadNumber(AxisValueText(around.to)));
+    // A range typed in the new unit stays while the unit does.
+    window->ChooseAxis(0, CaseFieldOf("IDC_ACCEL"), QStringLiteral("1"), QStringLiteral("100"),
+                       true);
+    user.Type(IDC_SPEED, QStringLiteral("1100"));
+    window->WaitForMap();
+    EXPECT_EQ(window->ShownRequest()->x.range.to, 100);
+}
+
+TEST(VerdictMapWindow, ACellsTooltipGivesItsTwoValuesWithTheirUnitsAndItsVerdict) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    MapView* view = window->View();
+    const VerdictMap& map = window->Picture()->map;
+    const MapRequest& shown = *window->ShownRequest();
+    const std::size_t column = map.columns() - 3;
+    const std::size_t row = map.rows() - 3;
+    ASSERT_EQ(map.at(column, row), Verdict::Unusable);
+    const QPoint at = view->CellCentre(column, row);
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    const QString tip = QToolTip::text();
+    const auto value = [&](int field, const std::string& text) {
+        return QString::fromStdString(text + " " + MapInputUnit(shown.inputs, field));
+    };
+    EXPECT_TRUE(tip.contains(value(shown.x.field, map.x.texts[column]))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(value(shown.y.field, map.y.texts[row]))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("(NG)"))) << tip.toStdString();
+}
+
+// The map takes the focus; the arrow keys move a cursor from the current case's cell, ten cells
+// with Shift, and Enter enters its point as a click does.
+TEST(VerdictMapWindow, ArrowKeysMoveACursorAndEnterEntersItsPoint) {
+    ProgramState state;
+    FormUser user(state);
+    EnterUsableCase(user);
+    VerdictMapWindow* window = OpenMap(user);
+    MapAccelerationAndLoad(*window);
+    MapView* view = window->View();
+    EXPECT_TRUE(view->focusPolicy() & Qt::TabFocus);
+    const VerdictMap map = window->Picture()->map;
+    const MapView::Cell current{*map.x.current, *map.y.current};
+    ASSERT_EQ(view->Cursor(), current);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(view, key);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+    const MapView::Cell moved{current.first + 3, current.second + 9};
+    EXPECT_EQ(view->Cursor(), moved);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(user.Shown(IDC_ACCEL).toStdString(), map.x.texts[moved.first]);
+    EXPECT_EQ(user.Shown(IDC_LOAD_WEIGHT).toStdString(), map.y.texts[moved.second]);
+    // The cursor stops at the map's edge.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(view->Cursor()->first, 0u);
+}
+
 TEST(VerdictMapWindow, DrawsARangeOfTheSmallestDoubles) {
     ProgramState state;
     FormUser user(state);
@@ -155,8 +323,11 @@ TEST(VerdictMapWindow, SaysSoWhenTheCasesValueLeavesNoRangeAroundIt) {
     ProgramState state;
     FormUser user(state);
     EnterUsableCase(user);
-    user.Type(IDC_ACCEL, QStringLiteral("1e308"));
     VerdictMapWindow* window = OpenMap(user);
+    MapAccelerationAndLoad(*window);
+    UseDefaultRanges(*window);
+    user.Type(IDC_ACCEL, QStringLiteral("1e308"));
+    window->WaitForMap();
     EXPECT_EQ(window->Picture(), nullptr);
     EXPECT_TRUE(StatusSays(*window, QStringLiteral("（1e308）の周りには範囲を描けません")));
     // A range the user enters is drawn.
@@ -171,6 +342,7 @@ TEST(VerdictMapWindow, ChoosingTheOtherAxisInputSwapsThem) {
     FormUser user(state);
     EnterUsableCase(user);
     VerdictMapWindow* window = OpenMap(user);
+    MapAccelerationAndLoad(*window);
     window->ChooseAxis(0, CaseFieldOf("IDC_LOAD_WEIGHT"), QStringLiteral("0.2"),
                        QStringLiteral("2"), true);
     window->WaitForMap();
@@ -296,13 +468,7 @@ void ExpectPaintedInColours(const ResourceSet& resources, const char* name) {
     const QImage shot = window->grab().toImage();
     for (const QColor& colour :
          {QColor(res::kPassingColour), QColor(res::kCautionColour), QColor(res::kFailingColour)}) {
-        bool found = false;
-        for (int y = 0; y < shot.height() && !found; y += 2) {
-            for (int x = 0; x < shot.width() && !found; x += 2) {
-                found = shot.pixel(x, y) == MapFill(colour).rgb();
-            }
-        }
-        EXPECT_TRUE(found) << colour.name().toStdString();
+        EXPECT_TRUE(ShowsFillOf(shot, colour)) << colour.name().toStdString();
     }
     if (const QByteArray folder = qgetenv("TORVEX_SHOTS"); !folder.isEmpty()) {
         shot.save(QString::fromUtf8(folder) +
@@ -342,6 +508,33 @@ TEST(VerdictMapPicture, PaintsRangesAtTheEndsOfTheDoubles) {
         QImage image(900, 650, QImage::Format_RGB32);
         QPainter painter(&image);
         PaintVerdictMap(painter, QRectF(image.rect()), picture, FormPalette());
+    }
+}
+
+// An acceleration of 1 to 1e9 on a picture as narrow as the window may be: the horizontal axis
+// labels its ticks on either scale, as many as its short labels leave room for.
+TEST(VerdictMapPicture, LabelsTheTicksOfAWideRangeOnANarrowPicture) {
+    struct Wide {
+        AxisScale scale;
+        std::vector<const char*> labels;
+    };
+    const Wide cases[] = {
+        {AxisScale::Linear, {">2e8<", ">4e8<", ">6e8<", ">8e8<"}},
+        {AxisScale::Logarithmic, {">1<", ">100000<"}},
+    };
+    for (const Wide& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scale));
+        MapRequest request{testing_cases::UsableBeltCase(),
+                           {CaseFieldOf("IDC_ACCEL"), {1, 1e9, c.scale}},
+                           {CaseFieldOf("IDC_LOAD_WEIGHT"), {0.1, 2, AxisScale::Logarithmic}},
+                           20,
+                           20};
+        const VerdictMapPicture picture =
+            res::VerdictMapPictureOf(JapaneseResources(), request, *ComputeVerdictMap(request));
+        const QByteArray svg =
+            VerdictMapBytes(PictureFormat::Svg, 400, 400, picture, FormPalette());
+        for (const char* label : c.labels)
+            EXPECT_TRUE(svg.contains(label)) << label;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/MapAxis.h"
+#include "analysis/MapRangeRule.h"
 #include "analysis/MotorComparison.h"
 #include "analysis/SpeedTorque.h"
 #include "analysis/VerdictMap.h"
@@ -52,7 +53,7 @@ QSize TorqueGraphSize(const CTorvexDlg& dialog) {
 
 // ---- The verdict map -------------------------------------------------------------------------
 
-// An axis as its controls show it: the input, and the range when its ends can be read.
+// An axis as its controls show it: the input, and the range when the map's range rule takes it.
 struct AxisShown {
     int field = -1;
     std::optional<AxisRange> range;
@@ -65,7 +66,8 @@ std::optional<double> RangeEnd(const QLineEdit& edit) {
     return end ? std::optional(*end) : std::nullopt;
 }
 
-std::optional<AxisShown> ShownAxis(const VerdictMapWindow& map, const QString& name) {
+std::optional<AxisShown> ShownAxis(const VerdictMapWindow& map, const QString& name,
+                                   const CalculationInputs& inputs) {
     const auto* input = map.findChild<QComboBox*>(name + QStringLiteral("Input"));
     const auto* from = map.findChild<QLineEdit*>(name + QStringLiteral("From"));
     const auto* to = map.findChild<QLineEdit*>(name + QStringLiteral("To"));
@@ -78,7 +80,7 @@ std::optional<AxisShown> ShownAxis(const VerdictMapWindow& map, const QString& n
     const std::optional<double> high = RangeEnd(*to);
     const AxisRange range{low.value_or(NAN), high.value_or(NAN),
                           log->isChecked() ? AxisScale::Logarithmic : AxisScale::Linear};
-    if (IsUsableRange(range))
+    if (!MapRangeProblemOf(inputs, axis.field, range))
         axis.range = range;
     const QWidget* focus = QApplication::focusWidget();
     axis.editing = focus == from || focus == to;
@@ -151,8 +153,8 @@ std::optional<QString> BrokenMapRule(CTorvexDlg& dialog, const VerdictMapWindow&
                 .arg(pending ? QStringLiteral("computed") : QStringLiteral("shown"));
         return std::nullopt;
     }
-    const std::optional<AxisShown> x = ShownAxis(map, QStringLiteral("x"));
-    const std::optional<AxisShown> y = ShownAxis(map, QStringLiteral("y"));
+    const std::optional<AxisShown> x = ShownAxis(map, QStringLiteral("x"), inputs);
+    const std::optional<AxisShown> y = ShownAxis(map, QStringLiteral("y"), inputs);
     if (!x || !y)
         return QStringLiteral("map: an axis control is missing");
     for (const QString& name : {QStringLiteral("x"), QStringLiteral("y")}) {

@@ -60,7 +60,8 @@ Expected<std::string, std::string> Graphs(SizedExample& example) {
 
 // --map OUT.svg: the verdict map as SVG.
 Expected<std::string, std::string> MapSvg(SizedExample& example) {
-    const auto request = calc::MapRequestFor(example.model.CalculationInputsNow(), example.options);
+    const auto request = calc::MapRequestFor(example.model.CalculationInputsNow(), example.options,
+                                             *example.messages.resources);
     if (!request) {
         return Unexpected(request.error());
     }

@@ -69,12 +69,34 @@ TEST_F(TorvexCalcMap, AnInputTheCaseDoesNotUseIsRefusedWithTheReportGiven) {
     EXPECT_FALSE(map.out.empty());
 }
 
-TEST_F(TorvexCalcMap, ARangeThatCannotBeDrawnIsRefused) {
-    const fs::path picture = Dir() / "map.png";
-    const CalcRun map = Calc({"--map", picture.string(), "--map-x", "accel:0:100:log", kBeltCase});
-    EXPECT_EQ(map.status, 1);
-    EXPECT_NE(map.err.find("cannot be drawn"), std::string::npos) << map.err;
-    EXPECT_FALSE(fs::exists(picture));
+// The map's range rule, in the map window's words and the language asked for: a range the
+// input cannot take, through 0 on a log scale or on one point is refused, and nothing written.
+TEST_F(TorvexCalcMap, ARangeTheRuleRefusesIsNamedInTheWindowsWords) {
+    struct Refused {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Refused cases[] = {
+        {{"--lang", "en", "--map-y", "load-weight:-5:-1"},
+         "The range of \"Table mass [kg]\" cannot be drawn: it reaches values the input cannot "
+         "take. Enter a number of 0 or more."},
+        {{"--map-y", "load-weight:-5:-1"}, "この入力が取り得ない値を含みます。0 以上の数値"},
+        {{"--lang", "en", "--map-x", "accel:0:100:log"}, "Enter a number greater than 0."},
+        {{"--lang", "en", "--map-y", "ext-force:-5:5:log"},
+         "cannot be drawn on a log scale: both ends must be above 0"},
+        {{"--lang", "en", "--map-x", "speed:20:20"}, "its two ends fall on one point"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const fs::path picture = Dir() / "map.png";
+        std::vector<std::string> args{"--map", picture.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(kBeltCase);
+        const CalcRun map = Calc(args);
+        EXPECT_EQ(map.status, 1);
+        EXPECT_NE(map.err.find(c.says), std::string::npos) << map.err;
+        EXPECT_FALSE(fs::exists(picture));
+    }
 }
 
 TEST_F(TorvexCalcMap, ARangeOfTheSmallestDoublesIsDrawn) {

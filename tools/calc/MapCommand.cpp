@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "analysis/MapDefaults.h"
+#include "analysis/MapRangeRule.h"
 #include "engine/CaseInputs.h"
 #include "engine/InputDomains.h"
+#include "res/VerdictMapTexts.h"
 
 namespace torvex::calc {
 namespace {
@@ -20,8 +22,8 @@ std::string NoDefaultRange(const CalculationInputs& inputs, int field, std::stri
 }
 
 // The axis an option asks for; without ends, its range is left for the defaults of the pair.
-Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
-                                      const MapAxisOption& option) {
+Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs, const MapAxisOption& option,
+                                      const res::ResourceSet& resources) {
     const std::optional<int> input = MapInputOfKey(option.input);
     if (!input || !InputUsed(inputs.form, inputs.currentMechanism, *input)) {
         return Unexpected("the case does not use the input '" + option.input + "'");
@@ -33,10 +35,8 @@ Expected<MapAxis, std::string> AxisOf(const CalculationInputs& inputs,
     const bool logarithmic = option.logarithmic.value_or(positive);
     const AxisRange range{*option.from, *option.to,
                           logarithmic ? AxisScale::Logarithmic : AxisScale::Linear};
-    if (!IsUsableRange(range)) {
-        return Unexpected("the range of '" + option.input +
-                          "' cannot be drawn: give two different numbers, both above 0 on a "
-                          "log scale");
+    if (const auto problem = MapRangeProblemOf(inputs, *input, range)) {
+        return Unexpected(res::MapRangeProblemText(resources, inputs, *input, *problem));
     }
     return MapAxis{*input, range};
 }
@@ -49,7 +49,8 @@ bool GivesRange(const std::optional<MapAxisOption>& option) {
 }  // namespace
 
 Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
-                                                const CalcOptions& options) {
+                                                const CalcOptions& options,
+                                                const res::ResourceSet& resources) {
     std::optional<MapRequest> request = DefaultMapRequest(inputs);
     if (!request) {
         if (!options.mapX || !options.mapY) {
@@ -61,7 +62,7 @@ Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
     for (const auto& [option, axis] :
          {std::pair{&options.mapX, &request->x}, std::pair{&options.mapY, &request->y}}) {
         if (*option) {
-            const auto chosen = AxisOf(inputs, **option);
+            const auto chosen = AxisOf(inputs, **option, resources);
             if (!chosen) {
                 return Unexpected(chosen.error());
             }
@@ -93,9 +94,10 @@ Expected<MapRequest, std::string> MapRequestFor(const CalculationInputs& inputs,
                 *(*option)->logarithmic ? AxisScale::Logarithmic : AxisScale::Linear;
         }
     }
+    // A default range the rule refuses leaves the range to the user.
     for (const auto& [option, axis] :
          {std::pair{"--map-x", &request->x}, std::pair{"--map-y", &request->y}}) {
-        if (!IsUsableRange(axis->range)) {
+        if (MapRangeProblemOf(inputs, axis->field, axis->range)) {
             return Unexpected(NoDefaultRange(inputs, axis->field, option));
         }
     }

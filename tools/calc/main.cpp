@@ -117,7 +117,7 @@ bool MapCase(const CaseReport& report, const CaseModel& model, const LanguageMes
                   << ": the inputs are incomplete, so there is no map to draw\n";
         return false;
     }
-    const auto request = MapRequestFor(model.CalculationInputsNow(), options);
+    const auto request = MapRequestFor(model.CalculationInputsNow(), options, *messages.resources);
     if (!request) {
         std::cerr << "torvex-calc: " << report.file << ": " << request.error() << '\n';
         return false;
