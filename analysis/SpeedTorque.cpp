@@ -75,7 +75,10 @@ CalculatedMove CalculateMove(const CalculationInputs& inputs) {
 
 SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
     const CalculatedMove move = CalculateMove(inputs);
-    return SpeedTorqueOf(inputs.form, move.result, move.profile, inputs.units.torque);
+    SpeedTorqueView view =
+        SpeedTorqueOf(inputs.form, move.result, move.profile, inputs.units.torque);
+    view.speedDisplayUnit = inputs.units.speed;
+    return view;
 }
 
 double SimulatedLoadFactor(const SizingCase& form, const CalculatedMove& move,

@@ -45,9 +45,9 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
 
 // √(0.012² · 0.2 s / 1.1 s) = 0.005117 N·m, 16.400 % of 0.0312 N·m.
 const LanguageCase kLanguages[] = {
-    {"Japanese", "ja", "  実効トルク: 0.005 Nm（定格トルクの 16.400 %）",
+    {"Japanese", "ja", "  実効トルク: 0.005117 Nm（定格トルクの 16.400 %）",
      "  動作ごとに必要な休止時間: 不要"},
-    {"English", "en", "  RMS torque: 0.005 Nm (16.400 % of rated)",
+    {"English", "en", "  RMS torque: 0.005117 Nm (16.400 % of rated)",
      "  Rest needed after each move: None"},
 };
 
@@ -131,7 +131,7 @@ TEST_F(TorvexCalc, DrawsTheSpeedTorqueChartAsSvgOrPng) {
     const std::string picture = Contents(svg);
     for (const char* text :
          {"<svg", "Motor: KX10-S1", "Continuous zone", "Intermittent zone", "Beyond the motor",
-          "Rated torque", "Acceleration 0.012", "RMS (mean speed) 0.005"}) {
+          "Rated torque", "Acceleration 0.01200", "RMS (mean speed) 0.005117"}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text;
     }
 

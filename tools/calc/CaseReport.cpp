@@ -20,6 +20,7 @@ CaseReport ReportOpenedCase(std::string file, const CaseModel& model) {
     }
     report.speedTorque = SpeedTorqueOf(calculated.calculated.form, calculated.result,
                                        calculated.profile, calculated.calculated.units.torque);
+    report.speedTorque.speedDisplayUnit = calculated.calculated.units.speed;
     report.simulation = calculated.simulation;
     SimulationTexts texts = SimulationTextsOf(calculated.motion);
     report.results.insert(report.results.end(), texts.results.begin(), texts.results.end());
