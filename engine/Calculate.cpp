@@ -221,6 +221,7 @@ void Conclude(Run& run) {
         r.verdictText = run.judgement.text();
     }
     run.state.verdictFlags = run.judgement.flags();
+    run.state.readings = run.judgement.readings();
 }
 
 // The whole pipeline, in the order its steps read each other's results.
