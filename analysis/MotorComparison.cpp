@@ -1,6 +1,8 @@
 #include "analysis/MotorComparison.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "casefile/CaseRecord.h"
@@ -80,7 +82,27 @@ void LoadFactors(const GraphGeometry& graph, const std::array<MotionProfile, kMo
     }
 }
 
+// How far a row that does not pass is from passing, smaller nearer: its verdict's severity, then
+// its farthest limit; a verdict of unusable figures is farthest.
+std::pair<int, double> DistanceFromPassing(const MotorSizing& row) {
+    if (row.unusable || row.exceeded.empty())
+        return {2, 0};
+    const double share = row.exceeded.front().Share();
+    return {row.exceeded.front().caution ? 0 : 1, std::isnan(share) ? INFINITY : share};
+}
+
 }  // namespace
+
+int ClosestToPassing(const MotorComparison& rows) {
+    if (std::any_of(rows.begin(), rows.end(), Passes))
+        return -1;
+    const auto closer = [](const MotorSizing& a, const MotorSizing& b) {
+        const auto da = DistanceFromPassing(a);
+        const auto db = DistanceFromPassing(b);
+        return da != db ? da < db : Smaller(a.motor, b.motor);
+    };
+    return static_cast<int>(std::min_element(rows.begin(), rows.end(), closer) - rows.begin());
+}
 
 bool CanCompareMotors(unsigned inputReadyMask) {
     return (inputReadyMask | ReadyBit::Motor) == INPUT_READY_ALL;
@@ -112,6 +134,8 @@ MotorComparison CompareMotors(const CalculationInputs& inputs, const VerdictMess
         rows[m].result =
             Calculate(form, inputs.currentMechanism, inputs.units, messages, state, problems);
         rows[m].verdictFlags = state.verdictFlags;
+        rows[m].exceeded = ExceededLimits(state.readings, state.verdictFlags, inputs.units.speed);
+        rows[m].unusable = state.readings.unusable;
         rows[m].motorMaxSpeed = ShownMaxSpeed(MotorRow(motor), inputs.units.speed);
         moves[m] = state.profile;
         levels[m] = ComputeTorqueLevels(TorqueInputsOf(form, rows[m].result),

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/ExceededLimits.h"
 #include "engine/Calculate.h"
 #include "engine/CalculationInputs.h"
 #include "engine/MotorCatalogue.h"
@@ -22,6 +24,10 @@ struct MotorSizing {
     std::string motorMaxSpeed;  // the motor's maximum speed in the shown speed unit, "%0.3f"
     // The motor of lowest rated torque among the motors of its family judged "OK".
     bool smallestPassing = false;
+    // Why the verdict is not "OK": the limits exceeded, the farthest over first, or (unusable)
+    // what the verdict's message names first, an input or a figure that is not a number.
+    std::vector<LimitExcess> exceeded;
+    bool unusable = false;
 };
 
 using MotorComparison = std::array<MotorSizing, kMotorCount>;
@@ -38,5 +44,9 @@ std::string_view MotorFamily(const MotorSpec& motor);
 // shows it. The motor chosen in `inputs` plays no part. Rows are in catalogue order.
 MotorComparison CompareMotors(const CalculationInputs& inputs, const VerdictMessages& messages,
                               const GraphGeometry& torqueGraph);
+
+// When no motor is judged "OK": the row of the motor closest to passing, a "!?" before any "NG",
+// then the least far over its farthest limit (the smaller motor of two alike); -1 otherwise.
+int ClosestToPassing(const MotorComparison& rows);
 
 }  // namespace torvex

@@ -60,6 +60,7 @@ SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs) {
     const MoveFigures figures = CalculateFigures(inputs);
     const MotionProfile& profile = figures.profile;
     SpeedTorqueView view = MotorCurveView(inputs.form.motorModel, inputs.units.torque);
+    view.speedDisplayUnit = inputs.units.speed;
     view.hasMove = true;
     view.move = MoveTorquesOf(inputs.form, figures);
     view.topSpeed = profile.motorSpeedMin;

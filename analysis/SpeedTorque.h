@@ -38,13 +38,14 @@ struct SpeedTorqueView {
     double meanSpeed = 0;
     Dwell dwell;
     int torqueDisplayUnit = 0;  // the unit the form shows torques in, for the chart's labels
+    int speedDisplayUnit = 0;   // the unit the form shows speeds in, for the chart's speed axis
 };
 
 // The words of a speed-torque chart in one language (UTF-8): the view does not choose them;
 // res/ makes them from a string table.
 struct SpeedTorqueTexts {
-    std::string title;  // names the motor
-    std::string speedAxis;
+    std::string title;       // names the motor
+    std::string speedAxis;   // names the speed unit
     std::string torqueAxis;  // names the torque unit
     std::string available;
     std::string rated;
@@ -55,6 +56,7 @@ struct SpeedTorqueTexts {
     std::string constant;
     std::string decel;
     std::string rms;
+    std::string braking;  // names a point of negative torque: %1 is the point's name
 };
 
 // The phase torques (N·m) of a move from its figures, with the levels of the torque graph. A
@@ -74,8 +76,9 @@ struct CalculatedMove {
 // Calculates the inputs as Calculate does, the mechanism's vertical flag set as the form sets it.
 CalculatedMove CalculateMove(const CalculationInputs& inputs);
 
-// The view of the move of `inputs`, from its figures at full precision (CalculateFigures): the
-// phase torques, the RMS and the rest are not read back from rounded result texts.
+// The view of the move of `inputs` in its display units, from its figures at full precision
+// (CalculateFigures): the phase torques, the RMS and the rest are not read back from rounded
+// result texts.
 SpeedTorqueView SpeedTorqueOf(const CalculationInputs& inputs);
 
 // The load factor (percent) the torque graph of a `width` x `height` client area shows for the

@@ -212,6 +212,7 @@ void Conclude(Run& run) {
     run.state.verdictFlags = run.judgement.flags();
     run.figures.verdictMark = r.verdictMark;
     run.figures.verdictFlags = run.state.verdictFlags;
+    run.state.readings = run.judgement.readings();
 }
 
 // The whole pipeline, in the order its steps read each other's results.

@@ -32,10 +32,20 @@ struct VerdictMessages {
     std::function<std::string(const SizingCase&, std::optional<Mechanism>, int field)> inputLabel;
 };
 
+// What the verdict's checks read, unrounded, so a caller can say why a verdict is what it is.
+struct VerdictReadings {
+    double inertiaRatio = 0;  // held against kInertiaRatioLimit
+    double speedMin = 0;      // the motor's top speed, held against maxSpeedMin
+    double maxSpeedMin = 0;
+    double torquePercent = 0;  // the torque ratio; 0 where the motor gives no torque ("N/A")
+    bool unusable = false;     // an unusable input or a non-finite reading made the verdict "NG"
+};
+
 // The program-wide records that several commands share and a calculation updates.
 struct SizingState {
     MotionProfile profile;
     unsigned verdictFlags = 0;
+    VerdictReadings readings;  // of the last calculation
 };
 
 // Runs the whole sizing pipeline on the form's inputs. `currentMechanism` is the mechanism whose

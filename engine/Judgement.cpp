@@ -20,6 +20,7 @@ void Judgement::Read(double value) {
 
 void Judgement::CheckInertia(double ratio) {
     Read(ratio);
+    readings_.inertiaRatio = ratio;
     const bool failed = ratio > kInertiaRatioLimit;
     if (failed) {
         text_ += messages_.inertiaNG;
@@ -29,6 +30,8 @@ void Judgement::CheckInertia(double ratio) {
 
 void Judgement::CheckSpeed(double speedMin, double maxSpeedMin) {
     Read(speedMin);
+    readings_.speedMin = speedMin;
+    readings_.maxSpeedMin = maxSpeedMin;
     const bool failed = speedMin > maxSpeedMin;
     if (failed) {
         text_ += messages_.speedNG;
@@ -41,6 +44,7 @@ std::optional<double> Judgement::CheckTorqueRatio(double totalTorque, double ava
     const bool deliverable = availableTorque != 0;
     const double ratio = deliverable ? totalTorque / availableTorque * 100 : 0;
     Read(ratio);
+    readings_.torquePercent = ratio;
     const bool overLimit = ratio > kTorqueLimitPercent;
     const bool noMargin = ratio > kTorqueCautionPercent && !overLimit;
     if (noMargin) {
@@ -74,6 +78,7 @@ std::string Judgement::Conclude() {
     constexpr unsigned kFailures =
         VerdictFlags::InertiaNG | VerdictFlags::SpeedNG | VerdictFlags::TorqueNG;
     const bool unusable = rejection_ || notFinite_;
+    readings_.unusable = unusable;
     if (unusable) {
         text_.insert(0, rejection_ ? *rejection_ : messages_.resultNotFinite);
     }

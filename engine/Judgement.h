@@ -36,6 +36,7 @@ class Judgement {
 
     const std::string& text() const { return text_; }
     unsigned flags() const { return flags_; }
+    const VerdictReadings& readings() const { return readings_; }
 
   private:
     void Set(unsigned bits, bool on);
@@ -46,6 +47,7 @@ class Judgement {
     std::optional<std::string> rejection_;  // the message of a rejected input
     bool notFinite_ = false;                // a check read an infinite or NaN number
     unsigned flags_;
+    VerdictReadings readings_;
 };
 
 }  // namespace torvex

@@ -11,8 +11,8 @@
 #include "engine/NumberText.h"
 #include "explore/ResourceText.h"
 #include "res/MessageIds.h"
+#include "res/MotorsTexts.h"
 #include "res/VerdictColours.h"
-#include "units/UnitNames.h"
 
 namespace torvex {
 namespace {
@@ -41,6 +41,7 @@ const std::string& NoText(const MotorSizing&) {
     return empty;
 }
 
+// The reason column's text is made in the language of the table (AllMotorsModel::m_reasons).
 constexpr std::array<ColumnSpec, AllMotorsModel::kColumnCount> kColumns{{
     {res::IDS_MOTORS_MOTOR, NoText, Colouring::None, 0, 0},
     {res::IDS_MOTORS_INERTIA_RATIO,
@@ -61,6 +62,8 @@ constexpr std::array<ColumnSpec, AllMotorsModel::kColumnCount> kColumns{{
     {res::IDS_MOTORS_VERDICT,
      [](const MotorSizing& r) -> const std::string& { return r.result.verdictMark; },
      Colouring::Verdict, VerdictFlags::VerdictNG, VerdictFlags::VerdictCaution},
+    {res::IDS_MOTORS_REASON, NoText, Colouring::Verdict, VerdictFlags::VerdictNG,
+     VerdictFlags::VerdictCaution},
 }};
 
 // Verdicts by severity, for sorting.
@@ -101,6 +104,11 @@ void AllMotorsModel::Show(const std::optional<MotorComparison>& rows, int speedU
     const bool unitChanged = speedUnit != m_speedUnit;
     m_rows = rows;
     m_speedUnit = speedUnit;
+    for (int motor = 0; motor < kMotorCount; ++motor) {
+        const auto m = static_cast<std::size_t>(motor);
+        m_reasons[m] =
+            rows ? FromUtf8(res::MotorReasonText(m_resources, (*rows)[m], speedUnit)) : QString();
+    }
     emit dataChanged(index(0, 0), index(kMotorCount - 1, kColumnCount - 1));
     if (unitChanged)
         emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
@@ -115,6 +123,8 @@ int AllMotorsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant AllMotorsModel::CellText(const MotorSizing& row, int column) const {
+    if (column == Reason)
+        return m_reasons[static_cast<std::size_t>(row.motor)];
     if (column == Motor) {
         const QString model = FromUtf8(MotorRow(row.motor).model);
         return row.smallestPassing ? FromUtf8(kSmallestMark) + model : model;
@@ -141,7 +151,7 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return Colour(shown, row);
         case Qt::TextAlignmentRole:
-            if (column == Motor)
+            if (column == Motor || column == Reason)
                 return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
             if (column == Verdict)
                 return Qt::AlignCenter;
@@ -158,6 +168,8 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
                 return FromUtf8(row.result.verdictText)
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                     .trimmed();
+            if (column == Reason)
+                return CellText(row, column);
             if (column == Motor && row.smallestPassing) {
                 const MotorSpec& motorSpec = MotorRow(row.motor);
                 return ResourceText(m_resources, res::IDS_MOTORS_SMALLEST_TIP)
@@ -171,20 +183,24 @@ QVariant AllMotorsModel::data(const QModelIndex& index, int role) const {
                     std::find(kVerdictOrder.begin(), kVerdictOrder.end(), row.result.verdictMark);
                 return static_cast<int>(found - kVerdictOrder.begin());
             }
+            if (column == Reason)
+                return CellText(row, column);
             return SortNumber(shown.text(row));
         default:
             return {};
     }
 }
 
+QString AllMotorsModel::NoMotorPasses() const {
+    return m_rows ? FromUtf8(res::NoMotorPassesText(m_resources, *m_rows, m_speedUnit)) : QString();
+}
+
 QVariant AllMotorsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString title =
-        ResourceText(m_resources, kColumns[static_cast<std::size_t>(section)].title);
-    return title.contains(QStringLiteral("%1")) ? title.arg(FromUtf8(SpeedUnitName(m_speedUnit)))
-                                                : title;
+    return FromUtf8(res::MotorsColumnTitle(
+        m_resources, kColumns[static_cast<std::size_t>(section)].title, m_speedUnit));
 }
 
 }  // namespace torvex

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -37,7 +38,8 @@ AllMotorsWindow::AllMotorsWindow(CTorvexDlg& dialog)
       m_model(new AllMotorsModel(dialog.Resources(), this)),
       m_sorted(new QSortFilterProxyModel(this)),
       m_table(new QTableView(this)),
-      m_caseLine(NoteLabel({}, this)) {
+      m_caseLine(NoteLabel({}, this)),
+      m_noMotorPasses(NoteLabel({}, this)) {
     const res::ResourceSet& resources = dialog.Resources();
     setWindowTitle(ResourceText(resources, res::IDS_MOTORS_TITLE));
 
@@ -60,6 +62,7 @@ AllMotorsWindow::AllMotorsWindow(CTorvexDlg& dialog)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_caseLine);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_noMotorPasses);
     layout->addWidget(NoteLabel(ResourceText(resources, res::IDS_MOTORS_SMALLEST), this));
     layout->addWidget(NoteLabel(ResourceText(resources, res::IDS_MOTORS_CHOOSE_HINT), this));
     setFocusProxy(m_table);
@@ -84,6 +87,8 @@ void AllMotorsWindow::Refresh() {
         rows = CompareMotors(inputs, res::VerdictMessagesOf(m_dialog.Resources()),
                              m_dialog.Model().Graphs().torque);
     m_model->Show(rows, inputs.units.speed);
+    m_noMotorPasses->setText(m_model->NoMotorPasses());
+    m_noMotorPasses->setVisible(!m_noMotorPasses->text().isEmpty());
     m_caseLine->setText(rows ? CaseLine()
                              : CaseLine() + u'\n' +
                                    ResourceText(m_dialog.Resources(), res::IDS_MOTORS_INCOMPLETE));
@@ -91,6 +96,10 @@ void AllMotorsWindow::Refresh() {
     const int motor = inputs.form.motorModel;
     if (motor >= 0 && motor < kMotorCount)
         m_table->selectRow(m_sorted->mapFromSource(m_model->index(motor, 0)).row());
+}
+
+QString AllMotorsWindow::NoMotorPassesLine() const {
+    return m_noMotorPasses->text();
 }
 
 QString AllMotorsWindow::CaseLine() const {
@@ -123,20 +132,32 @@ void AllMotorsWindow::Choose(const QModelIndex& index) {
     });
 }
 
-// Opens at a size that shows every row and column whole, as far as the screen allows.
-void AllMotorsWindow::FitToTable() {
+QSize AllMotorsWindow::DefaultSize() const {
     const QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;  // the widest cell of a column is public here
-    int width = 2 * m_table->frameWidth();
+    // Room for a vertical scroll bar too, so that a screen too low for every row does not cost
+    // a column.
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < AllMotorsModel::kColumnCount; ++column)
         width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
     int height = 2 * m_table->frameWidth() + header->sizeHint().height();
     for (int row = 0; row < kMotorCount; ++row)
         height += m_table->rowHeight(row);
-    // The layout takes the table at this size; the user may make it smaller afterwards.
-    m_table->setMinimumSize(width, height);
-    const QSize wanted = layout()->sizeHint();
-    m_table->setMinimumSize(0, 0);
+    const QMargins margins = layout()->contentsMargins();
+    const int outerWidth = width + margins.left() + margins.right();
+    // The notes wrap at that width; the table keeps the rest of the height.
+    int notes = margins.top() + margins.bottom();
+    for (int i = 0; i < layout()->count(); ++i) {
+        const QWidget* widget = layout()->itemAt(i)->widget();
+        if (widget && widget != m_table && !widget->isHidden())
+            notes += widget->heightForWidth(width) + layout()->spacing();
+    }
+    return {outerWidth, height + notes};
+}
+
+// Opens at the default size, as far as the screen allows; the user may make it smaller.
+void AllMotorsWindow::FitToTable() {
+    const QSize wanted = DefaultSize();
     resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
 }
 

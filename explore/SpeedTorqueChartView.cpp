@@ -14,12 +14,17 @@ SpeedTorqueChartView::SpeedTorqueChartView(QWidget* parent) : QWidget(parent) {
 void SpeedTorqueChartView::Show(const SpeedTorqueView& view, const SpeedTorqueTexts& texts) {
     m_view = view;
     m_texts = texts;
+    updateGeometry();
     update();
+}
+
+QSize SpeedTorqueChartView::sizeHint() const {
+    return SpeedTorqueChartFit(m_view, m_texts).expandedTo(minimumSize());
 }
 
 void SpeedTorqueChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintSpeedTorqueChart(painter, rect(), m_view, m_texts);
+    m_placed = PaintSpeedTorqueChart(painter, rect(), m_view, m_texts);
 }
 
 }  // namespace torvex

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "analysis/SpeedTorque.h"
+#include "analysis/qt/SpeedTorqueChart.h"
 
 namespace torvex {
 
@@ -16,6 +17,10 @@ class SpeedTorqueChartView : public QWidget {
     void Show(const SpeedTorqueView& view, const SpeedTorqueTexts& texts);
     const SpeedTorqueView& View() const { return m_view; }
     const SpeedTorqueTexts& Texts() const { return m_texts; }
+    // Wide and high enough for the chart's legend and labels beside its curves.
+    QSize sizeHint() const override;
+    // The texts the last painting placed.
+    const PlacedTexts& Placed() const { return m_placed; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +28,7 @@ class SpeedTorqueChartView : public QWidget {
   private:
     SpeedTorqueView m_view;
     SpeedTorqueTexts m_texts;
+    PlacedTexts m_placed;
 };
 
 }  // namespace torvex

@@ -72,7 +72,8 @@ void SpeedTorqueWindow::Refresh() {
     const CalculationInputs inputs = m_dialog.CurrentInputs();
     const int unit = inputs.units.torque;
     if (!ready) {
-        const SpeedTorqueView curve = MotorCurveView(inputs.form.motorModel, unit);
+        SpeedTorqueView curve = MotorCurveView(inputs.form.motorModel, unit);
+        curve.speedDisplayUnit = inputs.units.speed;
         m_chart->Show(curve, res::SpeedTorqueTextsOf(m_dialog.Resources(), curve));
         for (QLabel* readout : {m_rms, m_loadFactor, m_dwell})
             readout->clear();

@@ -120,7 +120,9 @@ inline constexpr int IDS_LAST_INPUT_NOTE = IDS_RESULT_NOT_COMPUTED;
 // The window of all motors and torvex-calc's table of them: the title, the column titles (%1 is
 // the speed unit's name), the line naming the case (%1 its file's name, %2 its mechanism), the
 // notes under the table, and the tooltip of a family's smallest passing motor (%1 the family,
-// %2 its rated torque in N·m).
+// %2 its rated torque in N·m). Why a row is not "OK": a limit exceeded (%1 the column that shows
+// the figure, %2 the figure, %3 the limit, %4 how far over), the separator between two, and the
+// line when no motor passes (%1 the closest motor, %2 why it is not "OK").
 inline constexpr int IDS_MOTORS_TITLE = 300;
 inline constexpr int IDS_MOTORS_MOTOR = 301;
 inline constexpr int IDS_MOTORS_INERTIA_RATIO = 302;
@@ -135,13 +137,18 @@ inline constexpr int IDS_MOTORS_INCOMPLETE = 310;
 inline constexpr int IDS_MOTORS_SMALLEST = 311;
 inline constexpr int IDS_MOTORS_SMALLEST_TIP = 312;
 inline constexpr int IDS_MOTORS_CHOOSE_HINT = 313;
+inline constexpr int IDS_MOTORS_REASON = 314;
+inline constexpr int IDS_MOTORS_OVER_LIMIT = 315;
+inline constexpr int IDS_MOTORS_REASON_SEPARATOR = 316;
+inline constexpr int IDS_MOTORS_NONE_PASSES = 317;
 
 inline constexpr int IDS_FIRST_MOTORS = IDS_MOTORS_TITLE;
-inline constexpr int IDS_LAST_MOTORS = IDS_MOTORS_CHOOSE_HINT;
+inline constexpr int IDS_LAST_MOTORS = IDS_MOTORS_NONE_PASSES;
 
-// The speed-torque view: chart title, axes, curves, zones and points; its readouts (%1 the RMS
-// torque with its unit, %2 its percentage of the rated torque; %1 the seconds of rest), and its
-// commands. IDS_ST_SAVE_FAILED: %1 is the file's path, %2 the reason.
+// The speed-torque view: chart title, axes (%1 the unit), curves, zones and points, the name of
+// a point of negative torque (%1 the point's name); its readouts (%1 the RMS torque with its
+// unit, %2 its percentage of the rated torque; %1 the seconds of rest), and its commands.
+// IDS_ST_SAVE_FAILED: %1 is the file's path, %2 the reason.
 inline constexpr int IDS_ST_WINDOW_TITLE = 330;
 inline constexpr int IDS_ST_SPEED_AXIS = 331;
 inline constexpr int IDS_ST_TORQUE_AXIS = 332;
@@ -168,9 +175,10 @@ inline constexpr int IDS_ST_SAVE_PICTURE = 352;
 inline constexpr int IDS_ST_SAVE_CAPTION = 353;
 inline constexpr int IDS_ST_SAVE_FAILED = 354;
 inline constexpr int IDS_ST_CLOSE = 355;
+inline constexpr int IDS_ST_POINT_BRAKING = 356;
 
 inline constexpr int IDS_FIRST_SPEED_TORQUE = IDS_ST_WINDOW_TITLE;
-inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_CLOSE;
+inline constexpr int IDS_LAST_SPEED_TORQUE = IDS_ST_POINT_BRAKING;
 
 // The verdict map window: its title, controls, legend and messages. In the IDS_MAP_RANGE_...
 // messages (a refused range, in the window and torvex-calc) %1 is the input's label, and in

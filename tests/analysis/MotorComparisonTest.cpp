@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -10,7 +11,9 @@
 
 #include "casefile/CaseFileIo.h"
 #include "engine/MotorCatalogue.h"
+#include "engine/NumberText.h"
 #include "model/CaseChanges.h"
+#include "tests/analysis/ExampleCase.h"
 #include "tests/engine/WorkedCase.h"
 #include "tools/calc/CaseOpening.h"
 #include "tools/calc/CaseReport.h"
@@ -27,15 +30,9 @@ GraphGeometry DialogTorqueGraph() {
     return MakeGraphGeometry(size.width, size.height);
 }
 
-// A case as torvex-calc holds it once its file is open: the record and the mechanism it shows.
-struct OpenedCase {
-    CaseRecord record;
-    std::optional<Mechanism> currentMechanism;
-};
-
-CalculationInputs InputsOf(const OpenedCase& session) {
-    return {session.record.form, session.currentMechanism, session.record.units};
-}
+using testing_cases::InputsOf;
+using testing_cases::OpenedCase;
+using testing_cases::OpenExample;
 
 // What torvex-calc reports for the case's file with `motor` chosen and a complete mask: one
 // Calculate and the drawing of the graphs, by the controls that show the texts.
@@ -48,6 +45,42 @@ std::map<std::string_view, std::string> ToolReport(OpenedCase session, int motor
     const calc::CaseReport report = calc::ReportOpenedCase("case", model);
     verdictFlags = report.verdictFlags;
     return {report.results.begin(), report.results.end()};
+}
+
+// The limits a row names as exceeded are the checks that one Calculate with its motor fails (a
+// torque ratio without margin only when nothing fails), each with the figure that Calculate
+// shows, beyond its limit, the farthest over first.
+void ExpectExceededAsOneCalculate(const MotorSizing& row, unsigned flags,
+                                  const std::map<std::string_view, std::string>& report) {
+    struct Check {
+        Limit limit;
+        unsigned bits;
+        std::string_view control;
+    };
+    const Check kChecks[] = {
+        {Limit::InertiaRatio, VerdictFlags::InertiaNG, "IDC_R_INERTIA_RATIO"},
+        {Limit::TopSpeed, VerdictFlags::SpeedNG, "IDC_R_MAX_SPEED"},
+        {Limit::TorqueRatio, VerdictFlags::TorqueNG | VerdictFlags::TorqueCaution,
+         "IDC_R_TORQUE_RATIO"}};
+    const unsigned failures =
+        VerdictFlags::InertiaNG | VerdictFlags::SpeedNG | VerdictFlags::TorqueNG;
+    const unsigned named =
+        (flags & failures) != 0 ? failures : failures | VerdictFlags::TorqueCaution;
+    for (const Check& check : kChecks) {
+        const auto found =
+            std::find_if(row.exceeded.begin(), row.exceeded.end(),
+                         [&](const LimitExcess& e) { return e.limit == check.limit; });
+        ASSERT_EQ(found != row.exceeded.end(), (flags & check.bits & named) != 0) << check.control;
+        if (found == row.exceeded.end())
+            continue;
+        EXPECT_EQ(FormatResult(found->value), report.at(check.control)) << check.control;
+        EXPECT_GT(found->value, found->bound) << check.control;
+        EXPECT_EQ(found->caution, (flags & VerdictFlags::TorqueCaution & check.bits) != 0);
+    }
+    EXPECT_TRUE(std::is_sorted(
+        row.exceeded.begin(), row.exceeded.end(),
+        [](const LimitExcess& a, const LimitExcess& b) { return a.Share() > b.Share(); }));
+    EXPECT_EQ(row.exceeded.empty() && !row.unusable, report.at("IDC_VERDICT_MARK") == "OK");
 }
 
 // Every row against the tool's report of the case with that motor.
@@ -64,19 +97,8 @@ void ExpectEveryRowAsOneCalculate(const OpenedCase& session) {
         }
         EXPECT_EQ(row.loadFactor, report.at("IDC_R_LOAD_FACTOR"));
         EXPECT_EQ(row.verdictFlags, flags);
+        ExpectExceededAsOneCalculate(row, flags, report);
     }
-}
-
-OpenedCase OpenExample(const std::string& name) {
-    const std::string file = std::string(TORVEX_EXAMPLES) + "/" + name;
-    CaseModel model(kMessages, calc::GraphGeometriesOf({}));
-    const auto bytes = ReadCaseFileBytes(file);
-    EXPECT_TRUE(bytes.has_value()) << file;
-    if (bytes) {
-        const auto opened = calc::OpenCaseBytes(file, *bytes, model);
-        EXPECT_TRUE(opened.has_value()) << (opened ? std::string() : opened.error());
-    }
-    return {model.Record(), model.ShownMechanism()};
 }
 
 // The case of `form` as the tool holds it once a file of it is open, which shows `mechanism`.
@@ -206,6 +228,7 @@ struct SmallestCase {
     const char* name;
     std::function<OpenedCase()> session;
     std::vector<std::string_view> marked;  // models, in catalogue order
+    std::string_view closest;              // when none passes, the motor closest to passing
 };
 
 void PrintTo(const SmallestCase& c, std::ostream* os) {
@@ -225,6 +248,13 @@ TEST_P(SmallestPassing, MarksTheLowestRatedTorqueOfEachFamilyJudgedOk) {
     EXPECT_EQ(marked, GetParam().marked);
 }
 
+TEST_P(SmallestPassing, NamesTheMotorClosestToPassingWhenNoneDoes) {
+    const MotorComparison rows =
+        CompareMotors(InputsOf(GetParam().session()), kMessages, DialogTorqueGraph());
+    const int closest = ClosestToPassing(rows);
+    EXPECT_EQ(closest < 0 ? std::string_view() : MotorRow(closest).model, GetParam().closest);
+}
+
 // Rated torques: KX10-S3 0.3376 N·m below KX10-L2 0.416 N·m, KX30-S3 0.36 below KX30-L2 0.42,
 // though listed after them.
 INSTANTIATE_TEST_SUITE_P(
@@ -232,22 +262,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SmallestCase{"belt_example",
                      [] { return OpenExample("belt-horizontal-kx10-s1.tvx"); },
-                     {"KX10-S3", "KX20-B(200W)", "KX30-L3"}},
+                     {"KX10-S3", "KX20-B(200W)", "KX30-L3"},
+                     {}},
         SmallestCase{"lighter_table_passes_larger_motors_listed_first",
                      [] {
                          return SessionOf(
                              WorkedCaseWith([](SizingCase& f) { f.loadWeight = "0.5"; }),
                              Mechanism::BeltHorizontal);
                      },
-                     {"KX10-S3", "KX20-A(100W)", "KX30-S3"}},
-        SmallestCase{
-            "nothing_passes", [] { return OpenExample("rotary-table-rads-kgfcm.tvx"); }, {}},
+                     {"KX10-S3", "KX20-A(100W)", "KX30-S3"},
+                     {}},
+        // Every motor's inertia ratio is over 10, KX10-L3's least (10.870).
+        SmallestCase{"nothing_passes",
+                     [] { return OpenExample("rotary-table-rads-kgfcm.tvx"); },
+                     {},
+                     "KX10-L3"},
+        // A 300 N push on the table: only KX20-E(400W) is "!?", short of margin; every other
+        // motor fails.
+        SmallestCase{"only_a_caution",
+                     [] {
+                         return SessionOf(WorkedCaseWith([](SizingCase& f) { f.extForce = "300"; }),
+                                          Mechanism::BeltHorizontal);
+                     },
+                     {},
+                     "KX20-E(400W)"},
         SmallestCase{"unusable_input_passes_nothing",
                      [] {
                          return SessionOf(WorkedCaseWith([](SizingCase& f) { f.speed = "-5"; }),
                                           Mechanism::BeltHorizontal);
                      },
-                     {}}),
+                     {},
+                     "KX10-S1"}),
     [](const testing::TestParamInfo<SmallestCase>& info) { return std::string(info.param.name); });
 
 // The comparison finds the unusable inputs once for all motors: they must not depend on it.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
@@ -190,31 +192,107 @@ TEST(AllMotorsWindow, SpeaksTheDialogsLanguageWithUnitsInItsColumnTitles) {
     EXPECT_TRUE(window->CaseLine().startsWith(QStringLiteral("Case: untitled")));
 }
 
-// With TORVEX_SHOT_DIR set, pictures of the window in both languages are saved there.
-TEST(AllMotorsWindow, PicturesOfBothLanguages) {
-    const QString folder = qEnvironmentVariable("TORVEX_SHOT_DIR");
-    for (const res::ResourceSet* resources : {&JapaneseResources(), &BuiltEnglish()}) {
+const res::ResourceSet* const kLanguages[] = {&JapaneseResources(), &BuiltEnglish()};
+
+QString LanguageName(const res::ResourceSet& resources) {
+    return resources.language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+// The window at its default size, laid out.
+void ShowAtDefaultSize(AllMotorsWindow& window) {
+    window.resize(window.DefaultSize());
+    QCoreApplication::processEvents();
+}
+
+// Computed from its contents in the dialog's language, the default size shows every column and
+// row whole: the table scrolls neither way.
+TEST(AllMotorsWindow, DefaultSizeShowsTheWholeTableInBothLanguages) {
+    for (const res::ResourceSet* resources : kLanguages) {
+        SCOPED_TRACE(LanguageName(*resources).toStdString());
         ProgramState state;
         FormUser user(state);
         user.dialog = std::make_unique<CTorvexDlg>(state, *resources);
         EnterWorkedBaseCase(user);
+        user.Type(IDC_LOAD_WEIGHT, QStringLiteral("30"));  // every row says why it fails
         AllMotorsWindow* window = OpenFromMenu(user);
-        // Wide enough for every column whole, though the test screen is narrow.
+        ShowAtDefaultSize(*window);
         const QTableView* table = window->Table();
-        window->resize(
-            window->width() + table->horizontalHeader()->length() - table->viewport()->width(),
-            window->height());
-        const QPixmap picture = window->grab();
-        EXPECT_FALSE(picture.isNull());
-        // Every column shows its title whole.
-        const QHeaderView* header = window->Table()->horizontalHeader();
-        for (int column = 0; column < AllMotorsModel::kColumnCount; ++column)
-            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
-        if (!folder.isEmpty())
-            picture.save(folder + QStringLiteral("/all-motors-%1.png")
-                                      .arg(resources->language == Language::English
-                                               ? QStringLiteral("en")
-                                               : QStringLiteral("ja")));
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        EXPECT_LE(table->verticalHeader()->length(), table->viewport()->height());
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+    }
+}
+
+// Worked case: KX10-S1 fails on its inertia ratio of 150 against 10; KX10-S3 passes.
+TEST(AllMotorsWindow, SaysWhichLimitDecidesEachRowAndByHowMuch) {
+    const struct {
+        const res::ResourceSet* resources;
+        QString failing;
+    } kCases[] = {
+        {&JapaneseResources(), QStringLiteral("イナーシャ比 150.000 > 10.000（+140.000）")},
+        {&BuiltEnglish(), QStringLiteral("Inertia ratio 150.000 > 10.000 (+140.000)")},
+    };
+    for (const auto& c : kCases) {
+        ProgramState state;
+        FormUser user(state);
+        user.dialog = std::make_unique<CTorvexDlg>(state, *c.resources);
+        EnterWorkedBaseCase(user);
+        AllMotorsWindow* window = OpenFromMenu(user);
+        const AllMotorsModel& model = window->Model();
+        EXPECT_EQ(model.index(0, AllMotorsModel::Reason).data().toString(), c.failing);
+        EXPECT_EQ(model.index(4, AllMotorsModel::Reason).data().toString(), QString());
+        EXPECT_EQ(model.index(0, AllMotorsModel::Reason).data(Qt::ForegroundRole).value<QColor>(),
+                  QColor(res::kFailingColour));
+        EXPECT_EQ(window->NoMotorPassesLine(), QString());
+    }
+}
+
+// A table of 30 kg: no motor passes; the line names the one closest to passing and its reason.
+TEST(AllMotorsWindow, SaysWhenNoMotorPassesAndWhatStopsTheClosest) {
+    ProgramState state;
+    FormUser user(state);
+    user.dialog = std::make_unique<CTorvexDlg>(state, BuiltEnglish());
+    EnterWorkedBaseCase(user);
+    AllMotorsWindow* window = OpenFromMenu(user);
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("30"));
+    const MotorComparison& rows = *window->Model().Rows();
+    const int closest = ClosestToPassing(rows);
+    ASSERT_GE(closest, 0);
+    const QString reason = window->Model().index(closest, AllMotorsModel::Reason).data().toString();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(window->NoMotorPassesLine(),
+              QStringLiteral("No motor is judged OK. The closest, %1, is stopped by: %2")
+                  .arg(QString::fromUtf8(MotorRow(closest).model), reason));
+    user.Type(IDC_LOAD_WEIGHT, QStringLiteral("1"));
+    EXPECT_EQ(window->NoMotorPassesLine(), QString());
+}
+
+// With TORVEX_SHOT_DIR set, pictures of the window at its default size, on each example in both
+// languages, are saved there.
+TEST(AllMotorsWindow, PicturesOfBothLanguages) {
+    const QString folder = qEnvironmentVariable("TORVEX_SHOT_DIR");
+    for (const char* example :
+         {"belt-horizontal-kx10-s1", "ballscrew-vertical-gear", "rotary-table-rads-kgfcm"}) {
+        for (const res::ResourceSet* resources : kLanguages) {
+            ProgramState state;
+            FormUser user(state);
+            user.dialog = std::make_unique<CTorvexDlg>(state, *resources);
+            user.dialog->OpenCase(
+                QStringLiteral(TORVEX_EXAMPLES "/%1.tvx").arg(QLatin1String(example)));
+            AllMotorsWindow* window = OpenFromMenu(user);
+            ASSERT_TRUE(window->Model().Rows().has_value()) << example;
+            ShowAtDefaultSize(*window);
+            const QPixmap picture = window->grab();
+            EXPECT_FALSE(picture.isNull());
+            // Every column shows its title whole.
+            const QHeaderView* header = window->Table()->horizontalHeader();
+            for (int column = 0; column < AllMotorsModel::kColumnCount; ++column)
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+            if (!folder.isEmpty())
+                picture.save(folder + QStringLiteral("/all-motors-%1-%2.png")
+                                          .arg(QLatin1String(example), LanguageName(*resources)));
+        }
     }
 }
 

@@ -75,7 +75,34 @@ TEST_F(TorvexCalc, AllMotorsAsJsonHasAnEntryPerMotor) {
                         "\"torqueRatio\": \"30.769\""),
               std::string::npos)
         << line;
-    EXPECT_TRUE(line.ends_with("}]}")) << line;
+    EXPECT_NE(line.find("\"unusable\": false, \"exceeded\": [{\"limit\": \"inertiaRatio\", "
+                        "\"value\": \"150.000\", \"bound\": \"10.000\", \"over\": "
+                        "\"140.000\", \"caution\": false}]}"),
+              std::string::npos)
+        << line;
+    EXPECT_TRUE(line.ends_with("}], \"closestToPassing\": null}")) << line;
+}
+
+// Each row not judged OK says which limit stops it and by how much, as the window does; when no
+// motor passes, a line names the closest and what stops it.
+TEST_F(TorvexCalc, AllMotorsSaysWhyARowIsNotOk) {
+    const CalcRun belt = Calc({"--all-motors", "--lang", "en", kBeltCase});
+    ASSERT_EQ(belt.status, 0) << belt.err;
+    EXPECT_NE(belt.out.find("Why not OK"), std::string::npos) << belt.out;
+    EXPECT_TRUE(
+        LineOf(belt, "KX10-S1").ends_with("NG       Inertia ratio 150.000 > 10.000 (+140.000)"))
+        << belt.out;
+    EXPECT_TRUE(LineOf(belt, "KX10-S3").ends_with("OK")) << belt.out;
+    EXPECT_EQ(belt.out.find("No motor"), std::string::npos) << belt.out;
+
+    const CalcRun rotary = Calc({"--all-motors", "--lang", "en", test::kRotaryCase});
+    ASSERT_EQ(rotary.status, 0) << rotary.err;
+    EXPECT_NE(rotary.out.find("  No motor is judged OK. The closest, KX10-L3, is stopped by: "
+                              "Inertia ratio 10.870 > 10.000 (+0.8696)\n"),
+              std::string::npos)
+        << rotary.out;
+    const CalcRun json = Calc({"--all-motors", "--json", test::kRotaryCase});
+    EXPECT_TRUE(json.out.ends_with(", \"closestToPassing\": \"KX10-L3\"}\n")) << json.out;
 }
 
 TEST_F(TorvexCalc, AllMotorsSaysWhenTheInputsAreIncomplete) {

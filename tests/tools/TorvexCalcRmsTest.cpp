@@ -43,11 +43,12 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// √(0.012² · 0.2 s / 1.1 s) = 0.005117 N·m, 16.400 % of 0.0312 N·m.
+// √(0.01208² · 0.2 s / 1.1 s) = 0.005151 N·m, 16.509 % of 0.0312 N·m: the acceleration torque
+// unrounded, 1.208 kg·cm² at 10 rad/s², where the results show 0.012.
 const LanguageCase kLanguages[] = {
-    {"Japanese", "ja", "  実効トルク: 0.005 Nm（定格トルクの 16.400 %）",
+    {"Japanese", "ja", "  実効トルク: 0.005151 Nm（定格トルクの 16.509 %）",
      "  動作ごとに必要な休止時間: 不要"},
-    {"English", "en", "  RMS torque: 0.005 Nm (16.400 % of rated)",
+    {"English", "en", "  RMS torque: 0.005151 Nm (16.509 % of rated)",
      "  Rest needed after each move: None"},
 };
 
@@ -73,7 +74,7 @@ TEST_F(TorvexCalc, RmsAddsOneMemberToTheUnchangedJson) {
     ASSERT_EQ(rms.lines.size(), 1u);
     std::string expected = plain.lines[0];
     expected.insert(expected.size() - 1,
-                    ", \"rms\": {\"rmsTorque\": 0.005116817192534651, \"ratedTorque\": 0.0312, "
+                    ", \"rms\": {\"rmsTorque\": 0.005150929307151549, \"ratedTorque\": 0.0312, "
                     "\"dwell\": \"none\", \"dwellSeconds\": 0}");
     EXPECT_EQ(rms.lines[0], expected);
 }
@@ -131,7 +132,7 @@ TEST_F(TorvexCalc, DrawsTheSpeedTorqueChartAsSvgOrPng) {
     const std::string picture = Contents(svg);
     for (const char* text :
          {"<svg", "Motor: KX10-S1", "Continuous zone", "Intermittent zone", "Beyond the motor",
-          "Rated torque", "Acceleration 0.012", "RMS (mean speed) 0.005"}) {
+          "Rated torque", "Acceleration 0.01208", "RMS (mean speed) 0.005151"}) {
         EXPECT_NE(picture.find(text), std::string::npos) << text;
     }
 

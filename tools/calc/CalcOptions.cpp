@@ -122,9 +122,8 @@ std::string InputKeyList() {
     for (const CaseInput& input : kCaseInputs) {
         std::string entry;
         for (const std::string_view key : KeysOf(input)) {
-            entry += (entry.empty() ? "" : "|") + std::string(key);
+            entry += (entry.empty() ? "" : "|") + std::string(key) + (input.mapAxis > 0 ? "*" : "");
         }
-        entry += input.mapAxis > 0 ? "*" : "";
         if (line.size() > kIndent.size() && line.size() + 1 + entry.size() > kWidth) {
             text += line + "\n";
             line = kIndent;

@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/NumberText.h"
 #include "res/MessageIds.h"
+#include "res/MotorsTexts.h"
 #include "tools/calc/JsonReport.h"
 #include "tools/calc/TextColumns.h"
 #include "units/UnitNames.h"
@@ -45,13 +47,24 @@ const std::array<MotorColumn, 7> kColumns{{
      false},
 }};
 
-// A column title with the speed unit's name in place of %1.
-std::string Title(const MotorColumn& column, const res::ResourceSet& resources, int speedUnit) {
-    std::string title(resources.string(column.title));
-    if (const auto place = title.find("%1"); place != std::string::npos) {
-        title.replace(place, 2, SpeedUnitName(speedUnit));
+// The JSON name of each limit, in the order of Limit.
+constexpr std::array<std::string_view, 3> kLimitKeys{"inertiaRatio", "topSpeed", "torqueRatio"};
+
+// The limits a row exceeds as a JSON array of objects: the limit, its figure, the limit's value,
+// whether it only leaves no margin.
+std::string ExceededJson(const MotorSizing& row) {
+    std::string out = "[";
+    const char* separator = "";
+    for (const LimitExcess& excess : row.exceeded) {
+        out += separator;
+        out += "{\"limit\": " + JsonString(kLimitKeys[static_cast<std::size_t>(excess.limit)]) +
+               ", \"value\": " + JsonString(FormatResult(excess.value)) +
+               ", \"bound\": " + JsonString(FormatResult(excess.bound)) +
+               ", \"over\": " + JsonString(FormatFigure(excess.value - excess.bound)) +
+               ", \"caution\": " + (excess.caution ? "true" : "false") + "}";
+        separator = ", ";
     }
-    return title;
+    return out + "]";
 }
 
 }  // namespace
@@ -78,16 +91,19 @@ std::string MotorsTextReport(const MotorsReport& report, const res::ResourceSet&
         return out + "  " + text(res::IDS_MOTORS_INCOMPLETE) + " (InputReadyMask " +
                std::to_string(report.inputReadyMask) + ")\n";
     }
-    // Each column as wide as its widest text, two spaces apart.
+    // Each column as wide as its widest text, two spaces apart; why a row is not "OK" last.
+    const int speedUnit = report.units.speed;
     std::vector<std::vector<std::string>> cells(1);
     for (const MotorColumn& column : kColumns) {
-        cells[0].push_back(Title(column, resources, report.units.speed));
+        cells[0].push_back(res::MotorsColumnTitle(resources, column.title, speedUnit));
     }
+    std::vector<std::string> reasons{text(res::IDS_MOTORS_REASON)};
     for (const MotorSizing& row : report.rows) {
         cells.emplace_back();
         for (const MotorColumn& column : kColumns) {
             cells.back().push_back(column.text(row));
         }
+        reasons.push_back(res::MotorReasonText(resources, row, speedUnit));
     }
     std::array<std::size_t, kColumns.size()> widths{};
     for (const auto& line : cells) {
@@ -96,14 +112,20 @@ std::string MotorsTextReport(const MotorsReport& report, const res::ResourceSet&
         }
     }
     out += "  " + text(res::IDS_MOTORS_TITLE) + "\n";
-    for (const auto& line : cells) {
+    for (std::size_t r = 0; r < cells.size(); ++r) {
         std::string printed = "    ";
         for (std::size_t c = 0; c < kColumns.size(); ++c) {
-            printed += (c > 0 ? "  " : "") + (kColumns[c].number ? RightAligned(line[c], widths[c])
-                                                                 : Padded(line[c], widths[c]));
+            printed +=
+                (c > 0 ? "  " : "") + (kColumns[c].number ? RightAligned(cells[r][c], widths[c])
+                                                          : Padded(cells[r][c], widths[c]));
         }
+        printed += "  " + reasons[r];
         printed.erase(printed.find_last_not_of(' ') + 1);
         out += printed + "\n";
+    }
+    if (const std::string none = res::NoMotorPassesText(resources, report.rows, speedUnit);
+        !none.empty()) {
+        out += "  " + none + "\n";
     }
     return out + "  " + text(res::IDS_MOTORS_SMALLEST) + "\n";
 }
@@ -127,10 +149,18 @@ std::string MotorsJsonReport(const MotorsReport& report) {
             }
             out += ", \"verdictText\": " + JsonString(row.result.verdictText) +
                    ", \"verdictFlags\": " + std::to_string(row.verdictFlags) +
-                   ", \"smallestPassing\": " + (row.smallestPassing ? "true" : "false") + "}";
+                   ", \"smallestPassing\": " + (row.smallestPassing ? "true" : "false") +
+                   ", \"unusable\": " + (row.unusable ? "true" : "false") +
+                   ", \"exceeded\": " + ExceededJson(row) + "}";
             separator = ", ";
         }
         out += "]";
+        const int closest = ClosestToPassing(report.rows);
+        out += ", \"closestToPassing\": " +
+               (closest < 0
+                    ? std::string("null")
+                    : JsonString(
+                          MotorRow(report.rows[static_cast<std::size_t>(closest)].motor).model));
     }
     return out + "}";
 }
