@@ -259,40 +259,42 @@ TEST_P(SmallestPassing, NamesTheMotorClosestToPassingWhenNoneDoes) {
 // though listed after them.
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmallestPassing,
-    testing::Values(
-        SmallestCase{"belt_example",
-                     [] { return OpenExample("belt-horizontal-kx10-s1.tvx"); },
-                     {"KX10-S3", "KX20-B(200W)", "KX30-L3"},
-                     {}},
-        SmallestCase{"lighter_table_passes_larger_motors_listed_first",
-                     [] {
-                         return SessionOf(
-                             WorkedCaseWith([](SizingCase& f) { f.loadWeight = "0.5"; }),
-                             Mechanism::BeltHorizontal);
-                     },
-                     {"KX10-S3", "KX20-A(100W)", "KX30-S3"},
-                     {}},
-        // Every motor's inertia ratio is over 10, KX10-L3's least (10.870).
-        SmallestCase{"nothing_passes",
-                     [] { return OpenExample("rotary-table-rads-kgfcm.tvx"); },
-                     {},
-                     "KX10-L3"},
-        // A 300 N push on the table: only KX20-E(400W) is "!?", short of margin; every other
-        // motor fails.
-        SmallestCase{"only_a_caution",
-                     [] {
-                         return SessionOf(WorkedCaseWith([](SizingCase& f) { f.extForce = "300"; }),
-                                          Mechanism::BeltHorizontal);
-                     },
-                     {},
-                     "KX20-E(400W)"},
-        SmallestCase{"unusable_input_passes_nothing",
-                     [] {
-                         return SessionOf(WorkedCaseWith([](SizingCase& f) { f.speed = "-5"; }),
-                                          Mechanism::BeltHorizontal);
-                     },
-                     {},
-                     "KX10-S1"}),
+    testing::Values(SmallestCase{"belt_example",
+                                 [] { return OpenExample("belt-horizontal-kx10-s1.tvx"); },
+                                 {"KX10-S3", "KX20-B(200W)", "KX30-L3"},
+                                 {}},
+                    SmallestCase{"lighter_table_passes_larger_motors_listed_first",
+                                 [] {
+                                     return SessionOf(WorkedCaseWith([](SizingCase& f) {
+                                                          f.loadWeight = "0.5";
+                                                      }),
+                                                      Mechanism::BeltHorizontal);
+                                 },
+                                 {"KX10-S3", "KX20-A(100W)", "KX30-S3"},
+                                 {}},
+                    // Every motor's inertia ratio is over 10, KX10-L3's least (10.870).
+                    SmallestCase{"nothing_passes",
+                                 [] { return OpenExample("rotary-table-rads-kgfcm.tvx"); },
+                                 {},
+                                 "KX10-L3"},
+                    // A 300 N push on the table: only KX20-E(400W) is "!?", short of margin; every
+                    // other motor fails.
+                    SmallestCase{"only_a_caution",
+                                 [] {
+                                     return SessionOf(
+                                         WorkedCaseWith([](SizingCase& f) { f.extForce = "300"; }),
+                                         Mechanism::BeltHorizontal);
+                                 },
+                                 {},
+                                 "KX20-E(400W)"},
+                    SmallestCase{"unusable_input_passes_nothing",
+                                 [] {
+                                     return SessionOf(
+                                         WorkedCaseWith([](SizingCase& f) { f.speed = "-5"; }),
+                                         Mechanism::BeltHorizontal);
+                                 },
+                                 {},
+                                 "KX10-S1"}),
     [](const testing::TestParamInfo<SmallestCase>& info) { return std::string(info.param.name); });
 
 // The comparison finds the unusable inputs once for all motors: they must not depend on it.
