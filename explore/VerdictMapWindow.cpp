@@ -77,6 +77,8 @@ void VerdictMapWindow::BuildControls() {
     for (int i = 0; i < 2; ++i) {
         AxisControls& axis = m_axes[static_cast<std::size_t>(i)];
         axis.input = new QComboBox(this);
+        // Wide enough for the longest input name with its unit.
+        axis.input->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         axis.from = new QLineEdit(this);
         axis.to = new QLineEdit(this);
         axis.log = new QCheckBox(Tr(res::IDS_MAP_LOG), this);
@@ -222,6 +224,10 @@ void VerdictMapWindow::FillAxis(AxisControls& axis, int wantedField,
                             field);
     }
     axis.input->setCurrentIndex(axis.input->findData(wantedField));
+    // A longer input name widens the window so that the list shows it whole.
+    if (const int wanted = sizeHint().width(); isVisible() && width() < wanted) {
+        resize(wanted, height());
+    }
 }
 
 AxisRange VerdictMapWindow::DefaultRangeOf(std::size_t axis) const {
