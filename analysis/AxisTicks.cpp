@@ -81,6 +81,18 @@ std::string TickText(double value, int resolution, int largest) {
     return ShortExponent(Formatted(value, std::chars_format::scientific, mantissaDecimals));
 }
 
+// The label of a tick of a logarithmic axis, a one, two or five times a power of ten: fixed
+// point from 0.001 to 9000, above and below with an exponent ("1e4", "5e-6"), so that labels
+// stay short on a wide range.
+std::string LogTickText(double value) {
+    constexpr int kFixedDecades = 3;
+    const int decade = DecadeOf(value);
+    if (std::abs(decade) <= kFixedDecades) {
+        return TickText(value, decade, decade);
+    }
+    return ShortExponent(Formatted(value, std::chars_format::scientific, 0));
+}
+
 // Linear ticks and the power of ten of their step.
 struct LinearValues {
     std::vector<double> values;
@@ -142,7 +154,7 @@ std::vector<AxisTick> LinearLabelled(const LinearValues& ticks) {
 }
 
 // `mantissas` times every `stride`-th power of ten within [low, high] (0 < low), each labelled
-// with its own digits; stops once there are more than `most`.
+// as LogTickText gives it; stops once there are more than `most`.
 std::vector<AxisTick> DecadeTicks(double low, double high, std::span<const int> mantissas,
                                   int stride, int most) {
     std::vector<AxisTick> ticks;
@@ -155,8 +167,7 @@ std::vector<AxisTick> DecadeTicks(double low, double high, std::span<const int> 
             const std::optional<double> value = Decimal(mantissa, decade);
             const bool inOrder = ticks.empty() || (value && *value > ticks.back().value);
             if (value && *value >= low && *value <= high && inOrder) {
-                const int digits = DecadeOf(*value);
-                ticks.push_back({*value, TickText(*value, digits, digits)});
+                ticks.push_back({*value, LogTickText(*value)});
             }
         }
         if (ticks.size() > static_cast<std::size_t>(most)) {

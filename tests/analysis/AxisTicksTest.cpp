@@ -62,11 +62,13 @@ TEST(AxisTicks, LogarithmicTakeOneTwoFiveThenFewerPerDecadeThenFewerDecades) {
     EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, 0.25, 4, 7)), (Strings{"0.5", "1", "2"}));
     EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, 0.9, 110, 5)),
               (Strings{"1", "3", "10", "30", "100"}));
-    EXPECT_EQ(
-        Labels(AxisTicks(AxisScale::Logarithmic, 1, 1e9, 10)),
-        (Strings{"1", "10", "100", "1000", "10000", "100000", "1000000", "1e7", "1e8", "1e9"}));
+    // Wide ranges keep their labels short, so that many fit a narrow axis.
+    EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, 1, 1e9, 10)),
+              (Strings{"1", "10", "100", "1000", "1e4", "1e5", "1e6", "1e7", "1e8", "1e9"}));
     EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, 1, 1e9, 5)),
-              (Strings{"1", "100", "10000", "1000000", "1e8"}));
+              (Strings{"1", "100", "1e4", "1e6", "1e8"}));
+    EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, 2e-5, 0.05, 4)),
+              (Strings{"1e-4", "0.001", "0.01"}));
     // The whole span of the doubles.
     EXPECT_EQ(Labels(AxisTicks(AxisScale::Logarithmic, kSmallest, kMax, 7)),
               (Strings{"1e-300", "1e-200", "1e-100", "1", "1e100", "1e200", "1e300"}));
