@@ -520,7 +520,7 @@ TEST(VerdictMapPicture, LabelsTheTicksOfAWideRangeOnANarrowPicture) {
     };
     const Wide cases[] = {
         {AxisScale::Linear, {">2e8<", ">4e8<", ">6e8<", ">8e8<"}},
-        {AxisScale::Logarithmic, {">1<", ">100000<"}},
+        {AxisScale::Logarithmic, {">1<", ">100<", ">1e4<", ">1e6<", ">1e8<"}},
     };
     for (const Wide& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scale));
