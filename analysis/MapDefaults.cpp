@@ -34,13 +34,13 @@ constexpr std::string_view kTorqueInputs[] = {"accel",    "load-weight", "load-i
                                               "friction", "ext-force",   "speed",
                                               "red1-out", "screw-lead",  "pulley-diameter"};
 
-std::span<const std::string_view> InputsOfLimit(DecidingLimit limit) {
+std::span<const std::string_view> InputsOfLimit(Limit limit) {
     switch (limit) {
-        case DecidingLimit::InertiaRatio:
+        case Limit::InertiaRatio:
             return kInertiaInputs;
-        case DecidingLimit::TopSpeed:
+        case Limit::TopSpeed:
             return kSpeedInputs;
-        case DecidingLimit::TorqueRatio:
+        case Limit::TorqueRatio:
             break;
     }
     return kTorqueInputs;
@@ -48,7 +48,7 @@ std::span<const std::string_view> InputsOfLimit(DecidingLimit limit) {
 
 // The map inputs of the case that `limit` depends on, in the order of InputsOfLimit, then the
 // case's other map inputs.
-std::vector<int> CandidateFields(const CalculationInputs& inputs, DecidingLimit limit) {
+std::vector<int> CandidateFields(const CalculationInputs& inputs, Limit limit) {
     const std::vector<int> fields = MapInputsOf(inputs);
     std::vector<int> candidates;
     for (const std::string_view key : InputsOfLimit(limit)) {
@@ -103,17 +103,17 @@ std::optional<std::array<AxisRange, 2>> TwoVerdictRanges(const CalculationInputs
 
 }  // namespace
 
-DecidingLimit DecidingLimitOf(const CalculationInputs& inputs) {
+Limit DecidingLimitOf(const CalculationInputs& inputs) {
     const MoveFigures figures = CalculateFigures(inputs);
     const unsigned flags = figures.verdictFlags;
     if (flags & VerdictFlags::InertiaNG) {
-        return DecidingLimit::InertiaRatio;
+        return Limit::InertiaRatio;
     }
     if (flags & VerdictFlags::SpeedNG) {
-        return DecidingLimit::TopSpeed;
+        return Limit::TopSpeed;
     }
     if (flags & (VerdictFlags::TorqueNG | VerdictFlags::TorqueCaution)) {
-        return DecidingLimit::TorqueRatio;
+        return Limit::TorqueRatio;
     }
     // A passing case: the reading nearest to where its verdict would change.
     const double inertia = figures.inertiaRatio / kInertiaRatioLimit;
@@ -121,9 +121,9 @@ DecidingLimit DecidingLimitOf(const CalculationInputs& inputs) {
     const double torque = figures.torqueRatio.value_or(0) / kTorqueCautionPercent;
     const auto share = [](double value) { return std::isfinite(value) ? value : 0; };
     if (share(inertia) >= share(speed) && share(inertia) >= share(torque)) {
-        return DecidingLimit::InertiaRatio;
+        return Limit::InertiaRatio;
     }
-    return share(speed) >= share(torque) ? DecidingLimit::TopSpeed : DecidingLimit::TorqueRatio;
+    return share(speed) >= share(torque) ? Limit::TopSpeed : Limit::TorqueRatio;
 }
 
 AxisRange DefaultRangeOf(const CalculationInputs& inputs, int field, int widening) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "analysis/ExceededLimits.h"
 #include "analysis/MapAxis.h"
 #include "analysis/VerdictMap.h"
 #include "engine/CalculationInputs.h"
@@ -11,9 +12,7 @@ namespace torvex {
 
 // The limit of the verdict that decides a case: the one it fails, or else the one nearest to
 // failing (each reading as a share of the value where the verdict changes).
-enum class DecidingLimit { InertiaRatio, TopSpeed, TorqueRatio };
-
-DecidingLimit DecidingLimitOf(const CalculationInputs& inputs);
+Limit DecidingLimitOf(const CalculationInputs& inputs);
 
 // The range of map input `field` around its value in `inputs`, within the input's domain:
 // a quarter to four times a value above 0 on a logarithmic scale, the factor four times wider

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleDefaultMap,
 // The rotary example fails by its inertia ratio: its map runs along the load inertia.
 TEST(DefaultMapRequest, AnInertiaRatioVerdictIsMappedOverTheLoadInertia) {
     const CalculationInputs inputs = InputsOf(OpenExample("rotary-table-rads-kgfcm.tvx"));
-    ASSERT_EQ(DecidingLimitOf(inputs), DecidingLimit::InertiaRatio);
+    ASSERT_EQ(DecidingLimitOf(inputs), Limit::InertiaRatio);
     const std::optional<MapRequest> request = DefaultMapRequest(inputs);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->x.field, Field("IDC_MECH_FIELD3"));
